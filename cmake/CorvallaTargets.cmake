@@ -1,0 +1,63 @@
+# Helpers that keep every target of the game built the same way.
+#
+#   corvalla_library(<name> DIR <folder under src/> [LINKS <targets>...])
+#     A static library made of every .cpp below src/<folder> (an INTERFACE
+#     library when the folder holds headers only). LINKS are public: a layer
+#     declares what it stands on, and the build shows the architecture.
+#
+#   corvalla_test(<name> DIR <folder under tests/> [LINKS <targets>...])
+#     A GoogleTest program of every .cpp below tests/<folder>, registered
+#     with CTest test by test.
+#
+#   corvalla_bench(<name> SOURCES <files>... [LINKS <targets>...])
+
+set(CORVALLA_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-error=deprecated-declarations)
+
+if(CORVALLA_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+function(corvalla_library name)
+  cmake_parse_arguments(ARG "" "DIR" "LINKS" ${ARGN})
+  set(root ${PROJECT_SOURCE_DIR}/src/${ARG_DIR})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${root}/*.cpp)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${root}/*.h)
+  if(sources)
+    add_library(${name} STATIC ${sources} ${headers})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_compile_options(${name} PRIVATE ${CORVALLA_WARNINGS})
+    target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+  else()
+    add_library(${name} INTERFACE ${headers})
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${ARG_LINKS})
+  endif()
+  if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_compile_definitions(${name} INTERFACE CORVALLA_DEBUG_BUILD=1)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY CORVALLA_LIBRARIES ${name})
+endfunction()
+
+function(corvalla_test name)
+  cmake_parse_arguments(ARG "" "DIR" "LINKS" ${ARGN})
+  set(root ${PROJECT_SOURCE_DIR}/tests/${ARG_DIR})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${root}/*.cpp)
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_options(${name} PRIVATE ${CORVALLA_WARNINGS})
+  target_compile_definitions(${name} PRIVATE CORVALLA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gmock GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+function(corvalla_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/bench)
+  target_compile_options(${name} PRIVATE ${CORVALLA_WARNINGS})
+  target_compile_definitions(${name} PRIVATE CORVALLA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
