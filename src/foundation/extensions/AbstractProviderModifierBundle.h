@@ -32,7 +32,8 @@ private:
         if constexpr (std::is_convertible_v<TConcrete*, TView*>) {
             return concrete;
         } else {
-            static_assert(std::is_polymorphic_v<TConcrete>, "the model type can never implement this interface");
+            static_assert(std::is_polymorphic_v<TConcrete>,
+                          "the model type can never implement this interface");
             auto view = std::dynamic_pointer_cast<TView>(concrete);
             if (concrete && !view) {
                 throw std::bad_cast();

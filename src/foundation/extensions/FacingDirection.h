@@ -21,9 +21,9 @@ enum class FacingDirection : int {
 constexpr auto EnumMembersOf(FacingDirection) {
     using enum FacingDirection;
     using Member = EnumMember<FacingDirection>;
-    return std::array{Member{Right, "Right"},         Member{UpRight, "UpRight"}, Member{Up, "Up"},
-                      Member{UpLeft, "UpLeft"},       Member{Left, "Left"},       Member{DownLeft, "DownLeft"},
-                      Member{Down, "Down"},           Member{DownRight, "DownRight"}};
+    return std::array{Member{Right, "Right"},   Member{UpRight, "UpRight"},    Member{Up, "Up"},
+                      Member{UpLeft, "UpLeft"}, Member{Left, "Left"},          Member{DownLeft, "DownLeft"},
+                      Member{Down, "Down"},     Member{DownRight, "DownRight"}};
 }
 
 }  // namespace corvalla::foundation::extensions

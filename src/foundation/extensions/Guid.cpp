@@ -30,14 +30,16 @@ std::string_view TrimBlanks(std::string_view text) {
 }
 
 std::string_view Unwrap(std::string_view text) {
-    if (text.size() == 38 && ((text.front() == '{' && text.back() == '}') ||
-                              (text.front() == '(' && text.back() == ')'))) {
+    if (text.size() == 38 &&
+        ((text.front() == '{' && text.back() == '}') || (text.front() == '(' && text.back() == ')'))) {
         return text.substr(1, 36);
     }
     return text;
 }
 
-bool IsHyphenPosition(std::size_t index) { return index == 8 || index == 13 || index == 18 || index == 23; }
+bool IsHyphenPosition(std::size_t index) {
+    return index == 8 || index == 13 || index == 18 || index == 23;
+}
 
 }  // namespace
 
@@ -80,7 +82,8 @@ std::optional<Guid> Guid::Parse(std::string_view text) {
         if (value < 0) {
             return std::nullopt;
         }
-        bytes[digit / 2] = static_cast<std::uint8_t>(bytes[digit / 2] | (digit % 2 == 0 ? value << 4 : value));
+        bytes[digit / 2] =
+            static_cast<std::uint8_t>(bytes[digit / 2] | (digit % 2 == 0 ? value << 4 : value));
         ++digit;
     }
     return Guid(bytes);

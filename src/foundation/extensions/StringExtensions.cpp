@@ -22,11 +22,13 @@ int ChannelByte(float channel) {
 }
 
 bool IsSchemeChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' || c == '-' ||
-           c == '.';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' ||
+           c == '-' || c == '.';
 }
 
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 }  // namespace
 
@@ -34,7 +36,9 @@ std::string StringExtensions::GetColorTagOpen(std::string_view hexColor) {
     return Wrap("<color=#", hexColor, ">");
 }
 
-std::string StringExtensions::GetColorTagClose() { return "</color>"; }
+std::string StringExtensions::GetColorTagClose() {
+    return "</color>";
+}
 
 std::string StringExtensions::Colorize(std::string_view stringToColorize, std::string_view hexColor) {
     return Wrap(Wrap("<color=", hexColor, ">"), stringToColorize, "</color>");
@@ -107,8 +111,8 @@ std::string StringExtensions::FirstCharToUpper(std::string_view input) {
 }
 
 std::string StringExtensions::ToHexRgba(platform::core::Color color) {
-    return fmt::format("{:02X}{:02X}{:02X}{:02X}", ChannelByte(color.r), ChannelByte(color.g), ChannelByte(color.b),
-                       ChannelByte(color.a));
+    return fmt::format("{:02X}{:02X}{:02X}{:02X}", ChannelByte(color.r), ChannelByte(color.g),
+                       ChannelByte(color.b), ChannelByte(color.a));
 }
 
 }  // namespace corvalla::foundation::extensions

@@ -55,7 +55,7 @@ using ValueOf = std::remove_cvref_t<decltype(std::declval<ElementOf<C>>().second
 
 template <typename F, typename Arg>
 concept TextMapper = std::invocable<const F&, const Arg&> &&
-                     std::constructible_from<std::string, std::invoke_result_t<const F&, const Arg&>>;
+    std::constructible_from<std::string, std::invoke_result_t<const F&, const Arg&>>;
 
 template <typename T>
 concept Text = std::convertible_to<const T&, std::string_view>;
@@ -136,15 +136,16 @@ struct UtilityExtensions {
 
     // Text keys written as they are.
     template <detail::Dictionary C, detail::TextMapper<detail::ValueOf<C>> ValueMapper>
-        requires detail::Text<detail::KeyOf<C>>
+    requires detail::Text<detail::KeyOf<C>>
     static std::string ToFormattedString(const C& dictionary, const ValueMapper& valueMapper,
-                                         std::string_view elementSeparator, std::string_view keyValueSeparator) {
+                                         std::string_view elementSeparator,
+                                         std::string_view keyValueSeparator) {
         return ToFormattedString(dictionary, AsText{}, valueMapper, elementSeparator, keyValueSeparator);
     }
 
     // Text keys and values written as they are.
     template <detail::Dictionary C>
-        requires detail::Text<detail::KeyOf<C>> && detail::Text<detail::ValueOf<C>>
+    requires detail::Text<detail::KeyOf<C>> && detail::Text<detail::ValueOf<C>>
     static std::string ToFormattedString(const C& dictionary, std::string_view elementSeparator,
                                          std::string_view keyValueSeparator) {
         return ToFormattedString(dictionary, AsText{}, AsText{}, elementSeparator, keyValueSeparator);
@@ -171,7 +172,7 @@ struct UtilityExtensions {
 
     // A sequence of texts written as they are.
     template <detail::Sequence C>
-        requires detail::Text<detail::ElementOf<C>>
+    requires detail::Text<detail::ElementOf<C>>
     static std::string ToFormattedString(const C& list, std::string_view separator) {
         return ToFormattedString(list, AsText{}, separator);
     }

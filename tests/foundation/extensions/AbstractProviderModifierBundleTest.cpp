@@ -1,10 +1,9 @@
-#include "foundation/extensions/AbstractProviderModifierBundle.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <typeinfo>
 
+#include "foundation/extensions/AbstractProviderModifierBundle.h"
 #include "foundation/extensions/SpriteConfig.h"
 #include "foundation/extensions/SpriteMap.h"
 

@@ -1,9 +1,8 @@
-#include "foundation/extensions/EnumHelper.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 
+#include "foundation/extensions/EnumHelper.h"
 #include "foundation/extensions/StringValueEnumExtensions.h"
 
 namespace corvalla::foundation::extensions {
@@ -14,8 +13,8 @@ enum class Milestone : int { Late = 5, Unset = -1, Start = 0, Middle = 2 };
 constexpr auto EnumMembersOf(Milestone) {
     using enum Milestone;
     using Member = EnumMember<Milestone>;
-    return std::array{Member{Late, "Late", "tutorial_late"}, Member{Unset, "Unset"}, Member{Start, "Start", "start"},
-                      Member{Middle, "Middle"}};
+    return std::array{Member{Late, "Late", "tutorial_late"}, Member{Unset, "Unset"},
+                      Member{Start, "Start", "start"}, Member{Middle, "Middle"}};
 }
 
 using Helper = EnumHelper<Milestone>;
@@ -31,7 +30,8 @@ TEST(EnumHelperTest, IteratorExceptKeepsOrder) {
     EXPECT_EQ(Helper::IteratorExcept(), Helper::Iterator());
     EXPECT_EQ(Helper::IteratorExcept(Milestone::Middle, Milestone::Unset),
               (std::vector{Milestone::Start, Milestone::Late}));
-    EXPECT_TRUE(Helper::IteratorExcept(Milestone::Late, Milestone::Unset, Milestone::Start, Milestone::Middle).empty());
+    EXPECT_TRUE(Helper::IteratorExcept(Milestone::Late, Milestone::Unset, Milestone::Start, Milestone::Middle)
+                    .empty());
 }
 
 TEST(EnumHelperTest, NamesAndStringRepresentations) {

@@ -1,6 +1,6 @@
-#include "foundation/extensions/StringExtensions.h"
-
 #include <gtest/gtest.h>
+
+#include "foundation/extensions/StringExtensions.h"
 
 namespace corvalla::foundation::extensions {
 namespace {
@@ -33,7 +33,10 @@ TEST(StringExtensionsTest, ChangesOnlyAnAsciiFirstLetter) {
         const char* upper;
     };
     const Case cases[] = {
-        {"Hello", "hello", "Hello"}, {"hello", "hello", "Hello"}, {"1abc", "1abc", "1abc"}, {"", "", ""},
+        {"Hello", "hello", "Hello"},
+        {"hello", "hello", "Hello"},
+        {"1abc", "1abc", "1abc"},
+        {"", "", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StringExtensions::FirstCharToLower(c.input), c.lower) << c.input;
@@ -44,14 +47,16 @@ TEST(StringExtensionsTest, ChangesOnlyAnAsciiFirstLetter) {
 TEST(StringExtensionsTest, TryParseGuid) {
     const std::string text = "0f8fad5b-d9cb-469f-a165-70867728950e";
     const char* accepted[] = {"0f8fad5b-d9cb-469f-a165-70867728950e", "0F8FAD5BD9CB469FA16570867728950E",
-                              "{0f8fad5b-d9cb-469f-a165-70867728950e}", " (0f8fad5b-d9cb-469f-a165-70867728950e) "};
+                              "{0f8fad5b-d9cb-469f-a165-70867728950e}",
+                              " (0f8fad5b-d9cb-469f-a165-70867728950e) "};
     for (const char* input : accepted) {
         Guid guid;
         EXPECT_TRUE(StringExtensions::TryParseGuid(input, guid)) << input;
         EXPECT_EQ(guid.ToString(), text);
     }
-    const char* refused[] = {"", "0f8fad5b-d9cb-469f-a165-70867728950", "0f8fad5b-d9cb-469f-a165_70867728950e",
-                             "xf8fad5b-d9cb-469f-a165-70867728950e", "{0f8fad5b-d9cb-469f-a165-70867728950e)"};
+    const char* refused[] = {"", "0f8fad5b-d9cb-469f-a165-70867728950",
+                             "0f8fad5b-d9cb-469f-a165_70867728950e", "xf8fad5b-d9cb-469f-a165-70867728950e",
+                             "{0f8fad5b-d9cb-469f-a165-70867728950e)"};
     for (const char* input : refused) {
         Guid guid = Guid::NewGuid();
         EXPECT_FALSE(StringExtensions::TryParseGuid(input, guid)) << input;
@@ -67,11 +72,12 @@ TEST(StringExtensionsTest, NewGuidIsVersionFourAndRoundTrips) {
 }
 
 TEST(StringExtensionsTest, IsUrlAcceptsAbsoluteUris) {
-    for (const char* url : {"https://example.com/a?b=c", "mailto:someone@example.com", "market://details?id=x",
-                            "file:///tmp/x"}) {
+    for (const char* url : {"https://example.com/a?b=c", "mailto:someone@example.com",
+                            "market://details?id=x", "file:///tmp/x"}) {
         EXPECT_TRUE(StringExtensions::IsUrl(url)) << url;
     }
-    for (const char* url : {"", "example.com", "/relative/path", "https://", "http:// x", "1http://a", "https:"}) {
+    for (const char* url :
+         {"", "example.com", "/relative/path", "https://", "http:// x", "1http://a", "https:"}) {
         EXPECT_FALSE(StringExtensions::IsUrl(url)) << url;
     }
 }

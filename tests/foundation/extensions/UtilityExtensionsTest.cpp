@@ -1,5 +1,3 @@
-#include "foundation/extensions/UtilityExtensions.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,6 +7,7 @@
 
 #include "foundation/extensions/CollectionExtensions.h"
 #include "foundation/extensions/DoubleExtensions.h"
+#include "foundation/extensions/UtilityExtensions.h"
 
 namespace corvalla::foundation::extensions {
 namespace {
@@ -18,7 +17,8 @@ TEST(UtilityExtensionsTest, ParityIncludesNegativeNumbers) {
         int value;
         bool even;
     };
-    for (auto [value, even] : {Case{-3, false}, Case{-2, true}, Case{0, true}, Case{3, false}, Case{4, true}}) {
+    for (auto [value, even] :
+         {Case{-3, false}, Case{-2, true}, Case{0, true}, Case{3, false}, Case{4, true}}) {
         EXPECT_EQ(UtilityExtensions::IsEven(value), even) << value;
         EXPECT_EQ(UtilityExtensions::IsOdd(value), !even) << value;
     }
@@ -68,7 +68,8 @@ TEST(UtilityExtensionsTest, TimesSelectCallsMapperInOrderAndRefusesNegativeAmoun
     int calls = 0;
     EXPECT_EQ(UtilityExtensions::TimesSelect(3, [&] { return calls++; }), (std::vector<int>{0, 1, 2}));
     EXPECT_TRUE(UtilityExtensions::TimesSelect(0, [] { return 1; }).empty());
-    EXPECT_THROW(UtilityExtensions::TimesSelect(-1, [] { return 1; }), platform::core::ArgumentOutOfRangeError);
+    EXPECT_THROW(UtilityExtensions::TimesSelect(-1, [] { return 1; }),
+                 platform::core::ArgumentOutOfRangeError);
 }
 
 TEST(UtilityExtensionsTest, AddOrReplace) {
