@@ -34,7 +34,8 @@ template <class C, bool ByConstructor>
 class ConcreteBinder {
 public:
     template <class... Is>
-    static ConcreteBinder ForConstructor(Context& context, detail::Binding& binding, Interfaces<Is...>* contracts) {
+    static ConcreteBinder ForConstructor(Context& context, detail::Binding& binding,
+                                         Interfaces<Is...>* contracts) {
         SetContracts(context, binding, contracts);
         SetConstructorSource(binding);
         return ConcreteBinder(context, binding);
@@ -49,8 +50,8 @@ public:
     }
 
     template <class... Is>
-    static InstanceBinder ForInstance(Context& context, detail::Binding& binding, Interfaces<Is...>* contracts,
-                                      std::shared_ptr<C> instance) {
+    static InstanceBinder ForInstance(Context& context, detail::Binding& binding,
+                                      Interfaces<Is...>* contracts, std::shared_ptr<C> instance) {
         SetContracts(context, binding, contracts);
         SetInstance(binding, std::move(instance));
         return InstanceBinder(context, binding);
@@ -83,13 +84,12 @@ public:
 
     // Values for C's di::Arg<...> parameters, in order; copied for every object made.
     template <class... A>
-    ConcreteBinder& WithArguments(A&&... arguments)
-        requires ByConstructor
-    {
+    ConcreteBinder& WithArguments(A&&... arguments) requires ByConstructor {
         detail::CheckArguments<C, const std::decay_t<A>&...>();
         binding_->create = [stored = std::make_tuple(std::forward<A>(arguments)...)](
                                Context& context) -> std::shared_ptr<void> {
-            auto references = std::apply([](const auto&... a) { return std::forward_as_tuple(a...); }, stored);
+            auto references =
+                std::apply([](const auto&... a) { return std::forward_as_tuple(a...); }, stored);
             return detail::ConstructAndInject<C>(context, references);
         };
         binding_->sourceProblem.clear();
@@ -99,17 +99,13 @@ public:
     // Make C with a method (Context& or no parameter, returning a std::shared_ptr convertible
     // to C) instead of its constructor. The method's object is not post-injected.
     template <class F>
-    ConcreteBinder<C, false> FromMethod(F method)
-        requires ByConstructor
-    {
+    ConcreteBinder<C, false> FromMethod(F method) requires ByConstructor {
         SetMethodSource(*binding_, std::move(method));
         return ConcreteBinder<C, false>(*context_, *binding_);
     }
 
     // Answer with an existing object.
-    InstanceBinder FromInstance(std::shared_ptr<C> instance)
-        requires ByConstructor
-    {
+    InstanceBinder FromInstance(std::shared_ptr<C> instance) requires ByConstructor {
         SetInstance(*binding_, std::move(instance));
         return InstanceBinder(*context_, *binding_);
     }
@@ -154,8 +150,8 @@ private:
     template <class F>
     static void SetMethodSource(detail::Binding& binding, F method) {
         using Result = detail::MethodResult<F>;
-        static_assert(requires { typename Result::element_type; },
-                      "FromMethod(f): f must return a std::shared_ptr");
+        static_assert(
+            requires { typename Result::element_type; }, "FromMethod(f): f must return a std::shared_ptr");
         static_assert(std::is_convertible_v<Result, std::shared_ptr<C>>,
                       "FromMethod(f): f's object does not convert to the bound class");
         binding.create = [method = std::move(method)](Context& context) mutable -> std::shared_ptr<void> {

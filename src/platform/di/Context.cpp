@@ -60,33 +60,50 @@ void Context::Start() {
         }
         const auto& hooks = binding->hooks;
         const auto& object = binding->instance;
-        if (hooks.initialize) initializables.push_back({object, hooks.initialize});
-        if (hooks.tick) tickables_.push_back({object, hooks.tick});
-        if (hooks.lateTick) lateTickables_.push_back({object, hooks.lateTick});
-        if (hooks.fixedTick) fixedTickables_.push_back({object, hooks.fixedTick});
+        if (hooks.initialize)
+            initializables.push_back({object, hooks.initialize});
+        if (hooks.tick)
+            tickables_.push_back({object, hooks.tick});
+        if (hooks.lateTick)
+            lateTickables_.push_back({object, hooks.lateTick});
+        if (hooks.fixedTick)
+            fixedTickables_.push_back({object, hooks.fixedTick});
     }
     RunHooks(initializables);
 }
 
 void Context::Validate(const detail::Binding& binding) const {
+    if (binding.scope == detail::Scope::Single && binding.instance) {
+        return;  // the common case: a single that exists already
+    }
+    if (binding.contracts.empty() || (binding.scope != detail::Scope::Instance && !binding.create) ||
+        binding.scope == detail::Scope::Unset ||
+        (binding.nonLazy && binding.scope != detail::Scope::Single)) {
+        ThrowInvalid(binding);
+    }
+}
+
+void Context::ThrowInvalid(const detail::Binding& binding) const {
     const std::string where = " (context '" + name_ + "')";
     if (binding.contracts.empty()) {
         throw BindingError("The binding of '" + binding.declaredNames +
                            "' has no source: add To<T>(), FromMethod(...) or FromInstance(...)" + where);
     }
-    if (binding.scope == detail::Scope::Instance) {
-        return;
-    }
-    if (!binding.sourceProblem.empty()) {
-        throw BindingError(binding.sourceProblem + where);
+    if (binding.scope != detail::Scope::Instance && !binding.create) {
+        throw BindingError((binding.sourceProblem.empty()
+                                ? "The binding of '" + binding.Describe() + "' has no source"
+                                : binding.sourceProblem) +
+                           where);
     }
     if (binding.scope == detail::Scope::Unset) {
         throw BindingError("The binding of '" + binding.Describe() + "' as '" + binding.declaredNames +
                            "' has no lifetime: add AsSingle() or AsTransient()" + where);
     }
     if (binding.nonLazy && binding.scope != detail::Scope::Single) {
-        throw BindingError("The binding of '" + binding.Describe() + "' is NonLazy() but not AsSingle()" + where);
+        throw BindingError("The binding of '" + binding.Describe() + "' is NonLazy() but not AsSingle()" +
+                           where);
     }
+    throw BindingError("The binding of '" + binding.Describe() + "' is incomplete" + where);
 }
 
 // ---- resolving ----
@@ -114,7 +131,9 @@ std::vector<Context::Match> Context::FindLocal(std::type_index type, std::string
 
 std::shared_ptr<void> Context::ResolveUntyped(std::type_index type, const std::string& typeName,
                                               std::string_view id, bool required) {
-    EnsureNotEnded("resolve '" + typeName + "'");
+    if (state_ == State::Ended) {
+        ThrowEnded("resolve '" + typeName + "'");
+    }
     for (Context* context = this; context; context = context->parent_) {
         auto matches = context->FindLocal(type, id);
         if (matches.size() == 1) {
@@ -125,21 +144,25 @@ std::shared_ptr<void> Context::ResolveUntyped(std::type_index type, const std::s
             for (const auto& match : matches) {
                 candidates += (candidates.empty() ? "'" : ", '") + match.binding->Describe() + "'";
             }
-            throw ResolutionError(std::to_string(matches.size()) + " bindings for " + DescribeRequest(typeName, id) +
-                                  " in context '" + context->name_ + "' (" + candidates +
-                                  "); inject di::List<T> to receive them all; " + trace_->RequestedBy());
+            throw ResolutionError(std::to_string(matches.size()) + " bindings for " +
+                                  DescribeRequest(typeName, id) + " in context '" + context->name_ + "' (" +
+                                  candidates + "); inject di::List<T> to receive them all; " +
+                                  trace_->RequestedBy());
         }
     }
     if (!required) {
         return nullptr;
     }
-    throw ResolutionError("No binding for " + DescribeRequest(typeName, id) + " in contexts " + DescribeChain() +
-                          "; " + trace_->RequestedBy());
+    throw ResolutionError("No binding for " + DescribeRequest(typeName, id) + " in contexts " +
+                          DescribeChain() + "; " + trace_->RequestedBy());
 }
 
-std::vector<std::shared_ptr<void>> Context::ResolveAllUntyped(std::type_index type, const std::string& typeName,
+std::vector<std::shared_ptr<void>> Context::ResolveAllUntyped(std::type_index type,
+                                                              const std::string& typeName,
                                                               std::string_view id) {
-    EnsureNotEnded("resolve the list of '" + typeName + "'");
+    if (state_ == State::Ended) {
+        ThrowEnded("resolve the list of '" + typeName + "'");
+    }
     std::vector<Context*> chain;
     for (Context* context = this; context; context = context->parent_) {
         chain.push_back(context);
@@ -193,9 +216,15 @@ std::shared_ptr<void> Context::ProvideConcrete(detail::Binding& binding) {
 
 // ---- running and ending ----
 
-void Context::Tick() { RunHooks(tickables_); }
-void Context::LateTick() { RunHooks(lateTickables_); }
-void Context::FixedTick() { RunHooks(fixedTickables_); }
+void Context::Tick() {
+    RunHooks(tickables_);
+}
+void Context::LateTick() {
+    RunHooks(lateTickables_);
+}
+void Context::FixedTick() {
+    RunHooks(fixedTickables_);
+}
 
 void Context::RunHooks(std::vector<HookEntry>& hooks) {
     // A hook may end the context: stop there, and keep the running object alive meanwhile.
@@ -217,10 +246,16 @@ void Context::End() {
         }
     };
 
-    auto children = children_;
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    // Newest first. Each child removes itself when it ends (or is destroyed meanwhile).
+    while (!children_.empty()) {
+        Context* child = children_.back();
+        if (child->state_ == State::Ending) {  // already ending further up the call stack
+            children_.pop_back();
+            child->parent_ = nullptr;
+            continue;
+        }
         try {
-            (*it)->End();
+            child->End();
         } catch (...) {
             keep();
         }
@@ -255,6 +290,7 @@ void Context::End() {
     }
     bindings_.clear();
     index_.clear();
+    installers_.clear();
     if (parent_) {
         parent_->RemoveChild(this);
         parent_ = nullptr;
@@ -264,21 +300,28 @@ void Context::End() {
     }
 }
 
-void Context::RemoveChild(Context* child) { std::erase(children_, child); }
+void Context::RemoveChild(Context* child) {
+    std::erase(children_, child);
+}
 
 // ---- messages ----
 
 void Context::EnsureInstalling(const std::string& what) const {
     EnsureNotEnded(what);
     if (state_ != State::Installing) {
-        throw BindingError("Cannot " + what + ": context '" + name_ + "' has started and its bindings are closed");
+        throw BindingError("Cannot " + what + ": context '" + name_ +
+                           "' has started and its bindings are closed");
     }
 }
 
 void Context::EnsureNotEnded(const std::string& what) const {
     if (state_ == State::Ended) {
-        throw ResolutionError("Cannot " + what + ": context '" + name_ + "' has ended");
+        ThrowEnded(what);
     }
+}
+
+void Context::ThrowEnded(const std::string& what) const {
+    throw ResolutionError("Cannot " + what + ": context '" + name_ + "' has ended");
 }
 
 std::string Context::DescribeRequest(const std::string& typeName, std::string_view id) const {

@@ -35,8 +35,8 @@
 //   class CashInstaller : public di::IInstaller {
 //   public:
 //       void InstallBindings(di::Context& c) override {
-//           c.BindInterfacesAndSelfTo<Disposer>().AsSingle().WithArguments(DisposerType::Game, std::string{});
-//           c.Bind<ICashProvider, ICashModifier>().To<CashModel>().AsSingle();
+//           c.BindInterfacesAndSelfTo<Disposer>().AsSingle().WithArguments(DisposerType::Game,
+//           std::string{}); c.Bind<ICashProvider, ICashModifier>().To<CashModel>().AsSingle();
 //           c.BindInterfacesTo<CashGainModel>().AsSingle().NonLazy();
 //           c.BindFactory<TableModel::Factory>();
 //           c.Bind<IClock>().FromMethod([](di::Context& ctx) { return MakeClock(ctx.Resolve<ILogger>()); })
@@ -138,7 +138,8 @@ public:
     template <class T>
     InstanceBinder BindInstance(T value);
     // Creates the installer through this context (so it may declare Dependencies and receive
-    // bound objects and extra arguments) and runs its InstallBindings at once.
+    // bound objects and extra arguments), keeps it until the context ends, and runs its
+    // InstallBindings at once. Install(installer) runs an installer its caller owns.
     template <class T, class... Extra>
     void Install(Extra&&... extra);
     void Install(IInstaller& installer);
@@ -197,8 +198,8 @@ private:
 
     detail::Binding& AddBinding(std::string declaredNames);
     void MarkIndexDirty() { indexDirty_ = true; }
-    std::shared_ptr<void> ResolveUntyped(std::type_index type, const std::string& typeName, std::string_view id,
-                                         bool required);
+    std::shared_ptr<void> ResolveUntyped(std::type_index type, const std::string& typeName,
+                                         std::string_view id, bool required);
     std::vector<std::shared_ptr<void>> ResolveAllUntyped(std::type_index type, const std::string& typeName,
                                                          std::string_view id);
     bool HasBindingUntyped(std::type_index type, std::string_view id);
@@ -206,8 +207,10 @@ private:
     std::shared_ptr<void> Provide(const Match& match);
     std::shared_ptr<void> ProvideConcrete(detail::Binding& binding);
     void Validate(const detail::Binding& binding) const;
+    [[noreturn]] void ThrowInvalid(const detail::Binding& binding) const;
     void EnsureInstalling(const std::string& what) const;
     void EnsureNotEnded(const std::string& what) const;
+    [[noreturn]] void ThrowEnded(const std::string& what) const;
     std::string DescribeRequest(const std::string& typeName, std::string_view id) const;
     std::string DescribeChain() const;
     void RunHooks(std::vector<HookEntry>& hooks);
@@ -226,6 +229,7 @@ private:
     std::vector<HookEntry> lateTickables_;
     std::vector<HookEntry> fixedTickables_;
     std::vector<Context*> children_;
+    std::vector<std::shared_ptr<void>> installers_;  // made by Install<T>(); their bindings may use them
 };
 
 }  // namespace corvalla::platform::di
@@ -291,10 +295,13 @@ InstanceBinder Context::BindInstance(T value) {
 
 template <class T, class... Extra>
 void Context::Install(Extra&&... extra) {
-    static_assert(requires(T& t, Context& c) { t.InstallBindings(c); },
-                  "Install<T>(): T must have `void InstallBindings(di::Context&)`");
+    static_assert(
+        requires(T & t, Context & c) { t.InstallBindings(c); },
+        "Install<T>(): T must have `void InstallBindings(di::Context&)`");
     EnsureInstalling("install " + TypeName<T>());
-    Instantiate<T>(std::forward<Extra>(extra)...)->InstallBindings(*this);
+    auto installer = Instantiate<T>(std::forward<Extra>(extra)...);
+    installers_.push_back(installer);
+    installer->InstallBindings(*this);
 }
 
 template <class T>
@@ -324,7 +331,9 @@ bool Context::HasBinding(std::string_view id) {
 template <class C, class... Extra>
 std::shared_ptr<C> Context::Instantiate(Extra&&... extra) {
     detail::CheckArguments<C, Extra...>();
-    EnsureNotEnded("make " + TypeName<C>());
+    if (state_ == State::Ended) {
+        ThrowEnded("make '" + TypeName<C>() + "'");
+    }
     detail::ResolutionTrace::Guard guard(Trace(), nullptr, TypeName<C>());
     auto arguments = std::forward_as_tuple(std::forward<Extra>(extra)...);
     auto object = detail::Construct<C>(*this, arguments);

@@ -21,7 +21,8 @@ public:
     // The container constructs C (which must derive from every bound type).
     template <class C>
     ConcreteBinder<C, true> To() {
-        return ConcreteBinder<C, true>::ForConstructor(*context_, *binding_, static_cast<Contracts*>(nullptr));
+        return ConcreteBinder<C, true>::ForConstructor(*context_, *binding_,
+                                                       static_cast<Contracts*>(nullptr));
     }
 
     // A method makes the object: f(Context&) or f(), returning a std::shared_ptr.
@@ -46,17 +47,9 @@ public:
     }
 
     // Bind<C>().AsSingle() / AsTransient(): C bound to itself.
-    ConcreteBinder<Self, true> AsSingle()
-        requires(sizeof...(Is) == 1)
-    {
-        return To<Self>().AsSingle();
-    }
+    ConcreteBinder<Self, true> AsSingle() requires(sizeof...(Is) == 1) { return To<Self>().AsSingle(); }
 
-    ConcreteBinder<Self, true> AsTransient()
-        requires(sizeof...(Is) == 1)
-    {
-        return To<Self>().AsTransient();
-    }
+    ConcreteBinder<Self, true> AsTransient() requires(sizeof...(Is) == 1) { return To<Self>().AsTransient(); }
 
 private:
     Context* context_;

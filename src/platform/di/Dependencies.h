@@ -35,7 +35,9 @@ struct Interfaces {};
 template <std::size_t N>
 struct FixedString {
     char value[N]{};
-    constexpr FixedString(const char (&text)[N]) { std::copy_n(text, N, value); }  // NOLINT: implicit on purpose
+    constexpr FixedString(const char (&text)[N]) {
+        std::copy_n(text, N, value);
+    }  // NOLINT: implicit on purpose
     constexpr std::string_view View() const { return {value, N - 1}; }
 };
 

@@ -38,7 +38,8 @@ class InterfaceFactory : public FactoryBase {
 public:
     using Dependencies = Deps<Context>;
 
-    explicit InterfaceFactory(Context& context) : context_(context.weak_from_this()), contextName_(context.Name()) {}
+    explicit InterfaceFactory(Context& context)
+        : context_(context.weak_from_this()), contextName_(context.Name()) {}
 
     virtual std::shared_ptr<TInterface> Create(Args... args) {
         return Owner()->template Instantiate<TConcrete>(std::forward<Args>(args)...);
@@ -49,8 +50,8 @@ protected:
     std::shared_ptr<Context> Owner() const {
         auto context = context_.lock();
         if (!context) {
-            throw ResolutionError("The factory of '" + TypeName<TConcrete>() + "': its context '" + contextName_ +
-                                  "' no longer exists");
+            throw ResolutionError("The factory of '" + TypeName<TConcrete>() + "': its context '" +
+                                  contextName_ + "' no longer exists");
         }
         return context;
     }

@@ -6,10 +6,10 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <type_traits>
 #include <utility>
-#include <string>
 #include <vector>
 
 #include "platform/di/Context.h"
@@ -37,13 +37,19 @@ std::string NamesOf(TypeList<Ts...>*) {
 }
 
 template <class C>
-concept HasInterfaces = requires { typename C::Interfaces; };
+concept HasInterfaces = requires {
+    typename C::Interfaces;
+};
 
 template <class C>
-concept HasDependencies = requires { typename C::Dependencies; };
+concept HasDependencies = requires {
+    typename C::Dependencies;
+};
 
 template <class C>
-concept HasPostInject = requires { typename C::PostInject; };
+concept HasPostInject = requires {
+    typename C::PostInject;
+};
 
 template <class List, class T>
 struct Append;
@@ -193,8 +199,9 @@ inline constexpr std::size_t ArgCount = ListSize<ArgTypes<C>>::value;
 
 template <class C, class... Expected, class... Given>
 constexpr void CheckArgumentList(TypeList<Expected...>*, TypeList<Given...>*) {
-    static_assert(sizeof...(Expected) == sizeof...(Given),
-                  "The number of arguments does not match the di::Arg<...> entries of the class's Dependencies");
+    static_assert(
+        sizeof...(Expected) == sizeof...(Given),
+        "The number of arguments does not match the di::Arg<...> entries of the class's Dependencies");
     if constexpr (sizeof...(Expected) == sizeof...(Given)) {
         static_assert((std::is_constructible_v<Expected, Given> && ...),
                       "An argument cannot be converted to the type of its di::Arg<...> entry");
@@ -260,10 +267,12 @@ std::shared_ptr<C> Construct(Context& context, Arguments& arguments) {
 
 template <class C, class... Ps>
 void CallInject([[maybe_unused]] Context& context, C& object, Deps<Ps...>*) {
-    static_assert(requires(C& o, typename Param<Ps>::Type... p) { o.Inject(p...); },
-                  "The class declares PostInject but has no public Inject(...) taking those parameters");
+    static_assert(
+        requires(C & o, typename Param<Ps>::Type... p) { o.Inject(p...); },
+        "The class declares PostInject but has no public Inject(...) taking those parameters");
     std::tuple<typename Param<Ps>::Type...> parameters{Param<Ps>::Get(context)...};
-    std::apply([&object](auto&&... p) { object.Inject(std::forward<decltype(p)>(p)...); }, std::move(parameters));
+    std::apply([&object](auto&&... p) { object.Inject(std::forward<decltype(p)>(p)...); },
+               std::move(parameters));
 }
 
 // Calls object.Inject(...) with the entries of C::PostInject, when C declares it.

@@ -9,8 +9,9 @@
 namespace corvalla::platform::di {
 
 // A dependency resolved on first use (declare it as di::Lazy<T> in Dependencies). Useful when
-// the object is needed only sometimes, or to break a cycle between two classes. Copies made
-// before the first use resolve on their own.
+// the object is needed only sometimes, or to break a construction cycle between two classes
+// (the two then hold each other: one of them drops its reference when it is disposed). Copies
+// made before the first use resolve on their own.
 template <class T>
 class Lazy {
 public:
@@ -23,8 +24,9 @@ public:
             auto context = context_.lock();
             if (!context) {
                 throw ResolutionError("Lazy<'" + TypeName<T>() + "'>: " +
-                                      (contextName_.empty() ? std::string("it was not made by a container")
-                                                            : "its context '" + contextName_ + "' no longer exists"));
+                                      (contextName_.empty()
+                                           ? std::string("it was not made by a container")
+                                           : "its context '" + contextName_ + "' no longer exists"));
             }
             value_ = context->Resolve<T>(id_);
         }

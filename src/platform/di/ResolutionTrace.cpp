@@ -22,7 +22,9 @@ ResolutionTrace::Guard::Guard(ResolutionTrace& trace, const void* binding, const
     entries.push_back({binding, &name});
 }
 
-ResolutionTrace::Guard::~Guard() { trace_.entries_.pop_back(); }
+ResolutionTrace::Guard::~Guard() {
+    trace_.entries_.pop_back();
+}
 
 std::string ResolutionTrace::RequestedBy() const {
     if (entries_.empty()) {

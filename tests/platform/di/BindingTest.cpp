@@ -146,7 +146,9 @@ TEST_F(BindingTest, ChoiceMadeAtInstallTimeBindsOneClass) {
         if (debugBuild) {
             context->Bind<ILogger>().To<Logger>().AsSingle().WithArguments(std::string("debug"));
         } else {
-            context->Bind<ILogger>().FromMethod([] { return std::make_shared<Logger>("release"); }).AsSingle();
+            context->Bind<ILogger>()
+                .FromMethod([] { return std::make_shared<Logger>("release"); })
+                .AsSingle();
         }
         context->Start();
         EXPECT_EQ(context->Resolve<ILogger>()->Tag(), debugBuild ? "debug" : "release");
