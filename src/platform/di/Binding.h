@@ -39,9 +39,10 @@ struct Hooks {
 
 // One binding statement of an installer: its contracts share one source and one lifetime.
 struct Binding {
-    std::string declaredNames;  // the contracts as written at Bind<...>(), for messages
-    std::string concreteName;   // empty until the source is known
-    std::vector<Contract> contracts;
+    std::string declaredNames;        // the contracts as written at Bind<...>(), for messages
+    std::string concreteName;         // empty until the source is known
+    std::vector<Contract> contracts;  // may be empty: a class bound only for its hooks
+    bool hasSource = false;
     std::string id;
     Scope scope = Scope::Unset;
     bool nonLazy = false;

@@ -127,6 +127,7 @@ private:
     template <class... Is>
     static void SetContracts(Context& context, detail::Binding& binding, Interfaces<Is...>* contracts) {
         binding.contracts = detail::MakeContracts<C>(contracts);
+        binding.hasSource = true;
         binding.concreteName = TypeName<C>();
         binding.hooks = detail::MakeHooks<C>();
         context.MarkIndexDirty();

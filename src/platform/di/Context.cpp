@@ -76,7 +76,7 @@ void Context::Validate(const detail::Binding& binding) const {
     if (binding.scope == detail::Scope::Single && binding.instance) {
         return;  // the common case: a single that exists already
     }
-    if (binding.contracts.empty() || (binding.scope != detail::Scope::Instance && !binding.create) ||
+    if (!binding.hasSource || (binding.scope != detail::Scope::Instance && !binding.create) ||
         binding.scope == detail::Scope::Unset ||
         (binding.nonLazy && binding.scope != detail::Scope::Single)) {
         ThrowInvalid(binding);
@@ -85,7 +85,7 @@ void Context::Validate(const detail::Binding& binding) const {
 
 void Context::ThrowInvalid(const detail::Binding& binding) const {
     const std::string where = " (context '" + name_ + "')";
-    if (binding.contracts.empty()) {
+    if (!binding.hasSource) {
         throw BindingError("The binding of '" + binding.declaredNames +
                            "' has no source: add To<T>(), FromMethod(...) or FromInstance(...)" + where);
     }

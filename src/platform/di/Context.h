@@ -1,6 +1,7 @@
 #pragma once
 
-// Corvalla's dependency-injection container.
+// clang-format off
+// Corvalla's dependency-injection container (namespace di = corvalla::platform::di).
 //
 // The game is composed by installers that bind classes into nested contexts (project ->
 // savegame scene -> game scene -> sub-contexts). A request is answered by the nearest context
@@ -26,8 +27,9 @@
 //
 //   A class may also declare `using PostInject = di::Deps<IDisposer>;` with a method
 //   `void Inject(std::shared_ptr<IDisposer>)`: the container calls it right after construction
-//   (for every object it constructs: singles, transients, factory products). Derived classes
-//   inherit both, so a common base class can take its context's services this way.
+//   (for every object it constructs: singles, transients, factory products; not for objects
+//   a FromMethod makes, nor for bound instances). Derived classes inherit both, so a common base
+//   class can take its context's services this way.
 //   See Dependencies.h for every kind of dependency (Named, Optional, List, Lazy, Context, Arg).
 //
 // An installer reads like a binding list:
@@ -35,8 +37,8 @@
 //   class CashInstaller : public di::IInstaller {
 //   public:
 //       void InstallBindings(di::Context& c) override {
-//           c.BindInterfacesAndSelfTo<Disposer>().AsSingle().WithArguments(DisposerType::Game,
-//           std::string{}); c.Bind<ICashProvider, ICashModifier>().To<CashModel>().AsSingle();
+//           c.BindInterfacesAndSelfTo<Disposer>().AsSingle().WithArguments(DisposerType::Game, std::string{});
+//           c.Bind<ICashProvider, ICashModifier>().To<CashModel>().AsSingle();
 //           c.BindInterfacesTo<CashGainModel>().AsSingle().NonLazy();
 //           c.BindFactory<TableModel::Factory>();
 //           c.Bind<IClock>().FromMethod([](di::Context& ctx) { return MakeClock(ctx.Resolve<ILogger>()); })
@@ -66,6 +68,10 @@
 // start), AsTransient() (a new object per request), FromInstance / BindInstance (an existing
 // object). Every binding needs a source and a lifetime; Start() reports an unfinished one.
 //
+// Every class bound with BindInterfacesTo declares Interfaces itself (`di::Interfaces<>` when
+// it has only hooks); the container checks at compile time that the class derives from each
+// bound type, that its constructor matches its Dependencies and that arguments match its Args.
+//
 // Hooks (Hooks.h) are found from the base classes of a single's class. A single with any hook
 // is created at start. Initialize runs after all installers, in binding order; Tick, LateTick
 // and FixedTick run in binding order whenever the owner calls them; End() ends the child
@@ -75,6 +81,7 @@
 // Errors are BindingError (installer misuse) and ResolutionError (missing or ambiguous binding,
 // circular dependency, ended context); their messages name the types and who asked for them.
 // Everything runs on the main thread.
+// clang-format on
 
 #include <memory>
 #include <string>

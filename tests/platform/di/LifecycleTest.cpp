@@ -65,6 +65,15 @@ private:
     std::shared_ptr<Hooked> peer_;
 };
 
+// Bound for its start hook only, like a scene's initializer.
+class StartHook : public Tracked, public IInitializable {
+public:
+    using Interfaces = di::Interfaces<>;
+    using Dependencies = Deps<Journal>;
+    explicit StartHook(std::shared_ptr<Journal> journal) : Tracked(std::move(journal), "hook") {}
+    void Initialize() override { Write("init"); }
+};
+
 class FailingDispose : public IDisposable {
 public:
     void Dispose() override { throw std::runtime_error("dispose failed"); }
@@ -150,6 +159,7 @@ TEST_F(LifecycleTest, InstallersBindInTheOrderTheyAreInstalled) {
     public:
         void InstallBindings(Context& c) override {
             c.Bind<Hooked>().WithId("asset").AsSingle().WithArguments(std::string("asset"));
+            c.BindInterfacesTo<StartHook>().AsSingle();
         }
     } assetInstaller;
     SceneInstaller sceneInstaller;
@@ -159,8 +169,9 @@ TEST_F(LifecycleTest, InstallersBindInTheOrderTheyAreInstalled) {
     EXPECT_TRUE(Lines().empty());  // installing makes nothing
     root_->Start();
 
-    EXPECT_THAT(Lines(), ElementsAre("make asset", "make scene 1", "make feature", "make scene 2",
-                                     "init asset", "init scene 1", "init feature", "init scene 2"));
+    EXPECT_THAT(Lines(),
+                ElementsAre("make asset", "make hook", "make scene 1", "make feature", "make scene 2",
+                            "init asset", "init hook", "init scene 1", "init feature", "init scene 2"));
 }
 
 TEST_F(LifecycleTest, EndingAParentEndsItsChildrenFirstAndClosesEverything) {
