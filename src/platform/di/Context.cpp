@@ -60,14 +60,18 @@ void Context::Start() {
         }
         const auto& hooks = binding->hooks;
         const auto& object = binding->instance;
-        if (hooks.initialize)
+        if (hooks.initialize) {
             initializables.push_back({object, hooks.initialize});
-        if (hooks.tick)
+        }
+        if (hooks.tick) {
             tickables_.push_back({object, hooks.tick});
-        if (hooks.lateTick)
+        }
+        if (hooks.lateTick) {
             lateTickables_.push_back({object, hooks.lateTick});
-        if (hooks.fixedTick)
+        }
+        if (hooks.fixedTick) {
             fixedTickables_.push_back({object, hooks.fixedTick});
+        }
     }
     RunHooks(initializables);
 }
