@@ -17,7 +17,8 @@ constexpr float kSamePointDistance = 1e-5f;
 
 CatmullRomPath::CatmullRomPath(std::vector<Vector3> points, int subdivisionsPerSegment)
     : subdivisions_(subdivisionsPerSegment) {
-    if (points.empty()) throw core::ArgumentOutOfRangeError("points", "A path needs at least one point");
+    if (points.empty())
+        throw core::ArgumentOutOfRangeError("points", "A path needs at least one point");
     if (subdivisionsPerSegment < 1) {
         throw core::ArgumentOutOfRangeError("subdivisionsPerSegment", "At least one subdivision per segment");
     }
@@ -26,12 +27,15 @@ CatmullRomPath::CatmullRomPath(std::vector<Vector3> points, int subdivisionsPerS
     std::vector<Vector3> distinct{points.front()};
     std::vector<std::size_t> distinctIndex{0};
     for (std::size_t i = 1; i < points.size(); ++i) {
-        if (Vector3::Distance(points[i], distinct.back()) > kSamePointDistance) distinct.push_back(points[i]);
+        if (Vector3::Distance(points[i], distinct.back()) > kSamePointDistance)
+            distinct.push_back(points[i]);
         distinctIndex.push_back(distinct.size() - 1);
     }
     BuildSegments(distinct);
     for (std::size_t index : distinctIndex) {
-        pointDistances_.push_back(index == 0 ? 0.0 : segments_[index - 1].startDistance + segments_[index - 1].sampleDistances.back());
+        pointDistances_.push_back(index == 0 ? 0.0
+                                             : segments_[index - 1].startDistance +
+                                                   segments_[index - 1].sampleDistances.back());
     }
     length_ = pointDistances_.back();
 }
@@ -69,8 +73,10 @@ double CatmullRomPath::DistanceToPoint(int index) const {
 }
 
 Vector3 CatmullRomPath::PointAtDistance(double distance) const {
-    if (segments_.empty() || !(distance > 0.0)) return first_;
-    if (distance >= length_) return segments_.back().to;
+    if (segments_.empty() || !(distance > 0.0))
+        return first_;
+    if (distance >= length_)
+        return segments_.back().to;
     // The last segment that starts at or before the distance.
     auto segment = std::upper_bound(segments_.begin(), segments_.end(), distance,
                                     [](double d, const Segment& s) { return d < s.startDistance; });
@@ -85,8 +91,10 @@ Vector3 CatmullRomPath::PointAtDistance(double distance) const {
 }
 
 Vector3 CatmullRomPath::Evaluate(const Segment& segment, double t) {
-    if (t <= 0.0) return segment.from;
-    if (t >= 1.0) return segment.to;
+    if (t <= 0.0)
+        return segment.from;
+    if (t >= 1.0)
+        return segment.to;
     const float t1 = static_cast<float>(t);
     const float t2 = t1 * t1;
     const float t3 = t2 * t1;

@@ -15,7 +15,8 @@ public:
     static constexpr int kDefaultSubdivisions = 5;
 
     CatmullRomPath() = default;
-    explicit CatmullRomPath(std::vector<core::Vector3> points, int subdivisionsPerSegment = kDefaultSubdivisions);
+    explicit CatmullRomPath(std::vector<core::Vector3> points,
+                            int subdivisionsPerSegment = kDefaultSubdivisions);
 
     int PointCount() const { return static_cast<int>(pointDistances_.size()); }
     double Length() const { return length_; }

@@ -16,9 +16,12 @@ PathTween::PathTween(TweenKey, std::shared_ptr<TweenErrorSink> errors, Getter ge
       setter_(std::move(setter)),
       waypoints_(std::move(waypoints)),
       speed_(speed) {
-    if (!getter_) throw core::ArgumentNullError("getter");
-    if (!setter_) throw core::ArgumentNullError("setter");
-    if (!std::isfinite(speed) || !(speed > 0.0f)) throw core::ArgumentOutOfRangeError("speed", "Speed must be above 0");
+    if (!getter_)
+        throw core::ArgumentNullError("getter");
+    if (!setter_)
+        throw core::ArgumentNullError("setter");
+    if (!std::isfinite(speed) || !(speed > 0.0f))
+        throw core::ArgumentOutOfRangeError("speed", "Speed must be above 0");
 }
 
 PathTween& PathTween::OnWaypoint(WaypointCallback callback) {
@@ -60,7 +63,8 @@ void PathTween::ReachPoints(double distance, bool forward, RenderMode mode) {
         if (onWaypoint_) {
             const auto keep = onWaypoint_;
             Guarded("OnWaypoint", [&] { (*keep)(index); });
-            if (Interrupted(generation)) return;
+            if (Interrupted(generation))
+                return;
         }
     }
 }
@@ -82,7 +86,8 @@ void PathTween::ReleaseResources() {
 }
 
 void PathTween::Set(Vector3 position) {
-    if (setter_) Guarded("setter", [&] { setter_(position); });
+    if (setter_)
+        Guarded("setter", [&] { setter_(position); });
 }
 
 }  // namespace corvalla::platform::tween

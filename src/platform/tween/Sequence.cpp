@@ -15,17 +15,20 @@ using core::InvalidOperationError;
 namespace {
 
 double RequirePosition(float value, const char* paramName) {
-    if (!std::isfinite(value) || value < 0.0f) throw ArgumentOutOfRangeError(paramName, "Must be 0 or more");
+    if (!std::isfinite(value) || value < 0.0f)
+        throw ArgumentOutOfRangeError(paramName, "Must be 0 or more");
     return value;
 }
 
 }  // namespace
 
-Sequence::Sequence(TweenKey, std::shared_ptr<TweenErrorSink> errors) : Tween(std::move(errors), Ease::Linear) {}
+Sequence::Sequence(TweenKey, std::shared_ptr<TweenErrorSink> errors)
+    : Tween(std::move(errors), Ease::Linear) {}
 
 Sequence::~Sequence() {
     for (Item& item : items_) {
-        if (item.tween) item.tween->parent_ = nullptr;
+        if (item.tween)
+            item.tween->parent_ = nullptr;
     }
 }
 
@@ -55,7 +58,8 @@ Sequence& Sequence::Insert(float atPosition, std::shared_ptr<Tween> tween) {
 
 Sequence& Sequence::AppendCallback(Callback callback) {
     RequireOpen("AppendCallback");
-    if (!callback) throw ArgumentNullError("callback");
+    if (!callback)
+        throw ArgumentNullError("callback");
     AddItem({Placement::Append, 0.0, nullptr, Wrap(std::move(callback))});
     return *this;
 }
@@ -63,7 +67,8 @@ Sequence& Sequence::AppendCallback(Callback callback) {
 Sequence& Sequence::InsertCallback(float atPosition, Callback callback) {
     RequireOpen("InsertCallback");
     const double at = RequirePosition(atPosition, "atPosition");
-    if (!callback) throw ArgumentNullError("callback");
+    if (!callback)
+        throw ArgumentNullError("callback");
     AddItem({Placement::Insert, at, nullptr, Wrap(std::move(callback))});
     return *this;
 }
@@ -74,19 +79,26 @@ Sequence& Sequence::AppendInterval(float seconds) {
     return *this;
 }
 
-void Sequence::AddItem(Item item) { items_.push_back(std::move(item)); }
+void Sequence::AddItem(Item item) {
+    items_.push_back(std::move(item));
+}
 
 void Sequence::Adopt(const std::shared_ptr<Tween>& tween) {
-    if (!tween) throw ArgumentNullError("tween");
+    if (!tween)
+        throw ArgumentNullError("tween");
     for (const Tween* ancestor = this; ancestor != nullptr; ancestor = ancestor->parent_) {
-        if (ancestor == tween.get()) throw InvalidOperationError("A sequence can't contain itself");
+        if (ancestor == tween.get())
+            throw InvalidOperationError("A sequence can't contain itself");
     }
-    if (tween->parent_ != nullptr) throw InvalidOperationError("The tween already belongs to a sequence");
-    if (tween->killed_) throw InvalidOperationError("A killed tween can't join a sequence");
+    if (tween->parent_ != nullptr)
+        throw InvalidOperationError("The tween already belongs to a sequence");
+    if (tween->killed_)
+        throw InvalidOperationError("A killed tween can't join a sequence");
     if (tween->runStarted_ || tween->elapsed_ > 0.0 || tween->complete_) {
         throw InvalidOperationError("A tween that has already played can't join a sequence");
     }
-    if (tween->loops_ < 0) throw InvalidOperationError("A tween inside a sequence can't loop endlessly");
+    if (tween->loops_ < 0)
+        throw InvalidOperationError("A tween inside a sequence can't loop endlessly");
     tween->parent_ = this;
 }
 
@@ -94,7 +106,8 @@ void Sequence::RequireOpen(const char* operation) const {
     if (IsLaidOut() || HasRunStarted()) {
         throw InvalidOperationError(std::string(operation) + ": a sequence can't change once it has started");
     }
-    if (!IsActive()) throw InvalidOperationError(std::string(operation) + ": the sequence was killed");
+    if (!IsActive())
+        throw InvalidOperationError(std::string(operation) + ": the sequence was killed");
 }
 
 // --- layout ----------------------------------------------------------------------------------
@@ -108,8 +121,10 @@ double Sequence::ComputeDuration() {
             continue;
         }
         double start = item.at;
-        if (item.placement == Placement::Append) start = end;
-        if (item.placement == Placement::Join) start = previousStart;
+        if (item.placement == Placement::Append)
+            start = end;
+        if (item.placement == Placement::Join)
+            start = previousStart;
         double length = 0.0;
         if (item.tween) {
             item.tween->EnsureLayout();
@@ -132,7 +147,8 @@ void Sequence::Render(double progress, int /*loop*/, bool forward, RenderMode mo
         PlayForward(time);
     } else {
         ShowAt(time);
-        if (mode == RenderMode::Play) RunCallbacksPassedBackward(time);
+        if (mode == RenderMode::Play)
+            RunCallbacksPassedBackward(time);
     }
     lastTime_ = time;
 }
@@ -141,8 +157,10 @@ void Sequence::Render(double progress, int /*loop*/, bool forward, RenderMode mo
 void Sequence::PlayForward(double time) {
     const unsigned generation = Generation();
     for (Entry& entry : entries_) {
-        if (entry.start > time) break;
-        if (entry.done) continue;
+        if (entry.start > time)
+            break;
+        if (entry.done)
+            continue;
         if (entry.tween) {
             entry.tween->AdvanceTo(time - entry.start);
             entry.done = entry.tween->complete_;
@@ -150,7 +168,8 @@ void Sequence::PlayForward(double time) {
             entry.done = true;
             Invoke(entry.callback, "sequence callback");
         }
-        if (Interrupted(generation)) return;
+        if (Interrupted(generation))
+            return;
     }
 }
 
@@ -159,7 +178,8 @@ void Sequence::ShowAt(double time) {
     RewindChildren();
     for (Entry& entry : entries_) {
         entry.done = entry.start <= time;
-        if (!entry.done || !entry.tween) continue;
+        if (!entry.done || !entry.tween)
+            continue;
         entry.tween->SeekSilent(time - entry.start);
         entry.done = entry.tween->complete_;
     }
@@ -168,16 +188,19 @@ void Sequence::ShowAt(double time) {
 void Sequence::RunCallbacksPassedBackward(double time) {
     const unsigned generation = Generation();
     for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
-        if (!entry->callback || entry->start < time || entry->start >= lastTime_) continue;
+        if (!entry->callback || entry->start < time || entry->start >= lastTime_)
+            continue;
         Invoke(entry->callback, "sequence callback");
-        if (Interrupted(generation)) return;
+        if (Interrupted(generation))
+            return;
     }
 }
 
 void Sequence::PreparePass(int loop, bool forward) {
     for (Entry& entry : entries_) entry.done = false;
     lastTime_ = forward ? 0.0 : LoopDuration();
-    if (loop > 0 && forward) RewindChildren();
+    if (loop > 0 && forward)
+        RewindChildren();
 }
 
 void Sequence::RewindValues() {
@@ -189,7 +212,8 @@ void Sequence::RewindValues() {
 // Later items first, so that the earliest start value of a shared target wins.
 void Sequence::RewindChildren() {
     for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
-        if (entry->tween) entry->tween->Rewind();
+        if (entry->tween)
+            entry->tween->Rewind();
     }
 }
 
@@ -197,13 +221,15 @@ void Sequence::RewindChildren() {
 
 void Sequence::OnKilled() {
     for (Item& item : items_) {
-        if (item.tween) item.tween->KillTree();
+        if (item.tween)
+            item.tween->KillTree();
     }
 }
 
 void Sequence::ReleaseResources() {
     for (Item& item : items_) {
-        if (!item.tween) continue;
+        if (!item.tween)
+            continue;
         item.tween->Abandon();
         item.tween->parent_ = nullptr;
     }

@@ -9,9 +9,10 @@ namespace corvalla::platform::tween {
 
 // A timeline of tweens and callbacks. Append places an item at the current end, Join at the start
 // of the item added before it, Insert at a given time; intervals extend the end. The layout is
-// fixed when the sequence first starts; adding afterwards throws. Each nested tween reads its
-// start value when the timeline first reaches it (speed-based ones when the sequence starts,
-// since their length is needed for the layout), and keeps it for every restart and loop.
+// fixed when the sequence first starts (or its Duration is asked); adding afterwards throws.
+// Each nested tween reads its start value when the timeline first reaches it (speed-based ones
+// when the sequence starts, since their length is needed for the layout), and keeps it for every
+// restart and loop.
 //
 // The sequence's ease (linear by default) shapes its whole timeline. Callbacks run once per
 // loop when the timeline reaches them; on the backward half of a yoyo loop they run when it passes

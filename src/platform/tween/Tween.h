@@ -29,7 +29,7 @@ class TweenKey {
 // the runner's error handler and the tween goes on.
 //
 // A tween inside a sequence is driven by the sequence: its own playback controls throw.
-class Tween : public std::enable_shared_from_this<Tween> {
+class Tween {
 public:
     using Callback = std::function<void()>;
 
@@ -157,7 +157,7 @@ private:
     double duration_ = 0.0;
     double elapsed_ = 0.0;  // time of this run, delay included
     int currentLoop_ = 0;
-    int preparedLoop_ = -1;  // loop whose pass state is set up
+    int preparedLoop_ = -1;    // loop whose pass state is set up
     unsigned generation_ = 0;  // bumped by rewinds and kills so that running loops notice them
     bool layoutDone_ = false;
     bool runStarted_ = false;

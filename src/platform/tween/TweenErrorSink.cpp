@@ -8,7 +8,8 @@ namespace {
 
 std::string Describe(const std::exception_ptr& error) {
     try {
-        if (error) std::rethrow_exception(error);
+        if (error)
+            std::rethrow_exception(error);
     } catch (const std::exception& e) {
         return e.what();
     } catch (...) {

@@ -6,24 +6,31 @@ namespace corvalla::platform::tween {
 
 TweenRunner::TweenRunner() = default;
 
-TweenRunner::TweenRunner(ErrorHandler errorHandler) { SetErrorHandler(std::move(errorHandler)); }
+TweenRunner::TweenRunner(ErrorHandler errorHandler) {
+    SetErrorHandler(std::move(errorHandler));
+}
 
 TweenRunner::~TweenRunner() {
     std::vector<std::shared_ptr<Tween>> tweens = std::move(tweens_);
     for (const auto& tween : tweens) {
-        if (tween->parent_ == nullptr) tween->Abandon();
+        if (tween->parent_ == nullptr)
+            tween->Abandon();
     }
 }
 
-void TweenRunner::SetErrorHandler(ErrorHandler errorHandler) { errors_->SetHandler(std::move(errorHandler)); }
+void TweenRunner::SetErrorHandler(ErrorHandler errorHandler) {
+    errors_->SetHandler(std::move(errorHandler));
+}
 
 void TweenRunner::SetDefaultEase(Ease ease) {
-    if (!EaseExtensions::IsDefined(ease)) throw core::ArgumentOutOfRangeError("ease", "Unknown ease");
+    if (!EaseExtensions::IsDefined(ease))
+        throw core::ArgumentOutOfRangeError("ease", "Unknown ease");
     defaultEase_ = ease;
 }
 
 void TweenRunner::Update(float scaledDelta) {
-    if (!(scaledDelta > 0.0f) || !std::isfinite(scaledDelta) || updating_) return;
+    if (!(scaledDelta > 0.0f) || !std::isfinite(scaledDelta) || updating_)
+        return;
     updating_ = true;
     const std::size_t count = tweens_.size();  // tweens made during this update wait for the next
     for (std::size_t i = 0; i < count; ++i) {
@@ -61,18 +68,19 @@ int TweenRunner::KillWhere(const std::function<bool(const Tween&)>& predicate, b
     const std::vector<std::shared_ptr<Tween>> tweens = tweens_;
     int killed = 0;
     for (const auto& tween : tweens) {
-        if (tween->killed_ || tween->parent_ != nullptr || !predicate(*tween)) continue;
+        if (tween->killed_ || tween->parent_ != nullptr || !predicate(*tween))
+            continue;
         tween->Kill(complete);
         ++killed;
     }
     return killed;  // the next Update forgets them
-
 }
 
 std::size_t TweenRunner::Count() const {
     std::size_t count = 0;
     for (const auto& tween : tweens_) {
-        if (!tween->killed_ && tween->parent_ == nullptr) ++count;
+        if (!tween->killed_ && tween->parent_ == nullptr)
+            ++count;
     }
     return count;
 }
@@ -80,7 +88,8 @@ std::size_t TweenRunner::Count() const {
 std::size_t TweenRunner::PlayingCount() const {
     std::size_t count = 0;
     for (const auto& tween : tweens_) {
-        if (tween->parent_ == nullptr && tween->IsPlaying()) ++count;
+        if (tween->parent_ == nullptr && tween->IsPlaying())
+            ++count;
     }
     return count;
 }
@@ -88,7 +97,8 @@ std::size_t TweenRunner::PlayingCount() const {
 void TweenRunner::KillOrphans() {
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
         const Tween& tween = *tweens_[i];
-        if (tween.killed_ || tween.parent_ != nullptr || tween.IsPlaying() || tweens_[i].use_count() > 1) continue;
+        if (tween.killed_ || tween.parent_ != nullptr || tween.IsPlaying() || tweens_[i].use_count() > 1)
+            continue;
         const std::shared_ptr<Tween> orphan = tweens_[i];
         orphan->KillTree();
     }
@@ -108,7 +118,8 @@ void TweenRunner::DropKilled() {
     }
     tweens_ = std::move(kept);
     for (const auto& tween : dropped) {
-        if (tween->killed_ && tween->parent_ == nullptr) tween->ReleaseResources();
+        if (tween->killed_ && tween->parent_ == nullptr)
+            tween->ReleaseResources();
     }
 }
 

@@ -48,18 +48,23 @@ public:
     // Tweens the value behind getter/setter to `endValue` over `duration` seconds.
     template <Tweenable T>
     std::shared_ptr<ValueTween<T>> To(std::type_identity_t<std::function<T()>> getter,
-                                      std::type_identity_t<std::function<void(T)>> setter, T endValue, float duration) {
-        if (!getter) throw core::ArgumentNullError("getter");
-        return Register(std::make_shared<ValueTween<T>>(TweenKey{}, errors_, std::move(getter), std::move(setter),
-                                                        std::move(endValue), duration, defaultEase_));
+                                      std::type_identity_t<std::function<void(T)>> setter, T endValue,
+                                      float duration) {
+        if (!getter)
+            throw core::ArgumentNullError("getter");
+        return Register(std::make_shared<ValueTween<T>>(TweenKey{}, errors_, std::move(getter),
+                                                        std::move(setter), std::move(endValue), duration,
+                                                        defaultEase_));
     }
 
     // The same at `speed` units per second: the duration is the distance from the start value
     // (read when the tween starts) to the end value, divided by the speed.
     template <Tweenable T>
     std::shared_ptr<ValueTween<T>> ToAtSpeed(std::type_identity_t<std::function<T()>> getter,
-                                             std::type_identity_t<std::function<void(T)>> setter, T endValue, float speed) {
-        if (!std::isfinite(speed) || !(speed > 0.0f)) throw core::ArgumentOutOfRangeError("speed", "Speed must be above 0");
+                                             std::type_identity_t<std::function<void(T)>> setter, T endValue,
+                                             float speed) {
+        if (!std::isfinite(speed) || !(speed > 0.0f))
+            throw core::ArgumentOutOfRangeError("speed", "Speed must be above 0");
         auto tween = To<T>(std::move(getter), std::move(setter), std::move(endValue), speed);
         tween->SetSpeedBased();
         return tween;
@@ -69,8 +74,8 @@ public:
     template <Tweenable T>
     std::shared_ptr<ValueTween<T>> Value(T startValue, T endValue, float duration,
                                          std::type_identity_t<std::function<void(T)>> onValue) {
-        auto tween = Register(std::make_shared<ValueTween<T>>(TweenKey{}, errors_, nullptr, std::move(onValue),
-                                                              std::move(endValue), duration, defaultEase_));
+        auto tween = Register(std::make_shared<ValueTween<T>>(
+            TweenKey{}, errors_, nullptr, std::move(onValue), std::move(endValue), duration, defaultEase_));
         tween->From(std::move(startValue));
         return tween;
     }

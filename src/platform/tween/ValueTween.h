@@ -30,7 +30,8 @@ public:
           setter_(std::move(setter)),
           end_(std::move(endValue)),
           durationOrSpeed_(durationOrSpeed) {
-        if (!setter_) throw core::ArgumentNullError("setter");
+        if (!setter_)
+            throw core::ArgumentNullError("setter");
         if (!std::isfinite(durationOrSpeed) || durationOrSpeed < 0.0f) {
             throw core::ArgumentOutOfRangeError("duration", "Duration must be 0 or more");
         }
@@ -57,7 +58,8 @@ public:
 
 private:
     double ComputeDuration() override {
-        if (!speedBased_) return durationOrSpeed_;
+        if (!speedBased_)
+            return durationOrSpeed_;
         return Traits::Distance(EnsureStart(), end_) / durationOrSpeed_;
     }
 
@@ -75,7 +77,8 @@ private:
     }
 
     void RewindValues() override {
-        if (start_) Set(*start_);
+        if (start_)
+            Set(*start_);
     }
 
     void ReleaseResources() override {
@@ -87,17 +90,20 @@ private:
     const T& EnsureStart() {
         if (!start_) {
             start_ = end_;  // what a failing getter leaves
-            if (getter_) Guarded("getter", [this] { start_ = getter_(); });
+            if (getter_)
+                Guarded("getter", [this] { start_ = getter_(); });
         }
         return *start_;
     }
 
     void Set(const T& value) {
-        if (setter_) Guarded("setter", [&] { setter_(value); });
+        if (setter_)
+            Guarded("setter", [&] { setter_(value); });
     }
 
     void RequireBeforeLayout(const char* operation) const {
-        if (IsLaidOut()) throw core::InvalidOperationError(std::string(operation) + ": the tween has already started");
+        if (IsLaidOut())
+            throw core::InvalidOperationError(std::string(operation) + ": the tween has already started");
     }
 
     Getter getter_;
