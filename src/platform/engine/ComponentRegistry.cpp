@@ -12,7 +12,9 @@ void ComponentRegistry::Register(std::string type, Factory factory) {
     factories_.emplace(std::move(type), std::move(factory));
 }
 
-bool ComponentRegistry::Contains(std::string_view type) const { return factories_.find(type) != factories_.end(); }
+bool ComponentRegistry::Contains(std::string_view type) const {
+    return factories_.find(type) != factories_.end();
+}
 
 void ComponentRegistry::Create(std::string_view type, const std::shared_ptr<SceneObject>& object,
                                const nlohmann::json& settings) const {

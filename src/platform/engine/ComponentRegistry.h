@@ -15,7 +15,8 @@ namespace corvalla::platform::engine {
 class ComponentRegistry {
 public:
     // Adds the component to the object and reads its settings (the template's component entry).
-    using Factory = std::function<void(const std::shared_ptr<SceneObject>& object, const nlohmann::json& settings)>;
+    using Factory =
+        std::function<void(const std::shared_ptr<SceneObject>& object, const nlohmann::json& settings)>;
 
     // Throws InvalidOperationError when the type name is already taken, ArgumentNullError without a factory.
     void Register(std::string type, Factory factory);

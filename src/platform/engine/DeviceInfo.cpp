@@ -78,7 +78,9 @@ std::string ReadLocale(const Environment& environment) {
     return "C";
 }
 
-bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+bool IsHex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+}
 
 bool IsInstallId(std::string_view id) {
     if (id.size() != 36) {
@@ -153,9 +155,10 @@ const std::string& DeviceInfo::InstallId() {
         log_->Write(LogLevel::Error, fmt::format("Install id unreadable: {0}", stored.Error().message));
     }
     installId_ = NewInstallId();
-    if (FileResult<void> written = FileSystem::WriteAllTextAtomic(installIdFile_, installId_ + "\n"); !written) {
-        log_->Write(LogLevel::Error,
-                    fmt::format("Install id not stored, it lasts this run only: {0}", written.Error().message));
+    if (FileResult<void> written = FileSystem::WriteAllTextAtomic(installIdFile_, installId_ + "\n");
+        !written) {
+        log_->Write(LogLevel::Error, fmt::format("Install id not stored, it lasts this run only: {0}",
+                                                 written.Error().message));
     }
     return installId_;
 }

@@ -84,7 +84,8 @@ FileResult<void> SyncDirectory(const fs::path& directory) {
 }
 
 FileResult<void> WriteTemporary(const fs::path& temporary, std::string_view content) {
-    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
+    FileDescriptor file(
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
     if (!file.IsOpen()) {
         return FileResult<void>::Failure(LastError("create", temporary));
     }

@@ -16,7 +16,9 @@ public:
         std::string message;
     };
 
-    void Write(LogLevel level, std::string_view message) override { lines_.push_back({level, std::string(message)}); }
+    void Write(LogLevel level, std::string_view message) override {
+        lines_.push_back({level, std::string(message)});
+    }
 
     const std::vector<Line>& Lines() const { return lines_; }
     void Clear() { lines_.clear(); }

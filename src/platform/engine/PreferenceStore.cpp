@@ -67,9 +67,9 @@ json ToJson(const PreferenceValue& value) {
 }
 
 std::string Timestamp() {
-    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-                       std::chrono::system_clock::now().time_since_epoch())
-                       .count();
+    auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     return std::to_string(seconds);
 }
 
@@ -87,8 +87,8 @@ void PreferenceStore::Load() {
     FileResult<std::string> text = FileSystem::ReadAllText(file_);
     if (!text) {
         if (!text.Error().IsNotFound()) {
-            log_->Write(LogLevel::Error, fmt::format("Preferences unreadable, starting empty: {0}",
-                                                     text.Error().message));
+            log_->Write(LogLevel::Error,
+                        fmt::format("Preferences unreadable, starting empty: {0}", text.Error().message));
         }
         return;
     }
@@ -163,7 +163,9 @@ std::optional<PreferenceValue> PreferenceStore::Find(const std::string& key) con
     return found->second;
 }
 
-void PreferenceStore::SetInt(const std::string& key, std::int32_t value) { Store(key, value); }
+void PreferenceStore::SetInt(const std::string& key, std::int32_t value) {
+    Store(key, value);
+}
 
 void PreferenceStore::SetFloat(const std::string& key, float value) {
     if (!std::isfinite(value)) {
@@ -187,7 +189,9 @@ void PreferenceStore::Store(const std::string& key, PreferenceValue value) {
     dirty_ = true;
 }
 
-bool PreferenceStore::HasKey(const std::string& key) const { return values_.contains(key); }
+bool PreferenceStore::HasKey(const std::string& key) const {
+    return values_.contains(key);
+}
 
 void PreferenceStore::DeleteKey(const std::string& key) {
     if (values_.erase(key) > 0) {

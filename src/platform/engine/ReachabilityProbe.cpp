@@ -30,8 +30,7 @@ bool HasIpv4DefaultRoute(const std::filesystem::path& routeFile) {
         if (!(row >> interface >> destination >> gateway >> flags >> refCount >> use >> metric >> mask)) {
             continue;
         }
-        if (interface != "lo" && destination == "00000000" && mask == "00000000" &&
-            IsUp(flags)) {
+        if (interface != "lo" && destination == "00000000" && mask == "00000000" && IsUp(flags)) {
             return true;
         }
     }
@@ -46,13 +45,13 @@ bool HasIpv6DefaultRoute(const std::filesystem::path& routeFile) {
     // Destination PrefixLength Source SourcePrefix NextHop Metric RefCnt Use Flags Iface; no header.
     for (const std::string& line : lines.Value()) {
         std::istringstream row(line);
-        std::string destination, prefix, source, sourcePrefix, nextHop, metric, refCount, use, flags, interface;
-        if (!(row >> destination >> prefix >> source >> sourcePrefix >> nextHop >> metric >> refCount >> use >>
-              flags >> interface)) {
+        std::string destination, prefix, source, sourcePrefix, nextHop, metric, refCount, use, flags,
+            interface;
+        if (!(row >> destination >> prefix >> source >> sourcePrefix >> nextHop >> metric >> refCount >>
+              use >> flags >> interface)) {
             continue;
         }
-        if (interface != "lo" && prefix == "00" && destination == std::string(32, '0') &&
-            IsUp(flags)) {
+        if (interface != "lo" && prefix == "00" && destination == std::string(32, '0') && IsUp(flags)) {
             return true;
         }
     }

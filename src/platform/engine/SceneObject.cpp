@@ -32,7 +32,9 @@ private:
     std::exception_ptr first_;
 };
 
-float DivideScale(float world, float parent) { return std::fabs(parent) < 1e-12f ? world : world / parent; }
+float DivideScale(float world, float parent) {
+    return std::fabs(parent) < 1e-12f ? world : world / parent;
+}
 
 }  // namespace
 
@@ -49,8 +51,8 @@ bool SceneObject::ActiveInHierarchy() const {
 
 void SceneObject::RequireAlive(const char* operation) const {
     if (destroyed_) {
-        throw core::InvalidOperationError(std::string("Cannot ") + operation + " the destroyed object '" + name_ +
-                                          "'");
+        throw core::InvalidOperationError(std::string("Cannot ") + operation + " the destroyed object '" +
+                                          name_ + "'");
     }
 }
 
@@ -134,7 +136,9 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
     siblings->insert(siblings->begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
 }
 
-void SceneObject::SetAsLastSibling() { SetSiblingIndex(static_cast<std::size_t>(-1)); }
+void SceneObject::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<std::size_t>(-1));
+}
 
 std::shared_ptr<SceneObject> SceneObject::CreateChild(std::string name) {
     RequireAlive("create a child of");
@@ -158,8 +162,8 @@ void SceneObject::SetParent(const std::shared_ptr<SceneObject>& parent, bool kee
     if (parent) {
         parent->RequireAlive("parent an object to");
         if (parent.get() == this || parent->IsChildOf(*this)) {
-            throw core::InvalidOperationError("Cannot parent '" + name_ + "' to itself or its own descendant '" +
-                                              parent->name_ + "'");
+            throw core::InvalidOperationError("Cannot parent '" + name_ +
+                                              "' to itself or its own descendant '" + parent->name_ + "'");
         }
     }
     if (parent == parent_.lock() && (parent || scene_ != nullptr)) {
@@ -267,7 +271,8 @@ void SceneObject::SetWorldRotation(float degrees) {
 core::Vector3 SceneObject::WorldScale() const {
     core::Vector3 scale = localScale_;
     for (std::shared_ptr<SceneObject> parent = parent_.lock(); parent; parent = parent->parent_.lock()) {
-        scale = {scale.x * parent->localScale_.x, scale.y * parent->localScale_.y, scale.z * parent->localScale_.z};
+        scale = {scale.x * parent->localScale_.x, scale.y * parent->localScale_.y,
+                 scale.z * parent->localScale_.z};
     }
     return scale;
 }

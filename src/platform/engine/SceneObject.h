@@ -113,7 +113,8 @@ private:
     static void DestroyComponent(Component& component);
 
     template <typename T>
-    void CollectInChildren(std::vector<std::shared_ptr<T>>& found, bool includeInactive, bool firstOnly) const;
+    void CollectInChildren(std::vector<std::shared_ptr<T>>& found, bool includeInactive,
+                           bool firstOnly) const;
 
     Scene* scene_;
     std::string name_;

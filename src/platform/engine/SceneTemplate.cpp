@@ -56,7 +56,9 @@ SceneTemplate::Node ReadNode(const json& value, const std::string& field) {
     if (!value.is_object()) {
         Fail(field.empty() ? "root" : field, "expected an object");
     }
-    auto at = [&field](std::string_view key) { return field.empty() ? std::string(key) : field + "." + std::string(key); };
+    auto at = [&field](std::string_view key) {
+        return field.empty() ? std::string(key) : field + "." + std::string(key);
+    };
     SceneTemplate::Node node;
     bool named = false;
     for (const auto& [key, item] : value.items()) {
@@ -103,8 +105,8 @@ SceneTemplate::Node ReadNode(const json& value, const std::string& field) {
 void RequireKnownTypes(const SceneTemplate::Node& node, const ComponentRegistry* registry) {
     for (const auto& component : node.components) {
         if (registry == nullptr || !registry->Contains(component.type)) {
-            throw core::InvalidOperationError(fmt::format("Template '{0}' uses the unknown component type '{1}'",
-                                                          node.name, component.type));
+            throw core::InvalidOperationError(fmt::format(
+                "Template '{0}' uses the unknown component type '{1}'", node.name, component.type));
         }
     }
     for (const auto& child : node.children) {
@@ -129,7 +131,9 @@ void Fill(const std::shared_ptr<SceneObject>& object, const SceneTemplate::Node&
 
 }  // namespace
 
-SceneTemplate SceneTemplate::FromJson(const json& description) { return SceneTemplate(ReadNode(description, "")); }
+SceneTemplate SceneTemplate::FromJson(const json& description) {
+    return SceneTemplate(ReadNode(description, ""));
+}
 
 SceneTemplate SceneTemplate::Parse(std::string_view text) {
     json description = json::parse(text, nullptr, false);
@@ -148,7 +152,8 @@ std::shared_ptr<SceneObject> SceneTemplate::Instantiate(const std::shared_ptr<Sc
     return Build(parent->CreateChild(root_.name), registry);
 }
 
-std::shared_ptr<SceneObject> SceneTemplate::Instantiate(Scene& scene, const ComponentRegistry* registry) const {
+std::shared_ptr<SceneObject> SceneTemplate::Instantiate(Scene& scene,
+                                                        const ComponentRegistry* registry) const {
     RequireKnownTypes(root_, registry);
     return Build(scene.CreateObject(root_.name), registry);
 }

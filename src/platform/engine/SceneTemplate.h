@@ -52,7 +52,8 @@ public:
     std::shared_ptr<SceneObject> Instantiate(Scene& scene, const ComponentRegistry* registry = nullptr) const;
 
 private:
-    std::shared_ptr<SceneObject> Build(std::shared_ptr<SceneObject> root, const ComponentRegistry* registry) const;
+    std::shared_ptr<SceneObject> Build(std::shared_ptr<SceneObject> root,
+                                       const ComponentRegistry* registry) const;
 
     Node root_;
 };

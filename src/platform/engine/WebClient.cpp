@@ -20,7 +20,9 @@ void EnsureCurlReady() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-std::string_view MethodName(HttpMethod method) { return method == HttpMethod::Post ? "POST" : "GET"; }
+std::string_view MethodName(HttpMethod method) {
+    return method == HttpMethod::Post ? "POST" : "GET";
+}
 
 bool IsTokenChar(char c) {
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
@@ -71,7 +73,8 @@ std::vector<std::string> SecretsOf(const WebRequest& request) {
         }
     }
     if (std::size_t scheme = url.find("://"); scheme != std::string_view::npos) {
-        std::string_view authority = url.substr(scheme + 3, url.find_first_of("/?#", scheme + 3) - scheme - 3);
+        std::string_view authority =
+            url.substr(scheme + 3, url.find_first_of("/?#", scheme + 3) - scheme - 3);
         if (std::size_t at = authority.rfind('@'); at != std::string_view::npos) {
             add(authority.substr(0, at));
         }
@@ -190,7 +193,8 @@ std::uint64_t WebClientCore::Start(WebRequest request, WebClient::Callback callb
         if (curl_multi_add_handle(multi_, added.easy) == CURLM_OK) {
             added.inMulti = true;
         } else {
-            added.outcome = WebResponse{WebResult::NoResponse, 0, {}, "libcurl refused the request " + added.address};
+            added.outcome =
+                WebResponse{WebResult::NoResponse, 0, {}, "libcurl refused the request " + added.address};
             finished_.push_back(id);
         }
     } else {
@@ -204,8 +208,8 @@ bool WebClientCore::Configure(WebTransfer& transfer) {
     const WebRequest& request = transfer.request;
     for (const auto& [name, value] : request.headers) {
         if (!IsValidHeader(name, value)) {
-            transfer.outcome = WebResponse{WebResult::NoResponse, 0, {},
-                                           "Invalid request header for " + transfer.address};
+            transfer.outcome =
+                WebResponse{WebResult::NoResponse, 0, {}, "Invalid request header for " + transfer.address};
             return false;
         }
         // "Name;" sends a header with an empty value ("Name:" would remove it).
@@ -264,7 +268,8 @@ void WebClientCore::Finish(WebTransfer& transfer, CURLcode code) {
         response.result = WebResult::NoResponse;
         std::string detail = transfer.errorBuffer[0] != '\0' ? std::string(transfer.errorBuffer)
                                                              : std::string(curl_easy_strerror(code));
-        response.error = fmt::format("No response from {0}: {1}", transfer.address, Scrub(detail, transfer.secrets));
+        response.error =
+            fmt::format("No response from {0}: {1}", transfer.address, Scrub(detail, transfer.secrets));
     }
     transfer.outcome = std::move(response);
 }
@@ -291,21 +296,23 @@ void WebClientCore::Deliver(std::uint64_t id) {
     const WebResponse& response = *transfer->outcome;
     std::string_view method = MethodName(transfer->request.method);
     if (response.IsSuccess()) {
-        log_->Write(LogLevel::Debug, fmt::format("{0} {1} -> {2}", method, transfer->address, response.statusCode));
+        log_->Write(LogLevel::Debug,
+                    fmt::format("{0} {1} -> {2}", method, transfer->address, response.statusCode));
     } else {
         log_->Write(LogLevel::Warning, fmt::format("{0} failed: {1}", method, response.error));
     }
     try {
         transfer->callback(response);
     } catch (const std::exception& error) {
-        log_->Write(LogLevel::Error, fmt::format("Web request callback for {0} threw: {1}", transfer->address,
-                                                 error.what()));
+        log_->Write(LogLevel::Error,
+                    fmt::format("Web request callback for {0} threw: {1}", transfer->address, error.what()));
     } catch (...) {
         log_->Write(LogLevel::Error, fmt::format("Web request callback for {0} threw", transfer->address));
     }
 }
 
-std::size_t WebClientCore::Pump(const std::shared_ptr<WebClientCore>& self, std::chrono::milliseconds maxWait) {
+std::size_t WebClientCore::Pump(const std::shared_ptr<WebClientCore>& self,
+                                std::chrono::milliseconds maxWait) {
     if (pumping_ || closed_) {
         return 0;  // a callback pumping again waits for the outer pump to finish
     }
@@ -368,7 +375,9 @@ WebClient::WebClient(std::shared_ptr<ILogSink> log) {
     core_ = std::make_shared<WebClientCore>(std::move(log));
 }
 
-WebClient::~WebClient() { core_->Close(); }
+WebClient::~WebClient() {
+    core_->Close();
+}
 
 WebRequestHandle WebClient::Send(WebRequest request, Callback onDone) {
     if (!onDone) {
@@ -399,8 +408,12 @@ WebRequestHandle WebClient::Post(std::string url, std::string body, HttpHeaders 
     return Send(std::move(request), std::move(onDone));
 }
 
-std::size_t WebClient::Pump(std::chrono::milliseconds maxWait) { return core_->Pump(core_, maxWait); }
+std::size_t WebClient::Pump(std::chrono::milliseconds maxWait) {
+    return core_->Pump(core_, maxWait);
+}
 
-std::size_t WebClient::PendingCount() const { return core_->PendingCount(); }
+std::size_t WebClient::PendingCount() const {
+    return core_->PendingCount();
+}
 
 }  // namespace corvalla::platform::engine

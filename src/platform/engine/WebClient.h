@@ -29,8 +29,8 @@ public:
     WebRequestHandle Send(WebRequest request, Callback onDone);
     WebRequestHandle Get(std::string url, Callback onDone,
                          std::chrono::milliseconds timeout = WebRequest::kDefaultTimeout);
-    WebRequestHandle Post(std::string url, std::string body, HttpHeaders headers, std::chrono::milliseconds timeout,
-                          Callback onDone);
+    WebRequestHandle Post(std::string url, std::string body, HttpHeaders headers,
+                          std::chrono::milliseconds timeout, Callback onDone);
 
     // Advances all transfers and runs the callbacks of finished ones; returns how many ran.
     // maxWait lets a headless loop or a test wait up to that long for network activity first.

@@ -13,7 +13,9 @@ namespace corvalla::platform::engine {
 
 XdgOpenLauncher::XdgOpenLauncher(std::string program) : program_(std::move(program)) {}
 
-XdgOpenLauncher::~XdgOpenLauncher() { ReapFinished(); }
+XdgOpenLauncher::~XdgOpenLauncher() {
+    ReapFinished();
+}
 
 bool XdgOpenLauncher::Launch(const std::string& url) {
     ReapFinished();
@@ -24,11 +26,16 @@ bool XdgOpenLauncher::Launch(const std::string& url) {
     // The child gets no input and none of the game's files or sockets.
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+    // Its own session, so a Ctrl-C or hang-up meant for the game does not reach the browser.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
     std::string program = program_;
     std::string argument = url;
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t pid = 0;
-    int failed = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv, environ);
+    int failed = posix_spawnp(&pid, program.c_str(), &actions, &attributes, argv, environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (failed != 0) {
         return false;

@@ -1,6 +1,6 @@
-#include "platform/engine/AppDirectories.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/engine/AppDirectories.h"
 
 namespace corvalla::platform::engine {
 namespace {
@@ -26,7 +26,8 @@ TEST(AppDirectoriesTest, ResolvesFromTheEnvironment) {
         {{{"HOME", "/home/ana"}, {"XDG_DATA_HOME", "/data"}}, "/tmp/run-1", "/tmp/run-1", "/tmp/run-1"},
     };
     for (const Case& c : cases) {
-        AppDirectories dirs = AppDirectories::Resolve(Environment::FromValues(c.environment), c.dataDirOverride);
+        AppDirectories dirs =
+            AppDirectories::Resolve(Environment::FromValues(c.environment), c.dataDirOverride);
         EXPECT_EQ(dirs.DataDirectory(), c.data);
         EXPECT_EQ(dirs.ConfigDirectory(), c.config);
         EXPECT_EQ(dirs.PreferencesFile(), std::filesystem::path(c.config) / "preferences.json");
@@ -40,7 +41,8 @@ TEST(AppDirectoriesTest, WithoutHomeStillGivesAnAbsoluteDirectory) {
 }
 
 TEST(AppDirectoriesTest, RelativeOverrideBecomesAbsolute) {
-    AppDirectories dirs = AppDirectories::Resolve(Environment::FromValues({}), std::filesystem::path("saves/dev"));
+    AppDirectories dirs =
+        AppDirectories::Resolve(Environment::FromValues({}), std::filesystem::path("saves/dev"));
     EXPECT_EQ(dirs.DataDirectory(), std::filesystem::current_path() / "saves/dev");
 }
 

@@ -1,8 +1,7 @@
-#include "platform/engine/DeviceInfo.h"
-
 #include <gtest/gtest.h>
 
 #include "TempDirectory.h"
+#include "platform/engine/DeviceInfo.h"
 #include "platform/engine/FileSystem.h"
 #include "platform/engine/MemoryLogSink.h"
 

@@ -1,15 +1,16 @@
-#include "platform/engine/FileSystem.h"
-
 #include <gtest/gtest.h>
 
 #include "TempDirectory.h"
+#include "platform/engine/FileSystem.h"
 
 namespace corvalla::platform::engine {
 namespace {
 
 using testing::TempDirectory;
 
-std::string Read(const std::filesystem::path& path) { return FileSystem::ReadAllText(path).Value(); }
+std::string Read(const std::filesystem::path& path) {
+    return FileSystem::ReadAllText(path).Value();
+}
 
 TEST(FileSystemTest, AtomicWriteCreatesDirectoriesAndReplacesWholeFile) {
     TempDirectory dir;

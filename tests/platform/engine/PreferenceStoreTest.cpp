@@ -1,5 +1,3 @@
-#include "platform/engine/PreferenceStore.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 #include "TempDirectory.h"
 #include "platform/engine/FileSystem.h"
 #include "platform/engine/MemoryLogSink.h"
+#include "platform/engine/PreferenceStore.h"
 
 namespace corvalla::platform::engine {
 namespace {
@@ -101,7 +100,8 @@ TEST_F(PreferenceStoreTest, KillDuringSaveKeepsThePreviousFile) {
         ASSERT_TRUE(store->Save());
     }
     // The process died while the next save was being staged.
-    ASSERT_TRUE(FileSystem::WriteAllTextAtomic(FileSystem::TemporaryPathFor(file_), "{\"GdprConsentProvided\": 0, \"Au"));
+    ASSERT_TRUE(FileSystem::WriteAllTextAtomic(FileSystem::TemporaryPathFor(file_),
+                                               "{\"GdprConsentProvided\": 0, \"Au"));
 
     auto store = Open();
     EXPECT_EQ(store->GetInt("GdprConsentProvided"), 1);
@@ -151,7 +151,8 @@ TEST_F(PreferenceStoreTest, UnsupportedValuesAreDroppedWithAWarning) {
 TEST_F(PreferenceStoreTest, MisuseThrows) {
     auto store = Open();
     EXPECT_THROW(store->SetFloat("f", std::numeric_limits<float>::infinity()), core::ArgumentOutOfRangeError);
-    EXPECT_THROW(store->SetFloat("f", std::numeric_limits<float>::quiet_NaN()), core::ArgumentOutOfRangeError);
+    EXPECT_THROW(store->SetFloat("f", std::numeric_limits<float>::quiet_NaN()),
+                 core::ArgumentOutOfRangeError);
     EXPECT_THROW(store->SetString("s", "\xff\xfe"), core::ArgumentError);
     EXPECT_THROW(store->SetInt("\xc3", 1), core::ArgumentError);
     EXPECT_FALSE(store->HasUnsavedChanges());

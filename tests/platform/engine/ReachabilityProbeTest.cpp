@@ -1,9 +1,8 @@
-#include "platform/engine/ReachabilityProbe.h"
-
 #include <gtest/gtest.h>
 
 #include "TempDirectory.h"
 #include "platform/engine/FileSystem.h"
+#include "platform/engine/ReachabilityProbe.h"
 
 namespace corvalla::platform::engine {
 namespace {
@@ -53,11 +52,14 @@ TEST_F(ReachabilityProbeTest, ForcedValueWinsUntilCleared) {
 }
 
 TEST(ReachabilityProbeRoutesTest, OnlineOnlyWithADefaultRouteBeyondLoopback) {
-    const std::string header = "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
-    const std::string v6Default = "00000000000000000000000000000000 00 00000000000000000000000000000000 00 "
-                                  "fe800000000000000000000000000001 00000400 00000001 00000000 00000003 wlan0\n";
-    const std::string v6LoopbackReject = "00000000000000000000000000000000 00 00000000000000000000000000000000 00 "
-                                         "00000000000000000000000000000000 ffffffff 00000001 00000000 00200200 lo\n";
+    const std::string header =
+        "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
+    const std::string v6Default =
+        "00000000000000000000000000000000 00 00000000000000000000000000000000 00 "
+        "fe800000000000000000000000000001 00000400 00000001 00000000 00000003 wlan0\n";
+    const std::string v6LoopbackReject =
+        "00000000000000000000000000000000 00 00000000000000000000000000000000 00 "
+        "00000000000000000000000000000000 ffffffff 00000001 00000000 00200200 lo\n";
     struct Case {
         std::string name;
         std::string route;
@@ -73,7 +75,8 @@ TEST(ReachabilityProbeRoutesTest, OnlineOnlyWithADefaultRouteBeyondLoopback) {
          NetworkReachability::NotReachable},
         {"loopback default", header + "lo\t00000000\t00000000\t0001\t0\t0\t0\t00000000\t0\t0\t0\n",
          v6LoopbackReject, NetworkReachability::NotReachable},
-        {"ipv6 default", header, v6LoopbackReject + v6Default, NetworkReachability::ReachableViaLocalAreaNetwork},
+        {"ipv6 default", header, v6LoopbackReject + v6Default,
+         NetworkReachability::ReachableViaLocalAreaNetwork},
         {"garbage", "nonsense\nfoo bar\n", "zz\n", NetworkReachability::NotReachable},
     };
     for (const Case& c : cases) {

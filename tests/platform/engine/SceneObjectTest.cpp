@@ -1,8 +1,7 @@
-#include "platform/engine/SceneObject.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
 
 namespace corvalla::platform::engine {
 namespace {
@@ -35,7 +34,8 @@ public:
 
 class Tracked : public Marker {
 public:
-    explicit Tracked(std::vector<std::string>* events, std::string name) : events_(events), name_(std::move(name)) {}
+    explicit Tracked(std::vector<std::string>* events, std::string name)
+        : events_(events), name_(std::move(name)) {}
 
 protected:
     void OnAttached() override { events_->push_back("attach " + name_); }
@@ -59,8 +59,8 @@ TEST(SceneObjectTest, WorldPlacementComposesParents) {
     ExpectNear(child->WorldPosition(), {10, 2, 1.5f}, "position");
     EXPECT_NEAR(child->WorldRotation(), 135, 1e-4f);
     ExpectNear(child->WorldScale(), {2, 6, 1}, "scale");
-    ExpectNear(child->TransformPoint({0, 1, 0}), root->TransformPoint(Vector3{1, 0, 0.5f} + Vector3{-2.1213203f, 2.1213203f, 0}),
-               "point");
+    ExpectNear(child->TransformPoint({0, 1, 0}),
+               root->TransformPoint(Vector3{1, 0, 0.5f} + Vector3{-2.1213203f, 2.1213203f, 0}), "point");
     ExpectNear(child->InverseTransformPoint(child->TransformPoint({3, -4, 2})), {3, -4, 2}, "round trip");
 
     child->SetWorldPosition({0, 0, 0});
@@ -113,9 +113,10 @@ TEST(SceneObjectTest, ReparentingKeepsWorldOrLocalPlacement) {
                 EXPECT_EQ(child->LocalRotation(), childPlacement.rotation) << context;
                 ExpectNear(child->LocalScale(), childPlacement.scale, context);
                 const SceneObject& parent = c.toRoot ? *child : *newParent;
-                ExpectNear(child->WorldPosition(),
-                           c.toRoot ? childPlacement.position : parent.TransformPoint(childPlacement.position),
-                           context);
+                ExpectNear(
+                    child->WorldPosition(),
+                    c.toRoot ? childPlacement.position : parent.TransformPoint(childPlacement.position),
+                    context);
             }
         }
     }
@@ -183,8 +184,8 @@ TEST(SceneObjectTest, DestroyTakesChildrenAndDetachesComponents) {
     EXPECT_EQ(tableMarker->GetSceneObject(), nullptr);
     EXPECT_FALSE(seatMarker->IsAttached());
     EXPECT_EQ(table->GetComponent<Marker>(), nullptr);
-    EXPECT_EQ(events, (std::vector<std::string>{"attach table view", "attach seat view", "destroy seat view on seat",
-                                                "destroy table view on table"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"attach table view", "attach seat view",
+                                                "destroy seat view on seat", "destroy table view on table"}));
     EXPECT_THROW(table->AddComponent<Marker>(), core::InvalidOperationError);
     EXPECT_THROW(table->CreateChild("x"), core::InvalidOperationError);
 

@@ -1,6 +1,6 @@
-#include "platform/engine/SceneTemplate.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/engine/SceneTemplate.h"
 
 namespace corvalla::platform::engine {
 namespace {
@@ -28,9 +28,10 @@ public:
 
 ComponentRegistry Registry() {
     ComponentRegistry registry;
-    registry.Register("Label", [](const std::shared_ptr<SceneObject>& object, const nlohmann::json& settings) {
-        object->AddComponent<Label>(settings.at("text").get<std::string>());
-    });
+    registry.Register("Label",
+                      [](const std::shared_ptr<SceneObject>& object, const nlohmann::json& settings) {
+                          object->AddComponent<Label>(settings.at("text").get<std::string>());
+                      });
     return registry;
 }
 
@@ -95,7 +96,8 @@ TEST(SceneTemplateTest, BrokenDescriptionsNameTheField) {
         {R"({"name": "T", "rotation": 1e300})", "'rotation'"},
         {R"({"name": "T", "active": 1})", "'active'"},
         {R"({"name": "T", "children": {}})", "'children'"},
-        {R"({"name": "T", "children": [{"name": "A"}, {"name": "B", "scale": "big"}]})", "'children[1].scale'"},
+        {R"({"name": "T", "children": [{"name": "A"}, {"name": "B", "scale": "big"}]})",
+         "'children[1].scale'"},
         {R"({"name": "T", "components": [{"text": "x"}]})", "'components[0].type'"},
         {R"({"name": "T")", "not valid JSON"},
     };

@@ -1,5 +1,3 @@
-#include "platform/engine/UrlOpener.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -7,6 +5,7 @@
 #include "platform/engine/FileSystem.h"
 #include "platform/engine/MemoryLogSink.h"
 #include "platform/engine/Url.h"
+#include "platform/engine/UrlOpener.h"
 #include "platform/engine/XdgOpenLauncher.h"
 
 namespace corvalla::platform::engine {

@@ -1,5 +1,3 @@
-#include "platform/engine/WebClient.h"
-
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -8,7 +6,9 @@
 #include <cstdlib>
 
 #include "LocalHttpServer.h"
+#include "platform/core/Errors.h"
 #include "platform/engine/MemoryLogSink.h"
+#include "platform/engine/WebClient.h"
 
 namespace corvalla::platform::engine {
 namespace {
@@ -65,9 +65,16 @@ TEST_F(WebClientTest, OutcomesAreDistinct) {
     };
     const Case cases[] = {
         {"get", {HttpMethod::Get, server_.Url("/hello"), {}, {}, 5s}, WebResult::Success, 200, "hello"},
-        {"post", {HttpMethod::Post, server_.Url("/echo"), {}, R"({"a":1})", 5s}, WebResult::Success, 201,
+        {"post",
+         {HttpMethod::Post, server_.Url("/echo"), {}, R"({"a":1})", 5s},
+         WebResult::Success,
+         201,
          R"({"a":1})"},
-        {"error status", {HttpMethod::Get, server_.Url("/missing"), {}, {}, 5s}, WebResult::HttpError, 404, ""},
+        {"error status",
+         {HttpMethod::Get, server_.Url("/missing"), {}, {}, 5s},
+         WebResult::HttpError,
+         404,
+         ""},
         {"no response", {HttpMethod::Get, ClosedPortUrl("/hello"), {}, {}, 5s}, WebResult::NoResponse, 0, ""},
         {"timeout", {HttpMethod::Get, server_.Url("/slow"), {}, {}, 200ms}, WebResult::Timeout, 0, ""},
         {"other scheme", {HttpMethod::Get, "file:///etc/hostname", {}, {}, 5s}, WebResult::NoResponse, 0, ""},
@@ -78,13 +85,15 @@ TEST_F(WebClientTest, OutcomesAreDistinct) {
         EXPECT_EQ(response->result, c.result) << c.name;
         EXPECT_EQ(response->statusCode, c.status) << c.name;
         EXPECT_EQ(response->body, c.body) << c.name;
-        EXPECT_EQ(response->error.empty(), c.result == WebResult::Success) << c.name << ": " << response->error;
+        EXPECT_EQ(response->error.empty(), c.result == WebResult::Success)
+            << c.name << ": " << response->error;
     }
     EXPECT_EQ(client_->PendingCount(), 0u);
 }
 
 TEST_F(WebClientTest, PostSendsHeadersAndBody) {
-    WebRequest request{HttpMethod::Post, server_.Url("/echo"),
+    WebRequest request{HttpMethod::Post,
+                       server_.Url("/echo"),
                        {{"Authorization", "SharedAccessSignature sr=hub&sig=abc"},
                         {"Content-Type", "application/json;type=entry;charset=utf-8"},
                         {"X-Empty", ""}},
@@ -120,7 +129,8 @@ TEST_F(WebClientTest, NothingSecretInErrorsOrLogs) {
 }
 
 TEST_F(WebClientTest, BrokenHeaderFailsTheRequestWithoutSendingIt) {
-    WebRequest request{HttpMethod::Post, server_.Url("/echo"), {{"Authorization", "x\r\nX-Injected: 1"}}, "{}", 5s};
+    WebRequest request{
+        HttpMethod::Post, server_.Url("/echo"), {{"Authorization", "x\r\nX-Injected: 1"}}, "{}", 5s};
     std::optional<WebResponse> response = Run(request);
     ASSERT_TRUE(response.has_value());
     EXPECT_EQ(response->result, WebResult::NoResponse);
@@ -130,7 +140,8 @@ TEST_F(WebClientTest, BrokenHeaderFailsTheRequestWithoutSendingIt) {
 
 TEST_F(WebClientTest, CancelledRequestNeverCallsBack) {
     bool slowCalled = false;
-    WebRequestHandle slow = client_->Get(server_.Url("/slow"), [&](const WebResponse&) { slowCalled = true; }, 5s);
+    WebRequestHandle slow = client_->Get(
+        server_.Url("/slow"), [&](const WebResponse&) { slowCalled = true; }, 5s);
     EXPECT_TRUE(slow.IsPending());
     client_->Pump();
     slow.Cancel();
@@ -163,7 +174,8 @@ TEST_F(WebClientTest, CancellingFromAnotherCallbackIsSafe) {
 }
 
 TEST_F(WebClientTest, DestroyingTheClientInsideACallbackIsSafe) {
-    WebRequestHandle pending = client_->Get(server_.Url("/slow"), [](const WebResponse&) { FAIL(); }, 5s);
+    WebRequestHandle pending = client_->Get(
+        server_.Url("/slow"), [](const WebResponse&) { FAIL(); }, 5s);
     bool called = false;
     client_->Get(server_.Url("/hello"), [&](const WebResponse&) {
         called = true;
@@ -189,7 +201,9 @@ TEST_F(WebClientTest, ThrowingCallbackIsLoggedAndOthersStillRun) {
 
 TEST_F(WebClientTest, MisuseThrows) {
     EXPECT_THROW(client_->Get(server_.Url("/hello"), nullptr), core::ArgumentNullError);
-    EXPECT_THROW(client_->Get(server_.Url("/hello"), [](const WebResponse&) {}, 0ms), core::ArgumentOutOfRangeError);
+    EXPECT_THROW(client_->Get(
+                     server_.Url("/hello"), [](const WebResponse&) {}, 0ms),
+                 core::ArgumentOutOfRangeError);
     EXPECT_THROW(WebClient(nullptr), core::ArgumentNullError);
     EXPECT_EQ(client_->PendingCount(), 0u);
 }
