@@ -82,7 +82,7 @@ void DecimalNumber::Round(int digitCount) {
             digits.resize(static_cast<std::size_t>(keep));
             ++digits.back();
         } else {
-            digits = "1";
+            digits.assign(1, '1');  // not = "1": g++ 12 at -O3 misreports -Wrestrict there
             ++scale;
         }
     } else {

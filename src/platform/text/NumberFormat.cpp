@@ -121,7 +121,8 @@ std::string General(const Input& input, int precision, bool upperCase, const Cul
         if (number.digits.size() > 1) {
             body += culture.decimalSeparator + number.digits.substr(1);
         }
-        body += (upperCase ? "E" : "e") + Exponent(number.scale - 1, 2, "+");
+        body += upperCase ? 'E' : 'e';
+        body += Exponent(number.scale - 1, 2, "+");
         return Signed(number, body, culture);
     }
     std::string body = IntegerDigits(number, 1);
@@ -140,7 +141,8 @@ std::string Scientific(DecimalNumber number, int decimals, bool upperCase, const
             body += number.DigitAt(i);
         }
     }
-    body += (upperCase ? "E" : "e") + Exponent(number.IsZero() ? 0 : number.scale - 1, 3, "+");
+    body += upperCase ? 'E' : 'e';
+    body += Exponent(number.IsZero() ? 0 : number.scale - 1, 3, "+");
     return Signed(number, body, culture);
 }
 

@@ -93,7 +93,7 @@ TEST(CultureTest, ScopedCultureSetsAndRestoresTheCurrentCulture) {
         const ScopedCulture german(Culture::FromLocaleName("de-DE"));
         EXPECT_EQ(Culture::Current()->name, "de-DE");
         Culture custom = Culture::Invariant();
-        custom.decimalSeparator = "'";
+        custom.decimalSeparator.assign(1, '\'');  // not = "'" (g++ 12 -O3 -Wrestrict)
         const ScopedCulture inner(custom);
         EXPECT_EQ(Culture::Current()->decimalSeparator, "'");
     }
