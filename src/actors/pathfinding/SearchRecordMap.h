@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "actors/waypoints/IWaypoint.h"
+
+namespace corvalla::actors::pathfinding {
+
+// What one search knows about one waypoint it reached.
+struct SearchRecord {
+    waypoints::IWaypoint* Parent = nullptr;  // none for the start
+    bool Closed = false;
+    float DistanceFromStart = 0.0f;       // cost so far: sum of squared step lengths
+    float StraightDistanceToGoal = 0.0f;  // estimate: squared straight-line distance to the goal
+
+    float EstimatedDistance() const { return DistanceFromStart + StraightDistanceToGoal; }
+};
+
+// The per-search map from waypoint to its record: open addressing keyed by the waypoint's
+// address. Clear() starts a new, empty map in constant time and keeps the memory, so repeated
+// searches allocate nothing once the map has grown to the graph's size.
+class SearchRecordMap {
+public:
+    void Clear();
+    SearchRecord* Find(const waypoints::IWaypoint* waypoint);
+    void InsertOrAssign(waypoints::IWaypoint* waypoint, const SearchRecord& record);
+
+private:
+    struct Slot {
+        waypoints::IWaypoint* key = nullptr;
+        std::uint32_t generation = 0;
+        SearchRecord record;
+    };
+
+    std::size_t IndexOf(const waypoints::IWaypoint* waypoint) const;
+    void Grow();
+
+    std::vector<Slot> slots_;
+    std::size_t count_ = 0;
+    std::uint32_t generation_ = 1;
+};
+
+}  // namespace corvalla::actors::pathfinding
