@@ -11,9 +11,7 @@ using waypoints::IWaypoint;
 
 namespace {
 
-float SquaredDistance(const IWaypoint& a, const IWaypoint& b) {
-    return (a.Position() - b.Position()).SqrMagnitude();
-}
+float SquaredDistance(platform::core::Vector3 a, platform::core::Vector3 b) { return (a - b).SqrMagnitude(); }
 
 }  // namespace
 
@@ -51,7 +49,8 @@ PathPtr AStar::FindPath(IWaypoint* start, IWaypoint* goal) {
     }
     records_.Clear();
     candidates_.clear();
-    records_.InsertOrAssign(start, SearchRecord{nullptr, false, 0.0f, SquaredDistance(*start, *goal)});
+    goalPosition_ = goal->Position();
+    records_.InsertOrAssign(start, SearchRecord{nullptr, false, 0.0f, SquaredDistance(start->Position(), goalPosition_)});
     bool found = false;
     try {
         found = Search(goal, start);
@@ -63,12 +62,13 @@ PathPtr AStar::FindPath(IWaypoint* start, IWaypoint* goal) {
 }
 
 bool AStar::Search(IWaypoint* goal, IWaypoint* node) {
-    records_.Find(node)->Closed = true;
+    SearchRecord& record = *records_.Find(node);
+    record.Closed = true;
     if (node == goal) {
         return true;
     }
     const std::size_t begin = candidates_.size();
-    ProcessNode(node, goal);
+    ProcessNode(node, record.DistanceFromStart);
     const std::size_t end = candidates_.size();
     // Deeper levels push above `end` and shrink back to their own start, so this level's range
     // stays put (indices only: the vector may reallocate).
@@ -82,8 +82,8 @@ bool AStar::Search(IWaypoint* goal, IWaypoint* node) {
     return false;
 }
 
-void AStar::ProcessNode(IWaypoint* node, IWaypoint* goal) {
-    const float nodeDistance = records_.Find(node)->DistanceFromStart;
+void AStar::ProcessNode(IWaypoint* node, float nodeDistance) {
+    const platform::core::Vector3 nodePosition = node->Position();
     const std::size_t begin = candidates_.size();
 
     for (IWaypoint* connection : node->Connections()) {
@@ -101,8 +101,9 @@ void AStar::ProcessNode(IWaypoint* node, IWaypoint* goal) {
                                                     node->Name() + ")");
             }
         }
-        const SearchRecord record{node, false, nodeDistance + SquaredDistance(*node, *connection),
-                                  SquaredDistance(*connection, *goal)};
+        const platform::core::Vector3 position = connection->Position();
+        const SearchRecord record{node, false, nodeDistance + SquaredDistance(nodePosition, position),
+                                  SquaredDistance(position, goalPosition_)};
         candidates_.push_back(
             Candidate{connection, record, known != nullptr, known != nullptr ? known->DistanceFromStart : 0.0f});
     }

@@ -38,11 +38,12 @@ private:
     };
 
     bool Search(waypoints::IWaypoint* goal, waypoints::IWaypoint* node);
-    void ProcessNode(waypoints::IWaypoint* node, waypoints::IWaypoint* goal);
+    void ProcessNode(waypoints::IWaypoint* node, float nodeDistance);
     PathPtr CompilePath(waypoints::IWaypoint* goal);
 
     std::shared_ptr<IPathfindingCache> pathfindingCache_;
     SearchRecordMap records_;
+    platform::core::Vector3 goalPosition_;
     // Candidate lists of every expansion on the recursion stack, one range per level.
     std::vector<Candidate> candidates_;
 };

@@ -18,30 +18,6 @@ void SearchRecordMap::Clear() {
     }
 }
 
-std::size_t SearchRecordMap::IndexOf(const waypoints::IWaypoint* waypoint) const {
-    auto hash = reinterpret_cast<std::uintptr_t>(waypoint);
-    hash ^= hash >> 17;
-    hash *= static_cast<std::uintptr_t>(0x9E3779B97F4A7C15ull);
-    hash ^= hash >> 29;
-    return static_cast<std::size_t>(hash) & (slots_.size() - 1);
-}
-
-SearchRecord* SearchRecordMap::Find(const waypoints::IWaypoint* waypoint) {
-    if (slots_.empty()) {
-        return nullptr;
-    }
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = IndexOf(waypoint);; i = (i + 1) & mask) {
-        Slot& slot = slots_[i];
-        if (slot.generation != generation_) {
-            return nullptr;
-        }
-        if (slot.key == waypoint) {
-            return &slot.record;
-        }
-    }
-}
-
 void SearchRecordMap::InsertOrAssign(waypoints::IWaypoint* waypoint, const SearchRecord& record) {
     if ((count_ + 1) * 2 > slots_.size()) {
         Grow();
