@@ -75,7 +75,8 @@ void BuildShipped(Scenario& scenario) {
     }
     // Every walk the actors make: from the world entry to each spot or place, and back.
     for (IWaypoint* waypoint : scenario.graph->GetWaypoints()) {
-        if (waypoint != entry && (waypoint->InteractionPoint() != nullptr || waypoint->WorldLocation() != nullptr)) {
+        if (waypoint != entry &&
+            (waypoint->InteractionPoint() != nullptr || waypoint->WorldLocation() != nullptr)) {
             scenario.queries.push_back({entry, waypoint});
             scenario.queries.push_back({waypoint, entry});
         }
@@ -196,13 +197,12 @@ void Bgl(benchmark::State& state) {
             const std::size_t start = scenario.index.at(query.start);
             const std::size_t goal = scenario.index.at(query.goal);
             auto search = [&](auto visitor) {
-                boost::astar_search(
-                    scenario.bgl, start, SquaredDistanceToGoal(scenario.positions, goal),
-                    boost::predecessor_map(predecessors.data())
-                        .distance_map(distances.data())
-                        .rank_map(costs.data())
-                        .color_map(colors.data())
-                        .visitor(visitor));
+                boost::astar_search(scenario.bgl, start, SquaredDistanceToGoal(scenario.positions, goal),
+                                    boost::predecessor_map(predecessors.data())
+                                        .distance_map(distances.data())
+                                        .rank_map(costs.data())
+                                        .color_map(colors.data())
+                                        .visitor(visitor));
             };
             if constexpr (kEarlyExit) {
                 try {

@@ -20,7 +20,7 @@ enum class FacingDirection : int {
 
 namespace FacingDirectionExtensions {
 
-inline constexpr std::array<std::string_view, 8> kNames = {"Right", "UpRight", "Up",   "UpLeft",
+inline constexpr std::array<std::string_view, 8> kNames = {"Right", "UpRight",  "Up",   "UpLeft",
                                                            "Left",  "DownLeft", "Down", "DownRight"};
 
 // The member name, or an empty view for a value outside the enumeration.

@@ -14,7 +14,9 @@ struct Bounds {
     constexpr bool Contains(platform::core::Vector3 point) const {
         return point.x >= left && point.x <= right && point.y >= bottom && point.y <= top;
     }
-    constexpr platform::core::Vector3 Centre() const { return {(left + right) / 2.0f, (bottom + top) / 2.0f, 0.0f}; }
+    constexpr platform::core::Vector3 Centre() const {
+        return {(left + right) / 2.0f, (bottom + top) / 2.0f, 0.0f};
+    }
 };
 
 }  // namespace corvalla::actors::layout

@@ -49,10 +49,18 @@ constexpr std::string_view NameOf(const std::array<std::pair<std::string_view, i
     return {};
 }
 
-constexpr std::optional<int> AreaType(std::string_view name) { return Find(kAreaTypes, name); }
-constexpr std::optional<int> TableType(std::string_view name) { return Find(kTableTypes, name); }
-constexpr std::string_view AreaTypeName(int value) { return NameOf(kAreaTypes, value); }
-constexpr std::string_view TableTypeName(int value) { return NameOf(kTableTypes, value); }
+constexpr std::optional<int> AreaType(std::string_view name) {
+    return Find(kAreaTypes, name);
+}
+constexpr std::optional<int> TableType(std::string_view name) {
+    return Find(kTableTypes, name);
+}
+constexpr std::string_view AreaTypeName(int value) {
+    return NameOf(kAreaTypes, value);
+}
+constexpr std::string_view TableTypeName(int value) {
+    return NameOf(kTableTypes, value);
+}
 
 inline constexpr int kDining = 1;
 inline constexpr int kCleaning = 2;

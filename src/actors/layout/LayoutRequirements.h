@@ -9,7 +9,7 @@ struct LayoutRequirements {
     int smallTableSeats = 2;
     int bigTables = 4;
     int bigTableSeats = 4;
-    int maxWaiters = 5;   // MaxStaff per staff kind: one post each
+    int maxWaiters = 5;  // MaxStaff per staff kind: one post each
     int maxChefs = 5;
     int maxHosts = 5;
     int maxCleaners = 5;

@@ -9,7 +9,8 @@
 
 namespace corvalla::actors::layout {
 
-WorldLayout WorldLayoutLoader::LoadFile(const std::filesystem::path& path, const LayoutRequirements& requirements) {
+WorldLayout WorldLayoutLoader::LoadFile(const std::filesystem::path& path,
+                                        const LayoutRequirements& requirements) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         throw LayoutError(path.string(), {"the file cannot be opened"});
@@ -30,8 +31,8 @@ WorldLayout WorldLayoutLoader::FromText(const std::string& text, const LayoutReq
     return FromJson(document, requirements, source);
 }
 
-WorldLayout WorldLayoutLoader::FromJson(const nlohmann::json& document, const LayoutRequirements& requirements,
-                                        const std::string& source) {
+WorldLayout WorldLayoutLoader::FromJson(const nlohmann::json& document,
+                                        const LayoutRequirements& requirements, const std::string& source) {
     std::vector<std::string> problems;
     WorldLayout layout = WorldLayoutParser::Parse(document, problems);
     if (!problems.empty()) {

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "actors/layout/LayoutRequirements.h"
 #include "actors/layout/WorldLayout.h"
@@ -17,7 +16,8 @@ class WorldLayoutLoader {
 public:
     static constexpr const char* kDefaultPath = "data/world/layout.json";
 
-    static WorldLayout LoadFile(const std::filesystem::path& path, const LayoutRequirements& requirements = {});
+    static WorldLayout LoadFile(const std::filesystem::path& path,
+                                const LayoutRequirements& requirements = {});
     static WorldLayout FromText(const std::string& text, const LayoutRequirements& requirements = {},
                                 const std::string& source = "<text>");
     static WorldLayout FromJson(const nlohmann::json& document, const LayoutRequirements& requirements = {},

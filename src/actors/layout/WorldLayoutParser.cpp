@@ -1,12 +1,12 @@
 #include "actors/layout/WorldLayoutParser.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <functional>
 #include <optional>
 #include <set>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "actors/layout/LayoutNames.h"
 #include "actors/waypoints/Interaction.h"
@@ -28,7 +28,9 @@ class Reader {
 public:
     explicit Reader(std::vector<std::string>& problems) : problems_(problems) {}
 
-    void Problem(const std::string& context, const std::string& what) { problems_.push_back(context + ": " + what); }
+    void Problem(const std::string& context, const std::string& what) {
+        problems_.push_back(context + ": " + what);
+    }
 
     const json* Field(const json& object, const char* key, const std::string& context, bool required = true) {
         if (!object.is_object()) {
@@ -49,8 +51,9 @@ public:
         if (value == nullptr) {
             return std::nullopt;
         }
-        const bool shaped = value->is_array() && (value->size() == 2 || value->size() == 3) &&
-                            std::all_of(value->begin(), value->end(), [](const json& v) { return v.is_number(); });
+        const bool shaped =
+            value->is_array() && (value->size() == 2 || value->size() == 3) &&
+            std::all_of(value->begin(), value->end(), [](const json& v) { return v.is_number(); });
         if (!shaped) {
             Problem(context, "expected a position [x, y] or [x, y, z], got " + value->dump());
             return std::nullopt;
@@ -68,10 +71,12 @@ public:
         if (value == nullptr) {
             return std::nullopt;
         }
-        const bool shaped = value->is_array() && value->size() == 4 &&
-                            std::all_of(value->begin(), value->end(), [](const json& v) { return v.is_number(); });
+        const bool shaped =
+            value->is_array() && value->size() == 4 &&
+            std::all_of(value->begin(), value->end(), [](const json& v) { return v.is_number(); });
         if (!shaped) {
-            Problem(context, fmt::format("\"{}\" must be [left, bottom, right, top], got {}", key, value->dump()));
+            Problem(context,
+                    fmt::format("\"{}\" must be [left, bottom, right, top], got {}", key, value->dump()));
             return std::nullopt;
         }
         const Bounds bounds{(*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>(),
@@ -107,8 +112,8 @@ public:
 
     // A name that `parse` turns into a value; reports an unknown name.
     template <typename Parse>
-    auto Named(const json& object, const char* key, const std::string& context, Parse parse, bool required = true)
-        -> decltype(parse(std::string_view{})) {
+    auto Named(const json& object, const char* key, const std::string& context, Parse parse,
+               bool required = true) -> decltype(parse(std::string_view{})) {
         const std::optional<std::string> name = Text(object, key, context, required);
         if (!name) {
             return std::nullopt;
@@ -126,7 +131,8 @@ private:
 
 class Parser {
 public:
-    Parser(const json& document, std::vector<std::string>& problems) : document_(document), reader_(problems) {}
+    Parser(const json& document, std::vector<std::string>& problems)
+        : document_(document), reader_(problems) {}
 
     WorldLayout Run() {
         layout_.graph = std::make_shared<waypoints::WaypointGraph>();
@@ -189,7 +195,8 @@ private:
                 continue;
             }
             if (layout_.FindArea(*type) != nullptr) {
-                reader_.Problem(context, fmt::format("area {} is listed twice", LayoutNames::AreaTypeName(*type)));
+                reader_.Problem(context,
+                                fmt::format("area {} is listed twice", LayoutNames::AreaTypeName(*type)));
                 continue;
             }
             layout_.areas.push_back(
@@ -230,7 +237,8 @@ private:
         }
         Waypoint& waypoint = layout_.graph->Add(*id, *at, traversable);
         if (reader_.Field(entry, "location", context, false) != nullptr) {
-            if (auto location = reader_.Named(entry, "location", context, waypoints::WorldLocationExtensions::TryParse)) {
+            if (auto location =
+                    reader_.Named(entry, "location", context, waypoints::WorldLocationExtensions::TryParse)) {
                 waypoint.SetWorldLocation(*location);
             }
         }
@@ -240,11 +248,13 @@ private:
     }
 
     void ReadSpot(const json& spot, Waypoint& waypoint, const std::string& context) {
-        const auto kind = reader_.Named(spot, "kind", context + " spot", waypoints::InteractionExtensions::TryParse);
+        const auto kind =
+            reader_.Named(spot, "kind", context + " spot", waypoints::InteractionExtensions::TryParse);
         std::vector<InteractionAnchor> anchors;
         if (const json* list = reader_.Array(spot, "anchors", context + " spot")) {
             for (std::size_t i = 0; i < list->size(); ++i) {
-                if (auto anchor = ReadAnchor((*list)[i], waypoint.Position(), fmt::format("{} anchor {}", context, i))) {
+                if (auto anchor = ReadAnchor((*list)[i], waypoint.Position(),
+                                             fmt::format("{} anchor {}", context, i))) {
                     anchors.push_back(*anchor);
                 }
             }
@@ -261,8 +271,9 @@ private:
             return;
         }
         if ((*kind == Interaction::Table) != (table != nullptr)) {
-            reader_.Problem(context, *kind == Interaction::Table ? "a Table spot needs \"table\" {type, offset}"
-                                                                 : "only Table spots carry a \"table\"");
+            reader_.Problem(context, *kind == Interaction::Table
+                                         ? "a Table spot needs \"table\" {type, offset}"
+                                         : "only Table spots carry a \"table\"");
         }
         if (table != nullptr && *kind == Interaction::Table) {
             ReadTable(*table, waypoint, context + " table");
@@ -270,7 +281,8 @@ private:
         waypoint.SetInteractionPoint(*kind, std::move(anchors));
     }
 
-    std::optional<InteractionAnchor> ReadAnchor(const json& entry, Vector3 origin, const std::string& context) {
+    std::optional<InteractionAnchor> ReadAnchor(const json& entry, Vector3 origin,
+                                                const std::string& context) {
         const auto offset = reader_.Position(entry, "offset", context);
         const auto facing = reader_.Named(entry, "facing", context, FacingDirectionExtensions::TryParse);
         bool setSortingOrder = false;
@@ -309,7 +321,8 @@ private:
             const std::string context = fmt::format("links[{}]", i);
             if (!chain.is_array() || chain.size() < 2 ||
                 !std::all_of(chain.begin(), chain.end(), [](const json& id) { return id.is_string(); })) {
-                reader_.Problem(context, "a link is a list of at least two waypoint ids, got " + chain.dump());
+                reader_.Problem(context,
+                                "a link is a list of at least two waypoint ids, got " + chain.dump());
                 continue;
             }
             for (std::size_t k = 0; k + 1 < chain.size(); ++k) {

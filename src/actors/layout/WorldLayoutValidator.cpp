@@ -1,12 +1,12 @@
 #include "actors/layout/WorldLayoutValidator.h"
 
+#include <fmt/format.h>
+
 #include <map>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "actors/layout/LayoutNames.h"
 #include "actors/waypoints/Interaction.h"
@@ -14,15 +14,19 @@
 
 namespace corvalla::actors::layout {
 
-using waypoints::IWaypoint;
 using waypoints::Interaction;
+using waypoints::IWaypoint;
 using waypoints::WorldLocation;
 namespace Names = LayoutNames;
 
 namespace {
 
-std::string_view KindName(Interaction kind) { return waypoints::InteractionExtensions::ToString(kind); }
-std::string_view PlaceName(WorldLocation place) { return waypoints::WorldLocationExtensions::ToString(place); }
+std::string_view KindName(Interaction kind) {
+    return waypoints::InteractionExtensions::ToString(kind);
+}
+std::string_view PlaceName(WorldLocation place) {
+    return waypoints::WorldLocationExtensions::ToString(place);
+}
 
 // The room every kind of spot belongs to; InstantCash spots have rules of their own.
 std::optional<int> AreaOf(Interaction kind) {
@@ -124,7 +128,8 @@ private:
             }
         }
         if (places_.contains(WorldLocation::None)) {
-            Problem("waypoint '{}' is marked with location None", places_.at(WorldLocation::None).front()->Name());
+            Problem("waypoint '{}' is marked with location None",
+                    places_.at(WorldLocation::None).front()->Name());
         }
     }
 
@@ -148,7 +153,8 @@ private:
         ExpectAtLeast(Interaction::FoodPickUp, requirements_.maxWaiters, "a post for every waiter");
         ExpectAtLeast(Interaction::Cook, requirements_.maxChefs, "a stove for every chef");
         ExpectAtLeast(Interaction::Host, requirements_.maxHosts, "a desk place for every host");
-        ExpectAtLeast(Interaction::WaitForShiftEnd, requirements_.maxCleaners, "a shift-end place for every cleaner");
+        ExpectAtLeast(Interaction::WaitForShiftEnd, requirements_.maxCleaners,
+                      "a shift-end place for every cleaner");
         ExpectAtLeast(Interaction::Manage, requirements_.minManageSpots, "the manager strolls between them");
         ExpectAtLeast(Interaction::Toilet, requirements_.toiletStalls, "one per toilet stall");
         ExpectAtLeast(Interaction::WashBasin, requirements_.washBasins, "one per wash basin");
@@ -167,8 +173,9 @@ private:
             int count;
             int seats;
         };
-        for (const Need need : {Need{Names::kSmallTable, requirements_.smallTables, requirements_.smallTableSeats},
-                                Need{Names::kBigTable, requirements_.bigTables, requirements_.bigTableSeats}}) {
+        for (const Need need :
+             {Need{Names::kSmallTable, requirements_.smallTables, requirements_.smallTableSeats},
+              Need{Names::kBigTable, requirements_.bigTables, requirements_.bigTableSeats}}) {
             int found = 0;
             for (const TableSpot& table : layout_.tables) {
                 if (table.tableType != need.type) {
@@ -256,7 +263,8 @@ private:
         const auto out = ReachableFrom(entry);
         const auto back = Reaching(entry);
         for (IWaypoint* waypoint : layout_.graph->GetWaypoints()) {
-            if (waypoint == entry || (waypoint->WorldLocation() == nullptr && waypoint->InteractionPoint() == nullptr)) {
+            if (waypoint == entry ||
+                (waypoint->WorldLocation() == nullptr && waypoint->InteractionPoint() == nullptr)) {
                 continue;
             }
             if (!out.contains(waypoint)) {
@@ -317,7 +325,8 @@ private:
 
 }  // namespace
 
-std::vector<std::string> WorldLayoutValidator::Check(const WorldLayout& layout, const LayoutRequirements& requirements) {
+std::vector<std::string> WorldLayoutValidator::Check(const WorldLayout& layout,
+                                                     const LayoutRequirements& requirements) {
     return Validator(layout, requirements).Run();
 }
 

@@ -11,7 +11,9 @@ using waypoints::IWaypoint;
 
 namespace {
 
-float SquaredDistance(platform::core::Vector3 a, platform::core::Vector3 b) { return (a - b).SqrMagnitude(); }
+float SquaredDistance(platform::core::Vector3 a, platform::core::Vector3 b) {
+    return (a - b).SqrMagnitude();
+}
 
 }  // namespace
 
@@ -50,7 +52,8 @@ PathPtr AStar::FindPath(IWaypoint* start, IWaypoint* goal) {
     records_.Clear();
     candidates_.clear();
     goalPosition_ = goal->Position();
-    records_.InsertOrAssign(start, SearchRecord{nullptr, false, 0.0f, SquaredDistance(start->Position(), goalPosition_)});
+    records_.InsertOrAssign(
+        start, SearchRecord{nullptr, false, 0.0f, SquaredDistance(start->Position(), goalPosition_)});
     bool found = false;
     try {
         found = Search(goal, start);
@@ -96,21 +99,22 @@ void AStar::ProcessNode(IWaypoint* node, float nodeDistance) {
         }
         for (std::size_t i = begin; i < candidates_.size(); ++i) {
             if (candidates_[i].waypoint == connection) {
-                throw platform::core::ArgumentError("An item with the same key has already been added. Key: " +
-                                                    connection->Name() + " (listed twice in the connections of " +
-                                                    node->Name() + ")");
+                throw platform::core::ArgumentError(
+                    "An item with the same key has already been added. Key: " + connection->Name() +
+                    " (listed twice in the connections of " + node->Name() + ")");
             }
         }
         const platform::core::Vector3 position = connection->Position();
         const SearchRecord record{node, false, nodeDistance + SquaredDistance(nodePosition, position),
                                   SquaredDistance(position, goalPosition_)};
-        candidates_.push_back(
-            Candidate{connection, record, known != nullptr, known != nullptr ? known->DistanceFromStart : 0.0f});
+        candidates_.push_back(Candidate{connection, record, known != nullptr,
+                                        known != nullptr ? known->DistanceFromStart : 0.0f});
     }
 
     // Keep rule, then write the kept records.
-    const auto kept = std::remove_if(candidates_.begin() + static_cast<std::ptrdiff_t>(begin), candidates_.end(),
-                                     [](const Candidate& c) { return c.known && c.knownDistance < c.record.DistanceFromStart; });
+    const auto kept = std::remove_if(
+        candidates_.begin() + static_cast<std::ptrdiff_t>(begin), candidates_.end(),
+        [](const Candidate& c) { return c.known && c.knownDistance < c.record.DistanceFromStart; });
     candidates_.erase(kept, candidates_.end());
     for (std::size_t i = begin; i < candidates_.size(); ++i) {
         records_.InsertOrAssign(candidates_[i].waypoint, candidates_[i].record);
@@ -121,7 +125,8 @@ void AStar::ProcessNode(IWaypoint* node, float nodeDistance) {
     for (std::size_t i = begin + 1; i < candidates_.size(); ++i) {
         Candidate moving = candidates_[i];
         std::size_t j = i;
-        while (j > begin && candidates_[j - 1].record.EstimatedDistance() > moving.record.EstimatedDistance()) {
+        while (j > begin &&
+               candidates_[j - 1].record.EstimatedDistance() > moving.record.EstimatedDistance()) {
             candidates_[j] = candidates_[j - 1];
             --j;
         }

@@ -33,8 +33,8 @@ private:
     struct Candidate {
         waypoints::IWaypoint* waypoint;
         SearchRecord record;
-        bool known;             // had a record before this expansion
-        float knownDistance;    // that record's cost so far
+        bool known;           // had a record before this expansion
+        float knownDistance;  // that record's cost so far
     };
 
     bool Search(waypoints::IWaypoint* goal, waypoints::IWaypoint* node);

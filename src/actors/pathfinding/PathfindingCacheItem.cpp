@@ -14,8 +14,9 @@ PathfindingCacheItem::PathfindingCacheItem(PathPtr path) : path_(std::move(path)
 }
 
 bool PathfindingCacheItem::Validate() {
-    const bool valid = std::all_of(path_->begin(), path_->end(),
-                                   [](const waypoints::IWaypoint* waypoint) { return waypoint->Traversable(); });
+    const bool valid = std::all_of(path_->begin(), path_->end(), [](const waypoints::IWaypoint* waypoint) {
+        return waypoint->Traversable();
+    });
     isStale_ = !valid;
     return valid;
 }

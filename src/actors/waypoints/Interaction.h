@@ -25,8 +25,8 @@ enum class Interaction : int {
 namespace InteractionExtensions {
 
 inline constexpr std::array<std::string_view, 12> kNames = {
-    "None", "Table",  "Toilet",     "WashBasin", "FoodPickUp",  "Cook",
-    "WaitForShiftEnd", "Host", "LobbyQueue", "Manage", "ToiletQueue", "InstantCash"};
+    "None", "Table",      "Toilet", "WashBasin",   "FoodPickUp", "Cook", "WaitForShiftEnd",
+    "Host", "LobbyQueue", "Manage", "ToiletQueue", "InstantCash"};
 
 // The member name, or an empty view for a value outside the enumeration.
 constexpr std::string_view ToString(Interaction interaction) {

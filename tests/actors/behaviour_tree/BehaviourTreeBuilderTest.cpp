@@ -5,9 +5,9 @@
 #include <string>
 
 #include "actors/behaviour_tree/BehaviourTreeBuilder.h"
+#include "actors/behaviour_tree/FakeNode.h"
 #include "actors/behaviour_tree/ParallelNode.h"
 #include "actors/behaviour_tree/SequenceNode.h"
-#include "actors/behaviour_tree/FakeNode.h"
 #include "platform/core/Errors.h"
 
 namespace corvalla::actors::behaviour_tree {
@@ -17,7 +17,9 @@ using platform::core::ArgumentNullError;
 using platform::core::InvalidOperationError;
 using testing::FakeNode;
 
-std::shared_ptr<FakeNode> Leaf() { return std::make_shared<FakeNode>(); }
+std::shared_ptr<FakeNode> Leaf() {
+    return std::make_shared<FakeNode>();
+}
 
 template <typename Error>
 std::string MessageOf(const std::function<void()>& misuse) {

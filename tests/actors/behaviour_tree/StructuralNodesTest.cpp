@@ -3,12 +3,12 @@
 #include <functional>
 #include <memory>
 
+#include "actors/behaviour_tree/FakeNode.h"
 #include "actors/behaviour_tree/ParallelNode.h"
 #include "actors/behaviour_tree/RepeatUntil.h"
 #include "actors/behaviour_tree/SelectorNode.h"
 #include "actors/behaviour_tree/SequenceIfNode.h"
 #include "actors/behaviour_tree/SequenceNode.h"
-#include "actors/behaviour_tree/FakeNode.h"
 
 namespace corvalla::actors::behaviour_tree {
 namespace {
@@ -20,7 +20,8 @@ constexpr NodeStatus kSuccess = NodeStatus::Success;
 constexpr NodeStatus kFailure = NodeStatus::Failure;
 
 template <typename Node>
-std::vector<std::shared_ptr<FakeNode>> AddChildren(Node& node, int count, std::vector<std::string>* log = nullptr) {
+std::vector<std::shared_ptr<FakeNode>> AddChildren(Node& node, int count,
+                                                   std::vector<std::string>* log = nullptr) {
     std::vector<std::shared_ptr<FakeNode>> children;
     for (int i = 0; i < count; ++i) {
         children.push_back(std::make_shared<FakeNode>(std::to_string(i + 1), log));
@@ -193,8 +194,9 @@ TEST(RepeatUntilTest, ChildrenRunCyclicallyUntilTheConditionAnswers) {
     children[0]->Complete(kSuccess);
     condition->Complete(kSuccess);
 
-    const std::vector<std::string> expected = {"execute condition", "execute 1", "execute 2", "execute 1",
-                                               "execute 2", "stop condition", "stop 1", "stop 2"};
+    const std::vector<std::string> expected = {
+        "execute condition", "execute 1",      "execute 2", "execute 1",
+        "execute 2",         "stop condition", "stop 1",    "stop 2"};
     EXPECT_EQ(atReport, expected);
 }
 

@@ -96,12 +96,13 @@ TEST(WorldLayoutLoaderTest, StructuralMistakesAreAllNamed) {
 
     const auto problems = ProblemsOf(document);
 
-    for (const char* expected : {"streets.right: missing \"end\"", "nightLights[1]: expected a position",
-                                 "area Lobby is listed twice", "unknown area \"Garden\"",
-                                 "waypoint 'a': id is used twice", "unknown facing \"Rigth\"",
-                                 "a Table spot needs \"table\"", "waypoint 'c': a spot needs at least one anchor",
-                                 "unknown location \"Backdoor\"", "duplicate link between 'b' and 'a'",
-                                 "unknown waypoint 'zz'", "'c' is linked to itself", "links[3]: a link is a list"}) {
+    for (const char* expected :
+         {"streets.right: missing \"end\"", "nightLights[1]: expected a position",
+          "area Lobby is listed twice", "unknown area \"Garden\"", "waypoint 'a': id is used twice",
+          "unknown facing \"Rigth\"", "a Table spot needs \"table\"",
+          "waypoint 'c': a spot needs at least one anchor", "unknown location \"Backdoor\"",
+          "duplicate link between 'b' and 'a'", "unknown waypoint 'zz'", "'c' is linked to itself",
+          "links[3]: a link is a list"}) {
         EXPECT_THAT(problems, ::testing::Contains(HasSubstr(expected))) << expected;
     }
 }
@@ -146,7 +147,10 @@ TEST(WorldLayoutLoaderTest, LayoutsTheGameCannotUseAreRefusedWithTheReason) {
          "first InstantCash spot 'vip.inside' must be outside the building"},
         {"small toilet", [](json& d) { WaypointEntry(d, "restroom.toilet.2")["spot"]["anchors"].erase(3); },
          "toilet 'restroom.toilet.2' holds 3 persons; groups of up to 4 must fit"},
-        {"entry indoors", [](json& d) { WaypointEntry(d, "street.entry")["at"] = json::array({5.0, 4.0}); },
+        {"entry indoors",
+         [](json& d) {
+             WaypointEntry(d, "street.entry")["at"] = json::array({5.0, 4.0});
+         },
          "WorldEntry 'street.entry' lies inside the building"},
         {"no kitchen staff entry", [](json& d) { WaypointEntry(d, "kitchen.center").erase("location"); },
          "no waypoint is marked StaffEntryKitchen"},
@@ -162,11 +166,12 @@ TEST(WorldLayoutLoaderTest, LayoutsTheGameCannotUseAreRefusedWithTheReason) {
 }
 
 TEST(WorldLayoutLoaderTest, UnreadableFilesNameTheirSource) {
-    EXPECT_THAT(
-        [] { WorldLayoutLoader::LoadFile("data/world/no-such-layout.json"); },
-        ::testing::ThrowsMessage<LayoutError>(HasSubstr("no-such-layout.json is broken (1 problem):\n  - the file cannot be opened")));
+    EXPECT_THAT([] { WorldLayoutLoader::LoadFile("data/world/no-such-layout.json"); },
+                ::testing::ThrowsMessage<LayoutError>(
+                    HasSubstr("no-such-layout.json is broken (1 problem):\n  - the file cannot be opened")));
     EXPECT_THAT([] { WorldLayoutLoader::FromText("{\"size\": [10,", {}, "cut.json"); },
-                ::testing::ThrowsMessage<LayoutError>(HasSubstr("cut.json is broken (1 problem):\n  - not valid JSON")));
+                ::testing::ThrowsMessage<LayoutError>(
+                    HasSubstr("cut.json is broken (1 problem):\n  - not valid JSON")));
 }
 
 }  // namespace

@@ -63,8 +63,8 @@ TEST_F(AStarTest, GoalBehindAnUntraversableWaypointHasNoPathAndNothingIsCached) 
 TEST_F(AStarTest, BestLookingCandidateWinsEvenOverADetour) {
     TestWaypoint& s = graph_.Add("S", 0, 0);
     TestWaypoint& g = graph_.Add("G", 4, 0);
-    TestWaypoint& a = graph_.Add("A", 2, 0.5f);   // 4.25 + 4.25
-    TestWaypoint& b = graph_.Add("B", 2, -2);     // 8 + 8
+    TestWaypoint& a = graph_.Add("A", 2, 0.5f);  // 4.25 + 4.25
+    TestWaypoint& b = graph_.Add("B", 2, -2);    // 8 + 8
     TestWaypoint& c = graph_.Add("C", 2, 4);
     TestGraph::Link(s, b);
     TestGraph::Link(s, a);

@@ -11,7 +11,8 @@ namespace corvalla::actors::pathfinding::testing {
 // A bare waypoint that counts how often the search asked for its connections.
 class TestWaypoint : public waypoints::IWaypoint {
 public:
-    TestWaypoint(std::string name, platform::core::Vector3 position) : name_(std::move(name)), position_(position) {}
+    TestWaypoint(std::string name, platform::core::Vector3 position)
+        : name_(std::move(name)), position_(position) {}
 
     bool Traversable() const override { return traversable; }
     platform::core::Vector3 Position() const override { return position_; }
@@ -34,7 +35,9 @@ private:
 
 class TestGraph {
 public:
-    TestWaypoint& Add(const std::string& name, float x, float y) { return nodes_.emplace_back(name, platform::core::Vector3{x, y}); }
+    TestWaypoint& Add(const std::string& name, float x, float y) {
+        return nodes_.emplace_back(name, platform::core::Vector3{x, y});
+    }
 
     // Links both ways, in call order.
     static void Link(TestWaypoint& a, TestWaypoint& b) {
