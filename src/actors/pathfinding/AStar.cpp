@@ -54,14 +54,7 @@ PathPtr AStar::FindPath(IWaypoint* start, IWaypoint* goal) {
     goalPosition_ = goal->Position();
     records_.InsertOrAssign(
         start, SearchRecord{nullptr, false, 0.0f, SquaredDistance(start->Position(), goalPosition_)});
-    bool found = false;
-    try {
-        found = Search(goal, start);
-    } catch (...) {
-        candidates_.clear();
-        throw;
-    }
-    return found ? CompilePath(goal) : nullptr;
+    return Search(goal, start) ? CompilePath(goal) : nullptr;
 }
 
 bool AStar::Search(IWaypoint* goal, IWaypoint* node) {
