@@ -54,12 +54,12 @@ core::Vector2 Camera::TargetToScreen(core::Vector2 target) const {
             static_cast<float>(viewport_.height) - (target.y - static_cast<float>(viewport_.y))};
 }
 
-core::Vector3 Camera::WorldToScreen(core::Vector3 world) const {
+core::Vector3 Camera::WorldToScreenPoint(core::Vector3 world) const {
     core::Vector2 screen = WorldToScreen(world.XY());
     return {screen.x, screen.y, world.z};
 }
 
-core::Vector3 Camera::ScreenToWorld(core::Vector3 screen) const {
+core::Vector3 Camera::ScreenToWorldPoint(core::Vector3 screen) const {
     core::Vector2 world = ScreenToWorld(screen.XY());
     return {world.x, world.y, 0.0f};
 }

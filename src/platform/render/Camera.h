@@ -42,10 +42,10 @@ public:
     core::Vector2 TargetToScreen(core::Vector2 target) const;
     core::Vector2 WorldToTarget(core::Vector2 world) const { return ScreenToTarget(WorldToScreen(world)); }
     core::Vector2 TargetToWorld(core::Vector2 target) const { return ScreenToWorld(TargetToScreen(target)); }
-    // 3D forms as the engine's transforms have them: z is carried through WorldToScreen and
-    // becomes 0 (the world plane) in ScreenToWorld.
-    core::Vector3 WorldToScreen(core::Vector3 world) const;
-    core::Vector3 ScreenToWorld(core::Vector3 screen) const;
+    // 3D points as the engine's transforms have them: z is carried through to the screen
+    // point and becomes 0 (the world plane) on the way back.
+    core::Vector3 WorldToScreenPoint(core::Vector3 world) const;
+    core::Vector3 ScreenToWorldPoint(core::Vector3 screen) const;
 
 private:
     PixelRect viewport_;
