@@ -97,7 +97,7 @@ void DrawList::DrawSprite(const SpriteDraw& draw, Renderer& renderer, const Came
     }
     int first = static_cast<int>(batch_.vertices.size());
     batch_.vertices.insert(batch_.vertices.end(), quad->begin(), quad->end());
-    for (int offset : {0, 1, 2, 2, 3, 0}) {
+    for (int offset : SpriteGeometry::QuadIndices(*quad)) {
         batch_.indices.push_back(first + offset);
     }
 }

@@ -221,7 +221,11 @@ void Renderer::UpdateTexture(Texture& texture, PixelRect region, SDL_Surface* pi
 void Renderer::FillRect(const RectF& rect, core::Color color, BlendMode mode) {
     RequireFrame("FillRect");
     SDL_Color c = ToSdlColor(color);
-    SDL_SetRenderDrawBlendMode(renderer_, BlendModeExtensions::ToSdl(mode));
+    SDL_BlendMode blend = BlendModeExtensions::ToSdl(mode);
+    if (mode == BlendMode::Multiply && c.a == 255) {
+        blend = SDL_BLENDMODE_MOD;  // the same result when opaque, and much cheaper in software
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
     SDL_RenderFillRectF(renderer_, &r);

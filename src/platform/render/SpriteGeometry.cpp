@@ -29,6 +29,22 @@ std::array<core::Vector2, 4> SpriteGeometry::WorldCorners(const SpriteDraw& draw
     return local;
 }
 
+std::array<int, 6> SpriteGeometry::QuadIndices(const std::array<SDL_Vertex, 4>& quad) {
+    int start = 0;
+    for (int i = 1; i < 4; ++i) {
+        const SDL_FPoint& p = quad[static_cast<size_t>(i)].position;
+        const SDL_FPoint& best = quad[static_cast<size_t>(start)].position;
+        if (p.x + p.y < best.x + best.y) {
+            start = i;
+        }
+    }
+    const SDL_FPoint& from = quad[static_cast<size_t>(start)].position;
+    const SDL_FPoint& next = quad[static_cast<size_t>((start + 1) % 4)].position;
+    int step = std::abs(next.x - from.x) >= std::abs(next.y - from.y) ? 1 : 3;  // 3 = one back
+    auto corner = [&](int k) { return (start + k * step) % 4; };
+    return {corner(0), corner(1), corner(2), corner(2), corner(3), corner(0)};
+}
+
 std::optional<std::array<SDL_Vertex, 4>> SpriteGeometry::BuildQuad(const SpriteDraw& draw, const Camera& camera) {
     if (draw.sprite == nullptr || draw.sprite->region.IsEmpty() || !(draw.sprite->pixelsPerUnit > 0.0f)) {
         return std::nullopt;

@@ -17,6 +17,10 @@ namespace SpriteGeometry {
 std::optional<std::array<SDL_Vertex, 4>> BuildQuad(const SpriteDraw& draw, const Camera& camera);
 // The world positions of the same corners, before the camera.
 std::array<core::Vector2, 4> WorldCorners(const SpriteDraw& draw);
+// Two triangles over a quad of four corners in cyclic order, starting at the corner nearest the
+// target's top-left and going clockwise on screen. SDL's software renderer recognises an
+// axis-aligned quad given this way and copies it as a rectangle, several times faster.
+std::array<int, 6> QuadIndices(const std::array<SDL_Vertex, 4>& quad);
 }  // namespace SpriteGeometry
 
 }  // namespace corvalla::platform::render
