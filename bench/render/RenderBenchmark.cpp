@@ -35,7 +35,8 @@ std::shared_ptr<SpriteAtlas> MakeAtlas(Renderer& renderer, const std::string& na
     auto texture = renderer.CreateTexture(width, cell, pixels, name);
     std::vector<SpriteDefinition> definitions;
     for (size_t i = 0; i < spriteNames.size(); ++i) {
-        definitions.push_back({spriteNames[i], {static_cast<int>(i) * cell, 0, cell, cell}, {0.5f, 0.0f}, 64.0f, {}});
+        definitions.push_back(
+            {spriteNames[i], {static_cast<int>(i) * cell, 0, cell, cell}, {0.5f, 0.0f}, 64.0f, {}});
     }
     return std::make_shared<SpriteAtlas>(name, texture, definitions);
 }
@@ -43,8 +44,10 @@ std::shared_ptr<SpriteAtlas> MakeAtlas(Renderer& renderer, const std::string& na
 class Scene {
 public:
     Scene() {
-        atlases_.push_back(MakeAtlas(*renderer_, "Furniture", {180, 120, 60, 255}, {"Table", "Chair", "Counter"}));
-        atlases_.push_back(MakeAtlas(*renderer_, "People", {230, 190, 160, 255}, {"Guest", "Waiter", "Chef"}));
+        atlases_.push_back(
+            MakeAtlas(*renderer_, "Furniture", {180, 120, 60, 255}, {"Table", "Chair", "Counter"}));
+        atlases_.push_back(
+            MakeAtlas(*renderer_, "People", {230, 190, 160, 255}, {"Guest", "Waiter", "Chef"}));
         atlases_.push_back(MakeAtlas(*renderer_, "Props", {90, 160, 220, 255}, {"Plate", "Plant"}));
         auto inline_ = MakeAtlas(*renderer_, text::kInlineSpriteSheetName, {255, 204, 0, 255},
                                  {"Cash", "Clock", "PowerConsumption", "Customer"});
@@ -101,7 +104,8 @@ private:
             "<sprite=\"InLineSpriteSheet\" name=\"Cash\">12,345",
             "Salary: <sprite name=\"Cash\">250",
             "<color=#20C944><sprite name=\"Cash\">+1,250 Earned</color>",
-            "Let's <color=#4A86E8>hire</color> a <color=#4A86E8>chef</color> for the <color=#4A86E8>kitchen</color>!",
+            "Let's <color=#4A86E8>hire</color> a <color=#4A86E8>chef</color> for the "
+            "<color=#4A86E8>kitchen</color>!",
             "<sprite name=\"Clock\"> 01:05 PM",
             "Needs: <sprite name=\"PowerConsumption\">12",
             "<nobr>You were unable to pay some salaries.</nobr>",
@@ -113,7 +117,8 @@ private:
             text::TextLayoutSettings settings;
             settings.fontSize = i % 2 == 0 ? 24.0f : 28.0f;
             settings.width = 320.0f;
-            settings.horizontal = i % 3 == 0 ? text::HorizontalAlignment::Center : text::HorizontalAlignment::Left;
+            settings.horizontal =
+                i % 3 == 0 ? text::HorizontalAlignment::Center : text::HorizontalAlignment::Left;
             text::RichTextBlock label(layouter_);
             label.SetSettings(settings);
             label.SetText(texts[i % 10]);

@@ -31,7 +31,9 @@ public:
 
     int PixelWidth() const { return viewport_.width; }
     int PixelHeight() const { return viewport_.height; }
-    float Aspect() const { return static_cast<float>(viewport_.width) / static_cast<float>(viewport_.height); }
+    float Aspect() const {
+        return static_cast<float>(viewport_.width) / static_cast<float>(viewport_.height);
+    }
     float UnitsPerPixel() const { return 2.0f * orthographicSize_ / static_cast<float>(viewport_.height); }
     // The visible world rectangle (x, y = its bottom-left corner).
     RectF VisibleWorldRect() const;

@@ -10,7 +10,8 @@
 namespace corvalla::platform::render {
 
 void DrawList::Push(SortKey key, Kind kind, size_t index) {
-    items_.push_back({key, static_cast<std::uint32_t>(items_.size()), kind, static_cast<std::uint32_t>(index)});
+    items_.push_back(
+        {key, static_cast<std::uint32_t>(items_.size()), kind, static_cast<std::uint32_t>(index)});
 }
 
 void DrawList::AddSprite(const SpriteDraw& draw) {
@@ -81,7 +82,8 @@ void DrawList::Submit(Renderer& renderer, const Camera& camera) {
     Flush(renderer);
     renderer.PopClipRect();
     // Restore the order of addition, so a second Submit of the same list draws the same.
-    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.sequence < b.sequence; });
+    std::sort(items_.begin(), items_.end(),
+              [](const Item& a, const Item& b) { return a.sequence < b.sequence; });
 }
 
 void DrawList::DrawSprite(const SpriteDraw& draw, Renderer& renderer, const Camera& camera) {
@@ -136,11 +138,13 @@ void DrawList::DrawMesh(const MeshDraw& mesh, Renderer& renderer, const Camera& 
 
 void DrawList::DrawRect(const RectItem& rect, Renderer& renderer, const Camera& camera) {
     PixelRect viewport = camera.Viewport();
-    RectF target{static_cast<float>(viewport.x), static_cast<float>(viewport.y), static_cast<float>(viewport.width),
-                 static_cast<float>(viewport.height)};
+    RectF target{static_cast<float>(viewport.x), static_cast<float>(viewport.y),
+                 static_cast<float>(viewport.width), static_cast<float>(viewport.height)};
     if (!rect.coversViewport) {
-        core::Vector2 topLeft = camera.WorldToTarget({rect.worldRect.x, rect.worldRect.y + rect.worldRect.height});
-        core::Vector2 bottomRight = camera.WorldToTarget({rect.worldRect.x + rect.worldRect.width, rect.worldRect.y});
+        core::Vector2 topLeft =
+            camera.WorldToTarget({rect.worldRect.x, rect.worldRect.y + rect.worldRect.height});
+        core::Vector2 bottomRight =
+            camera.WorldToTarget({rect.worldRect.x + rect.worldRect.width, rect.worldRect.y});
         target = {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
     }
     renderer.FillRect(target, rect.color, rect.blend);

@@ -9,7 +9,8 @@ namespace corvalla::platform::render {
 
 Image::Image(int width, int height, std::vector<Rgba8> pixels)
     : width_(width), height_(height), pixels_(std::move(pixels)) {
-    if (width < 0 || height < 0 || pixels_.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
+    if (width < 0 || height < 0 ||
+        pixels_.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
         throw core::ArgumentError("Image: pixel count does not match " + std::to_string(width) + " x " +
                                   std::to_string(height));
     }
@@ -53,8 +54,8 @@ bool Image::SavePng(const std::string& path) const {
         RenderLog::Error("Image: nothing to save to " + path);
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba8*>(pixels_.data()), width_, height_,
-                                                              32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Rgba8*>(pixels_.data()), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
         RenderLog::Error(std::string("Image: cannot wrap pixels: ") + SDL_GetError());
         return false;

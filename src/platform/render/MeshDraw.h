@@ -20,7 +20,7 @@ struct MeshVertex {
 struct MeshDraw {
     std::shared_ptr<Texture> texture;  // null draws plain vertex colour
     std::vector<MeshVertex> vertices;
-    std::vector<int> indices;          // three per triangle; empty: the vertices three by three
+    std::vector<int> indices;  // three per triangle; empty: the vertices three by three
     BlendMode blend = BlendMode::Alpha;
     SortKey key;
 };

@@ -43,7 +43,8 @@ void ParticleEmitter::Emit(float ageSeconds) {
     particle.angularVelocity = random_.Range(settings_.angularVelocity.min, settings_.angularVelocity.max);
     if (ageSeconds > 0.0f) {
         // Emitted part-way through the frame: catch up on the time it has already lived.
-        particle.position += particle.velocity * ageSeconds + settings_.acceleration * (0.5f * ageSeconds * ageSeconds);
+        particle.position +=
+            particle.velocity * ageSeconds + settings_.acceleration * (0.5f * ageSeconds * ageSeconds);
         particle.velocity += settings_.acceleration * ageSeconds;
         particle.rotation += particle.angularVelocity * ageSeconds;
         particle.age = ageSeconds;
@@ -64,7 +65,8 @@ void ParticleEmitter::EmitForInterval(float deltaSeconds) {
         emissionCredit_ += static_cast<double>(rate) * emitSeconds;
         double whole = std::floor(emissionCredit_);
         // After a long frame only the newest particles can still be alive.
-        auto count = static_cast<long long>(std::min(whole, static_cast<double>(std::max(settings_.maxParticles, 0))));
+        auto count =
+            static_cast<long long>(std::min(whole, static_cast<double>(std::max(settings_.maxParticles, 0))));
         // The j-th particle of this frame was due when the credit reached j, (credit - j) / rate
         // seconds before the end of the emitting part of the frame. Oldest first.
         for (long long i = 0; i < count; ++i) {

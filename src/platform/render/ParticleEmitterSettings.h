@@ -18,10 +18,10 @@ struct ParticleEmitterSettings {
     float duration = 1.0f;       // seconds of emission per play
     bool looping = false;        // emit again and again
     FloatRange lifetime{1.0f, 1.0f};
-    core::Vector2 velocityMin;   // world units per second, drawn per axis
+    core::Vector2 velocityMin;  // world units per second, drawn per axis
     core::Vector2 velocityMax;
-    core::Vector2 acceleration;  // gravity (y < 0) or buoyancy (y > 0)
-    float spawnRadius = 0.0f;    // particles start within this circle around the emitter
+    core::Vector2 acceleration;        // gravity (y < 0) or buoyancy (y > 0)
+    float spawnRadius = 0.0f;          // particles start within this circle around the emitter
     FloatRange startSize{0.5f, 0.5f};  // world units (the particle's height)
     FloatRange startRotation;          // degrees
     FloatRange angularVelocity;        // degrees per second

@@ -14,7 +14,9 @@ SDL_Color ToSdlColor(core::Color color) {
     return {c.r, c.g, c.b, c.a};
 }
 
-std::string SdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
+std::string SdlError(const std::string& what) {
+    return what + ": " + SDL_GetError();
+}
 
 }  // namespace
 
@@ -105,7 +107,8 @@ void Renderer::UpdateFrameTarget() {
         frame_ = nullptr;
     }
     if (SDL_RenderTargetSupported(renderer_) == SDL_TRUE) {
-        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+        frame_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
     }
     if (frame_ == nullptr) {
         RenderLog::Warning(SdlError("Renderer: no frame target texture, screenshots read the back buffer"));
@@ -152,10 +155,28 @@ void Renderer::EndFrame() {
     SDL_RenderPresent(renderer_);
 }
 
+core::Vector2 Renderer::WindowToTarget(core::Vector2 windowPoint) const {
+    if (window_ == nullptr) {
+        return windowPoint;
+    }
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    int targetWidth = 0;
+    int targetHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &targetWidth, &targetHeight);
+    if (windowWidth <= 0 || windowHeight <= 0) {
+        return windowPoint;
+    }
+    return {windowPoint.x * static_cast<float>(targetWidth) / static_cast<float>(windowWidth),
+            windowPoint.y * static_cast<float>(targetHeight) / static_cast<float>(windowHeight)};
+}
+
 std::shared_ptr<Texture> Renderer::Wrap(SDL_Texture* texture, int width, int height, std::string label) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, options_.smoothTextures ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    return std::make_shared<Texture>(texture, width, height, std::weak_ptr<const void>(lifetime_), std::move(label));
+    return std::make_shared<Texture>(texture, width, height, std::weak_ptr<const void>(lifetime_),
+                                     std::move(label));
 }
 
 std::shared_ptr<Texture> Renderer::CreateTexture(SDL_Surface* surface, std::string label) {
@@ -172,11 +193,12 @@ std::shared_ptr<Texture> Renderer::CreateTexture(SDL_Surface* surface, std::stri
 
 std::shared_ptr<Texture> Renderer::CreateTexture(int width, int height, std::span<const Rgba8> pixels,
                                                  std::string label) {
-    if (width < 1 || height < 1 || pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
+    if (width < 1 || height < 1 ||
+        pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
         throw core::ArgumentError("Renderer: pixel count does not match the texture size of " + label);
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba8*>(pixels.data()), width, height, 32,
-                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba8*>(pixels.data()), width,
+                                                              height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
         RenderLog::Error(SdlError("Renderer: cannot wrap pixels of " + label));
         return nullptr;
@@ -213,7 +235,8 @@ void Renderer::UpdateTexture(Texture& texture, PixelRect region, SDL_Surface* pi
         RenderLog::Error(SdlError("Renderer: cannot convert pixels for " + texture.Label()));
         return;
     }
-    SDL_Rect rect{region.x, region.y, std::min(region.width, converted->w), std::min(region.height, converted->h)};
+    SDL_Rect rect{region.x, region.y, std::min(region.width, converted->w),
+                  std::min(region.height, converted->h)};
     SDL_UpdateTexture(texture.Native(), &rect, converted->pixels, converted->pitch);
     SDL_FreeSurface(converted);
 }
@@ -249,8 +272,8 @@ void Renderer::DrawTexture(const Texture& texture, const PixelRect& source, cons
     ++stats_.drawCalls;
 }
 
-void Renderer::DrawGeometry(const Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices,
-                            BlendMode mode) {
+void Renderer::DrawGeometry(const Texture* texture, std::span<const SDL_Vertex> vertices,
+                            std::span<const int> indices, BlendMode mode) {
     RequireFrame("DrawGeometry");
     if (vertices.empty()) {
         return;
@@ -319,6 +342,8 @@ Image Renderer::CaptureFrame() {
     return Image(width_, height_, std::move(pixels));
 }
 
-bool Renderer::SaveScreenshot(const std::string& path) { return CaptureFrame().SavePng(path); }
+bool Renderer::SaveScreenshot(const std::string& path) {
+    return CaptureFrame().SavePng(path);
+}
 
 }  // namespace corvalla::platform::render

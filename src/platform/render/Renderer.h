@@ -55,11 +55,15 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool IsHeadless() const { return surface_ != nullptr; }
+    // SDL's mouse and touch positions are in window points; on a high-density display a point
+    // covers several target pixels. Headless, the two are the same.
+    core::Vector2 WindowToTarget(core::Vector2 windowPoint) const;
     const FrameStats& Stats() const { return stats_; }
 
     // Textures. The label names the texture in log lines.
     std::shared_ptr<Texture> CreateTexture(SDL_Surface* surface, std::string label);
-    std::shared_ptr<Texture> CreateTexture(int width, int height, std::span<const Rgba8> pixels, std::string label);
+    std::shared_ptr<Texture> CreateTexture(int width, int height, std::span<const Rgba8> pixels,
+                                           std::string label);
     // A fully transparent texture whose regions are later filled by UpdateTexture.
     std::shared_ptr<Texture> CreateBlankTexture(int width, int height, std::string label);
     void UpdateTexture(Texture& texture, PixelRect region, SDL_Surface* pixels);
@@ -70,8 +74,8 @@ public:
                      core::Color tint = core::Color::White(), BlendMode mode = BlendMode::Alpha);
     // Triangles with per-vertex colour; texture may be null for plain colour. Vertex positions
     // are render-target pixels, texture coordinates 0..1.
-    void DrawGeometry(const Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices,
-                      BlendMode mode = BlendMode::Alpha);
+    void DrawGeometry(const Texture* texture, std::span<const SDL_Vertex> vertices,
+                      std::span<const int> indices, BlendMode mode = BlendMode::Alpha);
     // Clip rectangles nest: each push intersects with the one below.
     void PushClipRect(PixelRect rect);
     void PopClipRect();

@@ -38,11 +38,13 @@ struct Sprite {
 
     // World size in units: region pixels divided by pixels-per-unit.
     core::Vector2 Size() const {
-        return {static_cast<float>(region.width) / pixelsPerUnit, static_cast<float>(region.height) / pixelsPerUnit};
+        return {static_cast<float>(region.width) / pixelsPerUnit,
+                static_cast<float>(region.height) / pixelsPerUnit};
     }
     // Width over height of the region; 1 for an empty region.
     float Aspect() const {
-        return region.height > 0 ? static_cast<float>(region.width) / static_cast<float>(region.height) : 1.0f;
+        return region.height > 0 ? static_cast<float>(region.width) / static_cast<float>(region.height)
+                                 : 1.0f;
     }
 };
 

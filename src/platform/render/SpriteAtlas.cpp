@@ -11,7 +11,8 @@ UvRect UvOf(const PixelRect& rect, const Texture& texture) {
     float width = static_cast<float>(std::max(texture.Width(), 1));
     float height = static_cast<float>(std::max(texture.Height(), 1));
     return {static_cast<float>(rect.x) / width, static_cast<float>(rect.y) / height,
-            static_cast<float>(rect.x + rect.width) / width, static_cast<float>(rect.y + rect.height) / height};
+            static_cast<float>(rect.x + rect.width) / width,
+            static_cast<float>(rect.y + rect.height) / height};
 }
 
 }  // namespace
@@ -51,8 +52,8 @@ const Sprite& SpriteAtlas::Get(std::string_view spriteName) const {
     if (const Sprite* sprite = Find(spriteName)) {
         return *sprite;
     }
-    throw core::ArgumentError("Sprite \"" + std::string(spriteName) + "\" not found in atlas \"" + name_ + "\" (" +
-                              std::to_string(sprites_.size()) + " sprites)");
+    throw core::ArgumentError("Sprite \"" + std::string(spriteName) + "\" not found in atlas \"" + name_ +
+                              "\" (" + std::to_string(sprites_.size()) + " sprites)");
 }
 
 std::vector<std::string> SpriteAtlas::Names() const {

@@ -26,8 +26,8 @@ public:
     // Regions are taken as given; a later definition with an already used name is ignored.
     // A placeholder texture (regionsFitTexture false) keeps the regions' sizes but maps every
     // sprite onto the whole texture.
-    SpriteAtlas(std::string name, std::shared_ptr<Texture> texture, const std::vector<SpriteDefinition>& sprites,
-                bool regionsFitTexture = true);
+    SpriteAtlas(std::string name, std::shared_ptr<Texture> texture,
+                const std::vector<SpriteDefinition>& sprites, bool regionsFitTexture = true);
 
     const std::string& Name() const { return name_; }
     const std::shared_ptr<Texture>& GetTexture() const { return texture_; }

@@ -112,7 +112,9 @@ private:
         return rect.x >= 0 && rect.y >= 0 && rect.x + rect.width <= texture_->Width() &&
                rect.y + rect.height <= texture_->Height();
     }
-    void Warn(const std::string& message) const { RenderLog::Warning("SpriteAtlas " + atlasName_ + ": " + message); }
+    void Warn(const std::string& message) const {
+        RenderLog::Warning("SpriteAtlas " + atlasName_ + ": " + message);
+    }
 
     std::string atlasName_;
     AtlasDefaults defaults_;
@@ -164,7 +166,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlasLoader::Load(TextureCache& textures, con
 }
 
 std::shared_ptr<SpriteAtlas> SpriteAtlasLoader::Parse(TextureCache& textures, std::string_view json,
-                                                      const std::string& directory, const std::string& fallbackName) {
+                                                      const std::string& directory,
+                                                      const std::string& fallbackName) {
     Json root = Json::parse(json.begin(), json.end(), nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         RenderLog::Error("SpriteAtlas " + fallbackName + ": not a JSON object, using an empty atlas");

@@ -12,10 +12,10 @@ namespace corvalla::platform::render {
 // One sprite placed in the world for this frame. The sprite must outlive the draw list's Submit.
 struct SpriteDraw {
     const Sprite* sprite = nullptr;
-    core::Vector2 position;      // world position of the sprite's pivot
-    float rotation = 0.0f;       // degrees, counter-clockwise, around the pivot
+    core::Vector2 position;  // world position of the sprite's pivot
+    float rotation = 0.0f;   // degrees, counter-clockwise, around the pivot
     core::Vector2 scale{1.0f, 1.0f};
-    bool flipX = false;          // mirrored around the pivot
+    bool flipX = false;  // mirrored around the pivot
     bool flipY = false;
     core::Color tint = core::Color::White();  // multiplies the art; tint.a is the alpha
     BlendMode blend = BlendMode::Alpha;

@@ -45,7 +45,8 @@ std::array<int, 6> SpriteGeometry::QuadIndices(const std::array<SDL_Vertex, 4>& 
     return {corner(0), corner(1), corner(2), corner(2), corner(3), corner(0)};
 }
 
-std::optional<std::array<SDL_Vertex, 4>> SpriteGeometry::BuildQuad(const SpriteDraw& draw, const Camera& camera) {
+std::optional<std::array<SDL_Vertex, 4>> SpriteGeometry::BuildQuad(const SpriteDraw& draw,
+                                                                   const Camera& camera) {
     if (draw.sprite == nullptr || draw.sprite->region.IsEmpty() || !(draw.sprite->pixelsPerUnit > 0.0f)) {
         return std::nullopt;
     }
@@ -73,8 +74,8 @@ std::optional<std::array<SDL_Vertex, 4>> SpriteGeometry::BuildQuad(const SpriteD
     }
     PixelRect viewport = camera.Viewport();
     RectF bounds{minX, minY, maxX - minX, maxY - minY};
-    RectF view{static_cast<float>(viewport.x), static_cast<float>(viewport.y), static_cast<float>(viewport.width),
-               static_cast<float>(viewport.height)};
+    RectF view{static_cast<float>(viewport.x), static_cast<float>(viewport.y),
+               static_cast<float>(viewport.width), static_cast<float>(viewport.height)};
     if (!bounds.Overlaps(view)) {
         return std::nullopt;
     }

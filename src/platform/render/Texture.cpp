@@ -2,7 +2,8 @@
 
 namespace corvalla::platform::render {
 
-Texture::Texture(SDL_Texture* texture, int width, int height, std::weak_ptr<const void> owner, std::string label)
+Texture::Texture(SDL_Texture* texture, int width, int height, std::weak_ptr<const void> owner,
+                 std::string label)
     : texture_(texture), width_(width), height_(height), owner_(std::move(owner)), label_(std::move(label)) {}
 
 Texture::~Texture() {
@@ -11,6 +12,8 @@ Texture::~Texture() {
     }
 }
 
-SDL_Texture* Texture::Native() const { return owner_.expired() ? nullptr : texture_; }
+SDL_Texture* Texture::Native() const {
+    return owner_.expired() ? nullptr : texture_;
+}
 
 }  // namespace corvalla::platform::render

@@ -9,7 +9,8 @@ ValueCurve::ValueCurve(std::initializer_list<std::pair<float, float>> keys) : ke
     if (keys_.empty()) {
         keys_.push_back({0.0f, 1.0f});
     }
-    std::stable_sort(keys_.begin(), keys_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(keys_.begin(), keys_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 float ValueCurve::Evaluate(float time) const {

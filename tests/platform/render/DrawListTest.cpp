@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/render/DrawList.h"
 #include "RenderTestSupport.h"
+#include "platform/render/DrawList.h"
 
 namespace corvalla::platform::render {
 namespace {
@@ -51,7 +51,8 @@ TEST_F(DrawListTest, SpriteLandsWherePivotAndPixelsPerUnitPutIt) {
         list_.AddSprite(draw);
         Image frame = Draw();
         EXPECT_TRUE(ColorNear(frame.PixelAt(c.insideX, c.insideY), kRed)) << c.insideX << "," << c.insideY;
-        EXPECT_TRUE(ColorNear(frame.PixelAt(c.outsideX, c.outsideY), kBlack)) << c.outsideX << "," << c.outsideY;
+        EXPECT_TRUE(ColorNear(frame.PixelAt(c.outsideX, c.outsideY), kBlack))
+            << c.outsideX << "," << c.outsideY;
     }
 }
 

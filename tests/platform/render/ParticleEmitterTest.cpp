@@ -37,7 +37,7 @@ TEST(ParticleEmitterTest, EmitsAtItsRateForItsDurationThenDiesOut) {
     ParticleEmitter emitter(settings, 7);
     emitter.Play();
     EXPECT_EQ(emitter.Particles().size(), 3u);  // the burst
-    emitter.Update(0.25f);                       // burst still alive, 2 emitted (at 0.1 s and 0.2 s)
+    emitter.Update(0.25f);                      // burst still alive, 2 emitted (at 0.1 s and 0.2 s)
     EXPECT_EQ(emitter.Particles().size(), 5u);
     emitter.Update(0.3f);  // the burst dies at 0.5 s; three more at 0.3, 0.4, 0.5
     EXPECT_EQ(emitter.Particles().size(), 5u);

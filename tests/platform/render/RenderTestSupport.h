@@ -9,8 +9,8 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SpriteDraw.h"
 #include "platform/render/SpriteAtlas.h"
+#include "platform/render/SpriteDraw.h"
 
 namespace corvalla::platform::render::testing {
 
@@ -24,10 +24,10 @@ inline ::testing::AssertionResult ColorNear(Rgba8 actual, Rgba8 expected, int to
         near(actual.a, expected.a)) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "pixel (" << int(actual.r) << ", " << int(actual.g) << ", "
-                                         << int(actual.b) << ", " << int(actual.a) << ") expected ("
-                                         << int(expected.r) << ", " << int(expected.g) << ", " << int(expected.b)
-                                         << ", " << int(expected.a) << ")";
+    return ::testing::AssertionFailure()
+           << "pixel (" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b) << ", "
+           << int(actual.a) << ") expected (" << int(expected.r) << ", " << int(expected.g) << ", "
+           << int(expected.b) << ", " << int(expected.a) << ")";
 }
 
 inline SpriteDraw Place(const Sprite& sprite, core::Vector2 position = {}) {

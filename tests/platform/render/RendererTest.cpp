@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "platform/core/Errors.h"
 #include "RenderTestSupport.h"
+#include "platform/core/Errors.h"
 
 namespace corvalla::platform::render {
 namespace {

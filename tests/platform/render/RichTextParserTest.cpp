@@ -18,9 +18,10 @@ std::vector<Piece> Pieces(std::string_view input, bool richText = true) {
     ParsedRichText parsed = RichTextParser::Parse(input, base, richText);
     std::vector<Piece> pieces;
     for (const RichTextElement& e : parsed.elements) {
-        std::string text = e.kind == RichTextElementKind::Text     ? Utf8::Encode(e.text)
-                           : e.kind == RichTextElementKind::Sprite ? "[" + e.spriteSheet + "/" + e.spriteName + "]"
-                                                                   : "\n";
+        std::string text = e.kind == RichTextElementKind::Text ? Utf8::Encode(e.text)
+                           : e.kind == RichTextElementKind::Sprite
+                               ? "[" + e.spriteSheet + "/" + e.spriteName + "]"
+                               : "\n";
         pieces.push_back({text, parsed.styles.at(static_cast<size_t>(e.style))});
     }
     return pieces;
@@ -66,7 +67,8 @@ TEST(RichTextParserTest, ColourTagsByHexAndByNameNestAndClose) {
 }
 
 TEST(RichTextParserTest, LinkTagsWithClosingsOutOfOrderEndEveryStyle) {
-    auto pieces = Pieces("See <link=\"https://example.org/privacy\"><color=blue><u>Privacy</color></u></link> now");
+    auto pieces =
+        Pieces("See <link=\"https://example.org/privacy\"><color=blue><u>Privacy</color></u></link> now");
     ASSERT_EQ(pieces.size(), 3u);
     EXPECT_EQ(pieces[1].text, "Privacy");
     EXPECT_EQ(pieces[1].style.link, "https://example.org/privacy");
@@ -123,19 +125,21 @@ TEST(RichTextParserTest, WhatIsNotUnderstoodStaysAsWrittenAndNeverBreaksTheText)
 }
 
 TEST(RichTextParserTest, InlineSpritesAndLineBreaks) {
-    auto pieces = Pieces("<sprite=\"InLineSpriteSheet\" name=\"Cash\">100\r\nx<br>y<sprite name=Clock tint=1>");
+    auto pieces =
+        Pieces("<sprite=\"InLineSpriteSheet\" name=\"Cash\">100\r\nx<br>y<sprite name=Clock tint=1>");
     std::vector<std::string> texts;
     for (const Piece& piece : pieces) {
         texts.push_back(piece.text);
     }
-    EXPECT_EQ(texts, (std::vector<std::string>{"[InLineSpriteSheet/Cash]", "100", "\n", "x", "\n", "y", "[/Clock]"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"[InLineSpriteSheet/Cash]", "100", "\n", "x", "\n", "y",
+                                               "[/Clock]"}));
 }
 
 TEST(RichTextParserTest, DecodesUtf8AndReplacesBrokenBytes) {
     auto decoded = Utf8::Decode("Let\xE2\x80\x99s \xFF!\xC3");
     EXPECT_EQ(decoded, (std::u32string{U'L', U'e', U't', U'\u2019', U's', U' ', U'\uFFFD', U'!', U'\uFFFD'}));
     EXPECT_EQ(Utf8::Decode("\xC0\xAF"), (std::u32string{U'\uFFFD', U'\uFFFD'}));  // overlong
-    EXPECT_EQ(Utf8::Decode("\xED\xA0\x80").front(), U'\uFFFD');                  // surrogate
+    EXPECT_EQ(Utf8::Decode("\xED\xA0\x80").front(), U'\uFFFD');                   // surrogate
     EXPECT_EQ(Utf8::Encode(U"\u2019\U0001F600"), "\xE2\x80\x99\xF0\x9F\x98\x80");
 }
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "RenderTestSupport.h"
 #include "platform/core/Errors.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/SpriteAtlasLoader.h"
 #include "platform/render/SpriteAtlasRegistry.h"
 #include "platform/render/TextureCache.h"
-#include "RenderTestSupport.h"
 
 namespace corvalla::platform::render {
 namespace {
@@ -100,6 +100,21 @@ TEST_F(SpriteAtlasTest, TextureCacheSharesLoadedFilesAndRegistryFindsSpritesBySh
     EXPECT_NE(registry.FindSprite("TestSheet", "Red"), nullptr);
     EXPECT_EQ(registry.FindSprite("TestSheet", "Nope"), nullptr);
     EXPECT_EQ(registry.FindSprite("OtherSheet", "Red"), nullptr);
+}
+
+TEST_F(SpriteAtlasTest, TheGamesInlineSheetHasEveryIconTheTextsUse) {
+    auto atlas = SpriteAtlasLoader::Load(
+        textures_, std::string(CORVALLA_SOURCE_DIR) + "/data/art/ui/InLineSpriteSheet.atlas.json");
+    EXPECT_EQ(atlas->Name(), "InLineSpriteSheet");
+    EXPECT_FALSE(textures_.IsMissingTexture(*atlas->GetTexture()));
+    for (const char* name :
+         {"Cash",        "Check",        "Upgrade", "Attention",    "AttentionRound", "BoothCosts",
+          "Gem",         "Clock",        "Booth",   "LobbyCosts",   "KitchenCosts",   "BarCosts",
+          "WaiterCosts", "AdBoost",      "Parking", "ParkingCosts", "CleaningCosts",  "PowerConsumption",
+          "OpensAtSun",  "ClosesAtMoon", "Customer"}) {
+        EXPECT_TRUE(atlas->Contains(name)) << name;
+    }
+    EXPECT_EQ(atlas->Count(), 21u);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "RenderTestSupport.h"
 #include "platform/render/SpriteAtlasLoader.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/text/TextLayouter.h"
-#include "RenderTestSupport.h"
 
 namespace corvalla::platform::render::text {
 namespace {
@@ -114,21 +114,20 @@ TEST_F(TextLayoutTest, LineBreaksStackLinesOneLineHeightApart) {
 }
 
 TEST_F(TextLayoutTest, LinksAreFoundUnderAPointOnEveryLineTheyCover) {
-    TextLayout layout =
-        layouter_->Layout("Read our <link=\"privacy\"><color=blue><u>privacy policy</color></u></link> now", settings_);
+    TextLayout layout = layouter_->Layout(
+        "Read our <link=\"privacy\"><color=blue><u>privacy policy</color></u></link> now", settings_);
     std::vector<RectF> bounds = layout.LinkBounds("privacy");
     ASSERT_EQ(bounds.size(), 1u);
     EXPECT_FLOAT_EQ(bounds[0].x, PenAfter("Read our "));
     EXPECT_FLOAT_EQ(bounds[0].width, WidthOf("privacy policy"));
     core::Vector2 centre{bounds[0].x + bounds[0].width / 2, bounds[0].y + bounds[0].height / 2};
     EXPECT_EQ(layout.LinkAt(centre), "privacy");
-    EXPECT_EQ(layout.LinkAt({2.0f, centre.y}), std::nullopt);                         // over "Read"
-    EXPECT_EQ(layout.LinkAt({bounds[0].Right() + 5.0f, centre.y}), std::nullopt);     // over "now"
-    EXPECT_EQ(layout.LinkAt({centre.x, bounds[0].Bottom() + 1.0f}), std::nullopt);    // below the line
+    EXPECT_EQ(layout.LinkAt({2.0f, centre.y}), std::nullopt);                       // over "Read"
+    EXPECT_EQ(layout.LinkAt({bounds[0].Right() + 5.0f, centre.y}), std::nullopt);   // over "now"
+    EXPECT_EQ(layout.LinkAt({centre.x, bounds[0].Bottom() + 1.0f}), std::nullopt);  // below the line
 
     settings_.width = WidthOf("Read our privacy") + 1.0f;
-    TextLayout wrapped =
-        layouter_->Layout("Read our <link=\"privacy\">privacy policy</link> now", settings_);
+    TextLayout wrapped = layouter_->Layout("Read our <link=\"privacy\">privacy policy</link> now", settings_);
     std::vector<RectF> parts = wrapped.LinkBounds("privacy");
     ASSERT_EQ(parts.size(), 2u);
     for (const RectF& part : parts) {
@@ -166,7 +165,8 @@ TEST_F(TextLayoutTest, InlineSpritesAreAsHighAsTheLineAndKeepTheirAspect) {
 }
 
 TEST_F(TextLayoutTest, AMissingSpriteIsLeftOutAndTheTextGoesOn) {
-    TextLayout layout = layouter_->Layout("a<sprite name=\"Nope\">b<sprite=\"NoSheet\" name=\"Cash\">c", settings_);
+    TextLayout layout =
+        layouter_->Layout("a<sprite name=\"Nope\">b<sprite=\"NoSheet\" name=\"Cash\">c", settings_);
     EXPECT_EQ(layout.PlainText(), "abc");
     for (const LayoutRun& run : layout.Runs()) {
         EXPECT_EQ(run.kind, LayoutRunKind::Text);
@@ -186,7 +186,8 @@ TEST_F(TextLayoutTest, AlignsLinesInTheBox) {
     float h = static_cast<float>(LineSkip(20));
     const Case cases[] = {
         {HorizontalAlignment::Left, VerticalAlignment::Top, 0.0f, 0.0f},
-        {HorizontalAlignment::Center, VerticalAlignment::Middle, std::round((300 - w) / 2), std::round((100 - h) / 2)},
+        {HorizontalAlignment::Center, VerticalAlignment::Middle, std::round((300 - w) / 2),
+         std::round((100 - h) / 2)},
         {HorizontalAlignment::Right, VerticalAlignment::Bottom, 300 - w, 100 - h},
     };
     for (const Case& c : cases) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "RenderTestSupport.h"
 #include "platform/render/SpriteAtlasLoader.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/text/RichTextBlock.h"
 #include "platform/render/text/TextRenderer.h"
-#include "RenderTestSupport.h"
 
 namespace corvalla::platform::render::text {
 namespace {

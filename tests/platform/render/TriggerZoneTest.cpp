@@ -6,16 +6,18 @@ namespace corvalla::platform::render {
 namespace {
 
 // An L-shaped (concave) zone: the square 0..4 x 0..4 without its top-right quarter.
-PolygonZone LShape() { return PolygonZone({{0, 0}, {4, 0}, {4, 2}, {2, 2}, {2, 4}, {0, 4}}); }
+PolygonZone LShape() {
+    return PolygonZone({{0, 0}, {4, 0}, {4, 2}, {2, 2}, {2, 4}, {0, 4}});
+}
 
 TEST(TriggerZoneTest, PointInPolygonHandlesConcaveShapesEdgesAndDegenerateZones) {
     struct Case {
         core::Vector2 point;
         bool inside;
     } cases[] = {
-        {{1, 1}, true},  {{3, 1}, true},   {{1, 3}, true},  {{3, 3}, false},  // the notch
-        {{-1, 1}, false}, {{5, 1}, false}, {{1, 5}, false},
-        {{0, 1}, true},   {{4, 1}, false},  // left edge in, right edge out
+        {{1, 1}, true},   {{3, 1}, true},  {{1, 3}, true},  {{3, 3}, false},  // the notch
+        {{-1, 1}, false}, {{5, 1}, false}, {{1, 5}, false}, {{0, 1}, true},
+        {{4, 1}, false},                    // left edge in, right edge out
         {{1, 0}, true},   {{1, 4}, false},  // bottom edge in, top edge out
     };
     PolygonZone zone = LShape();

@@ -2,7 +2,8 @@
 
 namespace corvalla::platform::render::text {
 
-Font::Font(TTF_Font* font, FontStyle style, int pixelSize) : font_(font), style_(style), pixelSize_(pixelSize) {
+Font::Font(TTF_Font* font, FontStyle style, int pixelSize)
+    : font_(font), style_(style), pixelSize_(pixelSize) {
     metrics_.ascent = TTF_FontAscent(font_);
     metrics_.descent = -TTF_FontDescent(font_);
     metrics_.height = TTF_FontHeight(font_);
@@ -10,7 +11,9 @@ Font::Font(TTF_Font* font, FontStyle style, int pixelSize) : font_(font), style_
     TTF_SetFontKerning(font_, 1);
 }
 
-Font::~Font() { TTF_CloseFont(font_); }
+Font::~Font() {
+    TTF_CloseFont(font_);
+}
 
 GlyphMetrics Font::Measure(char32_t codepoint) const {
     char32_t drawn = codepoint;

@@ -20,7 +20,7 @@ struct FontMetrics {
 struct GlyphMetrics {
     char32_t drawn = 0;  // the glyph actually drawn: the code point, or a replacement the font has
     float advance = 0.0f;
-    int minX = 0;        // left bearing; negative when the glyph reaches left of the pen
+    int minX = 0;  // left bearing; negative when the glyph reaches left of the pen
 };
 
 // One TTF font at one pixel size and style, with its glyph measures cached.

@@ -52,7 +52,8 @@ bool GlyphAtlas::Reserve(int width, int height, PixelRect& rect) {
 }
 
 GlyphImage GlyphAtlas::Render(char32_t codepoint) {
-    SDL_Surface* surface = TTF_RenderGlyph32_Blended(font_.Native(), codepoint, SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface =
+        TTF_RenderGlyph32_Blended(font_.Native(), codepoint, SDL_Color{255, 255, 255, 255});
     if (surface == nullptr) {
         return {};
     }

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "platform/render/text/TextLayout.h"
-#include "platform/render/text/TextLayouter.h"
 #include "platform/render/text/TextLayoutSettings.h"
+#include "platform/render/text/TextLayouter.h"
 #include "platform/render/text/TextRenderer.h"
 
 namespace corvalla::platform::render::text {

@@ -10,9 +10,12 @@ namespace corvalla::platform::render::text {
 namespace {
 
 int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
@@ -31,7 +34,8 @@ std::optional<core::Color> ParseHex(std::string_view digits) {
         }
         channels[i] = high * 16 + low;
     }
-    return core::Color{channels[0] / 255.0f, channels[1] / 255.0f, channels[2] / 255.0f, channels[3] / 255.0f};
+    return core::Color{channels[0] / 255.0f, channels[1] / 255.0f, channels[2] / 255.0f,
+                       channels[3] / 255.0f};
 }
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kNamedColors{{

@@ -16,10 +16,10 @@ enum class RichTextElementKind : int {
 // A piece of parsed rich text: characters of one style, an inline sprite, or a line break.
 struct RichTextElement {
     RichTextElementKind kind = RichTextElementKind::Text;
-    int style = 0;        // index into ParsedRichText::styles
-    std::u32string text;  // Text only
-    std::string spriteSheet;  // Sprite only; empty for the default inline sheet
-    std::string spriteName;   // Sprite only
+    int style = 0;              // index into ParsedRichText::styles
+    std::u32string text;        // Text only
+    std::string spriteSheet;    // Sprite only; empty for the default inline sheet
+    std::string spriteName;     // Sprite only
     bool spriteTinted = false;  // Sprite only: takes the text colour
 
     bool operator==(const RichTextElement&) const = default;

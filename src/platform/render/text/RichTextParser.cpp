@@ -27,7 +27,9 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // One tag's text between "<" and ">".
 struct Tag {
@@ -107,8 +109,8 @@ private:
     }
     std::string_view Word() {
         size_t start = pos_;
-        while (pos_ < body_.size() && (std::isalnum(static_cast<unsigned char>(body_[pos_])) || body_[pos_] == '_' ||
-                                       body_[pos_] == '-')) {
+        while (pos_ < body_.size() && (std::isalnum(static_cast<unsigned char>(body_[pos_])) ||
+                                       body_[pos_] == '_' || body_[pos_] == '-')) {
             ++pos_;
         }
         return body_.substr(start, pos_ - start);
@@ -201,20 +203,30 @@ public:
     // False when the tag is not understood and must stay in the text.
     bool Apply(const Tag& tag) {
         const std::string& n = tag.name;
-        if (n == "color") return tag.closing ? Pop(colors_) : PushColor(tag);
-        if (n == "size") return tag.closing ? Pop(sizes_) : PushSize(tag);
-        if (n == "voffset") return tag.closing ? Pop(voffsets_) : PushVerticalOffset(tag);
-        if (n == "link") return tag.closing ? Pop(links_) : PushLink(tag);
-        if (n == "b") return Count(bold_, tag.closing);
-        if (n == "i") return Count(italic_, tag.closing);
-        if (n == "u") return Count(underline_, tag.closing);
-        if (n == "s") return Count(strikethrough_, tag.closing);
-        if (n == "nobr") return Count(noBreak_, tag.closing);
+        if (n == "color")
+            return tag.closing ? Pop(colors_) : PushColor(tag);
+        if (n == "size")
+            return tag.closing ? Pop(sizes_) : PushSize(tag);
+        if (n == "voffset")
+            return tag.closing ? Pop(voffsets_) : PushVerticalOffset(tag);
+        if (n == "link")
+            return tag.closing ? Pop(links_) : PushLink(tag);
+        if (n == "b")
+            return Count(bold_, tag.closing);
+        if (n == "i")
+            return Count(italic_, tag.closing);
+        if (n == "u")
+            return Count(underline_, tag.closing);
+        if (n == "s")
+            return Count(strikethrough_, tag.closing);
+        if (n == "nobr")
+            return Count(noBreak_, tag.closing);
         if (n == "br" && !tag.closing) {
             AddLineBreak();
             return true;
         }
-        if (n == "sprite" && !tag.closing) return AddSprite(tag);
+        if (n == "sprite" && !tag.closing)
+            return AddSprite(tag);
         return false;
     }
 
@@ -325,10 +337,13 @@ private:
     float CurrentSize() const { return sizes_.empty() ? base_.size : sizes_.back(); }
     TextStyle Current() const {
         TextStyle style = base_;
-        if (!colors_.empty()) style.color = colors_.back();
+        if (!colors_.empty())
+            style.color = colors_.back();
         style.size = CurrentSize();
-        if (!voffsets_.empty()) style.verticalOffset = voffsets_.back();
-        if (!links_.empty()) style.link = links_.back();
+        if (!voffsets_.empty())
+            style.verticalOffset = voffsets_.back();
+        if (!links_.empty())
+            style.link = links_.back();
         style.bold = base_.bold || bold_ > 0;
         style.italic = base_.italic || italic_ > 0;
         style.underline = base_.underline || underline_ > 0;

@@ -14,8 +14,8 @@ std::string LayoutRun::Text() const {
     return text;
 }
 
-TextLayout::TextLayout(std::vector<TextStyle> styles, std::vector<LayoutRun> runs, std::vector<LayoutLine> lines,
-                       core::Vector2 boxSize)
+TextLayout::TextLayout(std::vector<TextStyle> styles, std::vector<LayoutRun> runs,
+                       std::vector<LayoutLine> lines, core::Vector2 boxSize)
     : styles_(std::move(styles)), runs_(std::move(runs)), lines_(std::move(lines)), boxSize_(boxSize) {}
 
 RectF TextLayout::ContentBounds() const {

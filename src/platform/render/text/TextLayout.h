@@ -22,7 +22,7 @@ struct LayoutGlyph {
     char32_t codepoint = 0;  // the glyph drawn (a replacement when the font lacks the character)
     float x = 0.0f;          // pen position
     float advance = 0.0f;
-    float minX = 0.0f;       // left bearing
+    float minX = 0.0f;  // left bearing
 };
 
 // A stretch of one line in one style (text), or one inline sprite. Coordinates are pixels of
@@ -30,12 +30,12 @@ struct LayoutGlyph {
 struct LayoutRun {
     LayoutRunKind kind = LayoutRunKind::Text;
     int line = 0;
-    int style = 0;       // index into TextLayout::Styles
+    int style = 0;  // index into TextLayout::Styles
     FontStyle face = FontStyle::Regular;
-    int pixelSize = 0;   // the font size used
-    RectF bounds;        // pen extent across the line's height: the hit box
-    float baseline = 0.0f;  // y of the baseline, vertical offset applied
-    float ascent = 0.0f;    // of the font used
+    int pixelSize = 0;                // the font size used
+    RectF bounds;                     // pen extent across the line's height: the hit box
+    float baseline = 0.0f;            // y of the baseline, vertical offset applied
+    float ascent = 0.0f;              // of the font used
     std::vector<LayoutGlyph> glyphs;  // Text only
     std::optional<Sprite> sprite;     // Sprite only; empty when the sprite is missing
     RectF spriteRect;                 // Sprite only
@@ -64,7 +64,9 @@ public:
     const std::vector<TextStyle>& Styles() const { return styles_; }
     const std::vector<LayoutRun>& Runs() const { return runs_; }
     const std::vector<LayoutLine>& Lines() const { return lines_; }
-    const TextStyle& StyleOf(const LayoutRun& run) const { return styles_.at(static_cast<size_t>(run.style)); }
+    const TextStyle& StyleOf(const LayoutRun& run) const {
+        return styles_.at(static_cast<size_t>(run.style));
+    }
     // The label's box (its settings, or the text's own size where they give 0).
     core::Vector2 BoxSize() const { return boxSize_; }
     // The area the text covers.

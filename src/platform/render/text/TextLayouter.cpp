@@ -44,8 +44,12 @@ struct LineRange {
     size_t end = 0;
 };
 
-bool IsBreakableSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u200B'; }
-bool IsInvisible(char32_t c) { return IsBreakableSpace(c) || c == U'\u00A0'; }
+bool IsBreakableSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\u200B';
+}
+bool IsInvisible(char32_t c) {
+    return IsBreakableSpace(c) || c == U'\u00A0';
+}
 
 // Metrics for a size when no font file could be opened, so layout still has sound numbers.
 FontMetrics MetricsOf(const Font* font, float size) {
@@ -217,10 +221,14 @@ public:
 
 private:
     static float Fraction(HorizontalAlignment alignment) {
-        return alignment == HorizontalAlignment::Center ? 0.5f : alignment == HorizontalAlignment::Right ? 1.0f : 0.0f;
+        return alignment == HorizontalAlignment::Center  ? 0.5f
+               : alignment == HorizontalAlignment::Right ? 1.0f
+                                                         : 0.0f;
     }
     static float Fraction(VerticalAlignment alignment) {
-        return alignment == VerticalAlignment::Middle ? 0.5f : alignment == VerticalAlignment::Bottom ? 1.0f : 0.0f;
+        return alignment == VerticalAlignment::Middle   ? 0.5f
+               : alignment == VerticalAlignment::Bottom ? 1.0f
+                                                        : 0.0f;
     }
 
     LayoutLine MeasureLine(const LineRange& range, float top, std::vector<float>& penX) const {
@@ -251,8 +259,8 @@ private:
         return line;
     }
 
-    void AddRuns(const LineRange& range, const std::vector<float>& penX, const LayoutLine& line, int lineIndex,
-                 std::vector<LayoutRun>& runs) const {
+    void AddRuns(const LineRange& range, const std::vector<float>& penX, const LayoutLine& line,
+                 int lineIndex, std::vector<LayoutRun>& runs) const {
         for (size_t k = range.begin; k < range.end; ++k) {
             const Atom& atom = atoms_[k];
             float x = line.left + penX[k - range.begin];
@@ -311,7 +319,8 @@ private:
 
 }  // namespace
 
-TextLayouter::TextLayouter(std::shared_ptr<FontLibrary> fonts, std::shared_ptr<const SpriteAtlasRegistry> sprites)
+TextLayouter::TextLayouter(std::shared_ptr<FontLibrary> fonts,
+                           std::shared_ptr<const SpriteAtlasRegistry> sprites)
     : fonts_(std::move(fonts)), sprites_(std::move(sprites)) {
     if (fonts_ == nullptr) {
         throw core::ArgumentNullError("fonts");
@@ -328,7 +337,8 @@ TextLayout TextLayouter::Layout(std::string_view text, const TextLayoutSettings&
 }
 
 const Sprite* TextLayouter::FindSprite(const RichTextElement& element, const TextLayoutSettings& settings) {
-    const std::string& sheet = element.spriteSheet.empty() ? settings.defaultSpriteSheet : element.spriteSheet;
+    const std::string& sheet =
+        element.spriteSheet.empty() ? settings.defaultSpriteSheet : element.spriteSheet;
     const Sprite* sprite = sprites_ != nullptr ? sprites_->FindSprite(sheet, element.spriteName) : nullptr;
     if (sprite == nullptr && reportedMissingSprites_.insert(sheet + "/" + element.spriteName).second) {
         RenderLog::Warning("Rich text: no sprite \"" + element.spriteName + "\" in sheet \"" + sheet +

@@ -10,14 +10,18 @@ namespace corvalla::platform::render::text {
 
 namespace {
 
-core::Color Multiply(core::Color a, core::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+core::Color Multiply(core::Color a, core::Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 SDL_Color ToSdl(core::Color color) {
     Rgba8 c = Rgba8::FromColor(color);
     return {c.r, c.g, c.b, c.a};
 }
 
-bool IsBlank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u200B' || c == U'\u00A0'; }
+bool IsBlank(char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\u200B' || c == U'\u00A0';
+}
 
 }  // namespace
 
@@ -53,13 +57,20 @@ GlyphAtlas* TextRenderer::AtlasFor(FontStyle face, int pixelSize) {
 }
 
 TextRenderer::Batch& TextRenderer::BatchFor(const Texture* texture) {
+    Batch* unused = nullptr;
     for (Batch& batch : batches_) {
         if (batch.texture == texture) {
             return batch;
         }
+        if (batch.texture == nullptr && unused == nullptr) {
+            unused = &batch;
+        }
     }
-    batches_.push_back({texture, {}, {}});
-    return batches_.back();
+    if (unused == nullptr) {
+        unused = &batches_.emplace_back();
+    }
+    unused->texture = texture;
+    return *unused;
 }
 
 void TextRenderer::AddQuad(const Texture* texture, RectF rect, UvRect uv, SDL_Color color) {
@@ -139,10 +150,6 @@ void TextRenderer::Draw(const TextLayout& layout, core::Vector2 origin, const Te
     if (!(options.scale > 0.0f) || options.tint.a <= 0.0f) {
         return;
     }
-    for (Batch& batch : batches_) {
-        batch.vertices.clear();
-        batch.indices.clear();
-    }
     decorations_.clear();
     for (const LayoutRun& run : layout.Runs()) {
         if (run.kind == LayoutRunKind::Sprite) {
@@ -152,16 +159,19 @@ void TextRenderer::Draw(const TextLayout& layout, core::Vector2 origin, const Te
         }
         AddDecorations(layout, run, origin, options);
     }
-    for (const Batch& batch : batches_) {
+    for (Batch& batch : batches_) {
         if (!batch.vertices.empty()) {
             renderer_->DrawGeometry(batch.texture, batch.vertices, batch.indices, BlendMode::Alpha);
         }
+        // Emptied but kept, so the next label reuses the memory; no texture is remembered, as
+        // a sprite's texture may be gone by then.
+        batch.texture = nullptr;
+        batch.vertices.clear();
+        batch.indices.clear();
     }
     for (const auto& [rect, color] : decorations_) {
         renderer_->FillRect(rect, color);
     }
-    // Batches of textures that may be gone by the next frame are not kept.
-    std::erase_if(batches_, [](const Batch& batch) { return batch.vertices.empty(); });
 }
 
 }  // namespace corvalla::platform::render::text
