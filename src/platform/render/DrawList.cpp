@@ -1,0 +1,153 @@
+#include "platform/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/RenderLog.h"
+#include "platform/render/Rgba8.h"
+#include "platform/render/SpriteGeometry.h"
+
+namespace corvalla::platform::render {
+
+void DrawList::Push(SortKey key, Kind kind, size_t index) {
+    items_.push_back(
+        {key, static_cast<std::uint32_t>(items_.size()), kind, static_cast<std::uint32_t>(index)});
+}
+
+void DrawList::AddSprite(const SpriteDraw& draw) {
+    sprites_.push_back(draw);
+    Push(draw.Key(), Kind::Sprite, sprites_.size() - 1);
+}
+
+void DrawList::AddMesh(MeshDraw mesh) {
+    SortKey key = mesh.key;
+    meshes_.push_back(std::move(mesh));
+    Push(key, Kind::Mesh, meshes_.size() - 1);
+}
+
+void DrawList::AddRect(const RectF& worldRect, core::Color color, BlendMode blend, SortKey key) {
+    rects_.push_back({worldRect, color, blend, false});
+    Push(key, Kind::Rect, rects_.size() - 1);
+}
+
+void DrawList::AddOverlay(core::Color color, BlendMode blend, SortKey key) {
+    rects_.push_back({{}, color, blend, true});
+    Push(key, Kind::Overlay, rects_.size() - 1);
+}
+
+void DrawList::AddCustom(SortKey key, CustomDraw draw) {
+    customs_.push_back(std::move(draw));
+    Push(key, Kind::Custom, customs_.size() - 1);
+}
+
+void DrawList::Clear() {
+    items_.clear();
+    sprites_.clear();
+    meshes_.clear();
+    rects_.clear();
+    customs_.clear();
+}
+
+void DrawList::Submit(Renderer& renderer, const Camera& camera) {
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        if (SortKey::DrawsBefore(a.key, b.key)) {
+            return true;
+        }
+        if (SortKey::DrawsBefore(b.key, a.key)) {
+            return false;
+        }
+        return a.sequence < b.sequence;
+    });
+    renderer.PushClipRect(camera.Viewport());
+    for (const Item& item : items_) {
+        switch (item.kind) {
+            case Kind::Sprite:
+                DrawSprite(sprites_[item.index], renderer, camera);
+                break;
+            case Kind::Mesh:
+                Flush(renderer);
+                DrawMesh(meshes_[item.index], renderer, camera);
+                break;
+            case Kind::Rect:
+            case Kind::Overlay:
+                Flush(renderer);
+                DrawRect(rects_[item.index], renderer, camera);
+                break;
+            case Kind::Custom:
+                Flush(renderer);
+                customs_[item.index](renderer, camera);
+                break;
+        }
+    }
+    Flush(renderer);
+    renderer.PopClipRect();
+    // Restore the order of addition, so a second Submit of the same list draws the same.
+    std::sort(items_.begin(), items_.end(),
+              [](const Item& a, const Item& b) { return a.sequence < b.sequence; });
+}
+
+void DrawList::DrawSprite(const SpriteDraw& draw, Renderer& renderer, const Camera& camera) {
+    auto quad = SpriteGeometry::BuildQuad(draw, camera);
+    if (!quad) {
+        return;
+    }
+    const Texture* texture = draw.sprite->texture.get();
+    if (texture != batch_.texture || draw.blend != batch_.blend) {
+        Flush(renderer);
+        batch_.texture = texture;
+        batch_.blend = draw.blend;
+    }
+    int first = static_cast<int>(batch_.vertices.size());
+    batch_.vertices.insert(batch_.vertices.end(), quad->begin(), quad->end());
+    for (int offset : SpriteGeometry::QuadIndices(*quad)) {
+        batch_.indices.push_back(first + offset);
+    }
+}
+
+void DrawList::Flush(Renderer& renderer) {
+    if (!batch_.vertices.empty()) {
+        renderer.DrawGeometry(batch_.texture, batch_.vertices, batch_.indices, batch_.blend);
+    }
+    batch_.vertices.clear();
+    batch_.indices.clear();
+    batch_.texture = nullptr;
+}
+
+void DrawList::DrawMesh(const MeshDraw& mesh, Renderer& renderer, const Camera& camera) {
+    const int count = static_cast<int>(mesh.vertices.size());
+    bool indicesValid = std::all_of(mesh.indices.begin(), mesh.indices.end(),
+                                    [count](int index) { return index >= 0 && index < count; });
+    if (!indicesValid || mesh.indices.size() % 3 != 0) {
+        RenderLog::Warning("DrawList: a mesh with indices out of range was skipped");
+        return;
+    }
+    scratch_.clear();
+    for (const MeshVertex& vertex : mesh.vertices) {
+        core::Vector2 target = camera.WorldToTarget(vertex.position);
+        if (!std::isfinite(target.x) || !std::isfinite(target.y)) {
+            return;
+        }
+        Rgba8 c = Rgba8::FromColor(vertex.color);
+        scratch_.push_back({{target.x, target.y}, {c.r, c.g, c.b, c.a}, {vertex.uv.x, vertex.uv.y}});
+    }
+    if (mesh.indices.empty() && scratch_.size() % 3 != 0) {
+        scratch_.resize(scratch_.size() - scratch_.size() % 3);
+    }
+    renderer.DrawGeometry(mesh.texture.get(), scratch_, mesh.indices, mesh.blend);
+}
+
+void DrawList::DrawRect(const RectItem& rect, Renderer& renderer, const Camera& camera) {
+    PixelRect viewport = camera.Viewport();
+    RectF target{static_cast<float>(viewport.x), static_cast<float>(viewport.y),
+                 static_cast<float>(viewport.width), static_cast<float>(viewport.height)};
+    if (!rect.coversViewport) {
+        core::Vector2 topLeft =
+            camera.WorldToTarget({rect.worldRect.x, rect.worldRect.y + rect.worldRect.height});
+        core::Vector2 bottomRight =
+            camera.WorldToTarget({rect.worldRect.x + rect.worldRect.width, rect.worldRect.y});
+        target = {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    }
+    renderer.FillRect(target, rect.color, rect.blend);
+}
+
+}  // namespace corvalla::platform::render

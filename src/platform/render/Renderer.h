@@ -1,0 +1,111 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/core/Vector.h"
+#include "platform/render/BlendMode.h"
+#include "platform/render/Image.h"
+#include "platform/render/PixelRect.h"
+#include "platform/render/RectF.h"
+#include "platform/render/Texture.h"
+
+namespace corvalla::platform::render {
+
+struct RendererOptions {
+    bool vsync = true;
+    bool software = false;       // force SDL's software renderer for a window
+    bool smoothTextures = true;  // linear filtering where the backend offers it
+};
+
+// Counters of the frame being drawn (or the last one once it ended).
+struct FrameStats {
+    int drawCalls = 0;
+};
+
+// The drawing surface of the game: an SDL_Renderer for a window, or SDL's software renderer
+// writing into an off-screen surface for headless runs and tests (no display needed).
+//
+// Every frame is drawn into an off-screen picture, so CaptureFrame and SaveScreenshot always
+// see the last complete frame, even after it was presented.
+//
+// Coordinates of the drawing calls below are render-target pixels: origin at the top-left,
+// y down, as SDL has them. World drawing goes through Camera and DrawList.
+class Renderer {
+public:
+    static std::shared_ptr<Renderer> CreateHeadless(int width, int height, RendererOptions options = {});
+    // The window stays owned by the caller and must outlive the renderer.
+    static std::shared_ptr<Renderer> CreateForWindow(SDL_Window* window, RendererOptions options = {});
+
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Starts a frame (cleared to the clear colour) and ends it (presents it to the window).
+    void BeginFrame();
+    void EndFrame();
+    bool InFrame() const { return inFrame_; }
+    void SetClearColor(core::Color color) { clearColor_ = color; }
+    core::Color ClearColor() const { return clearColor_; }
+    // Size of the render target in pixels; follows the window size from frame to frame.
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool IsHeadless() const { return surface_ != nullptr; }
+    // SDL's mouse and touch positions are in window points; on a high-density display a point
+    // covers several target pixels. Headless, the two are the same.
+    core::Vector2 WindowToTarget(core::Vector2 windowPoint) const;
+    const FrameStats& Stats() const { return stats_; }
+
+    // Textures. The label names the texture in log lines.
+    std::shared_ptr<Texture> CreateTexture(SDL_Surface* surface, std::string label);
+    std::shared_ptr<Texture> CreateTexture(int width, int height, std::span<const Rgba8> pixels,
+                                           std::string label);
+    // A fully transparent texture whose regions are later filled by UpdateTexture.
+    std::shared_ptr<Texture> CreateBlankTexture(int width, int height, std::string label);
+    void UpdateTexture(Texture& texture, PixelRect region, SDL_Surface* pixels);
+
+    // Drawing, only between BeginFrame and EndFrame (InvalidOperationError otherwise).
+    void FillRect(const RectF& rect, core::Color color, BlendMode mode = BlendMode::Alpha);
+    void DrawTexture(const Texture& texture, const PixelRect& source, const RectF& destination,
+                     core::Color tint = core::Color::White(), BlendMode mode = BlendMode::Alpha);
+    // Triangles with per-vertex colour; texture may be null for plain colour. Vertex positions
+    // are render-target pixels, texture coordinates 0..1.
+    void DrawGeometry(const Texture* texture, std::span<const SDL_Vertex> vertices,
+                      std::span<const int> indices, BlendMode mode = BlendMode::Alpha);
+    // Clip rectangles nest: each push intersects with the one below.
+    void PushClipRect(PixelRect rect);
+    void PopClipRect();
+
+    // The last frame (or the current one so far, when called inside a frame).
+    Image CaptureFrame();
+    // Writes the last frame as PNG; false and a log line when that fails.
+    bool SaveScreenshot(const std::string& path);
+
+    SDL_Renderer* Native() const { return renderer_; }
+
+private:
+    Renderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window, RendererOptions options);
+    void RequireFrame(const char* operation) const;
+    void UpdateFrameTarget();
+    void ApplyClip();
+    std::shared_ptr<Texture> Wrap(SDL_Texture* texture, int width, int height, std::string label);
+
+    SDL_Renderer* renderer_;
+    SDL_Surface* surface_;  // owned; headless only
+    SDL_Window* window_;    // not owned; window only
+    SDL_Texture* frame_ = nullptr;
+    RendererOptions options_;
+    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
+    core::Color clearColor_ = core::Color::Black();
+    int width_ = 0;
+    int height_ = 0;
+    bool inFrame_ = false;
+    std::vector<PixelRect> clipStack_;
+    FrameStats stats_;
+};
+
+}  // namespace corvalla::platform::render
