@@ -26,12 +26,14 @@ struct Affine2 {
 
     static constexpr Affine2 Scale(float scaleX, float scaleY) { return {scaleX, 0, 0, scaleY, 0, 0}; }
 
-    constexpr core::Vector2 Apply(core::Vector2 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty}; }
+    constexpr core::Vector2 Apply(core::Vector2 p) const {
+        return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty};
+    }
     constexpr core::Vector2 Translation() const { return {tx, ty}; }
 
     // (this * o) applies o first, then this.
     constexpr Affine2 operator*(const Affine2& o) const {
-        return {a * o.a + b * o.c, a * o.b + b * o.d, c * o.a + d * o.c,
+        return {a * o.a + b * o.c, a * o.b + b * o.d,        c * o.a + d * o.c,
                 c * o.b + d * o.d, a * o.tx + b * o.ty + tx, c * o.tx + d * o.ty + ty};
     }
 };

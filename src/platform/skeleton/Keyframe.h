@@ -22,16 +22,22 @@ struct Keyframe {
 };
 
 namespace keyframe_detail {
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-inline core::Vector2 Lerp(core::Vector2 a, core::Vector2 b, float t) { return core::Vector2::Lerp(a, b, t); }
-inline core::Color Lerp(core::Color a, core::Color b, float t) { return core::Color::Lerp(a, b, t); }
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline core::Vector2 Lerp(core::Vector2 a, core::Vector2 b, float t) {
+    return core::Vector2::Lerp(a, b, t);
+}
+inline core::Color Lerp(core::Color a, core::Color b, float t) {
+    return core::Color::Lerp(a, b, t);
+}
 }  // namespace keyframe_detail
 
 // The index of the last key at or before time, or -1 before the first key. Keys are sorted by time.
 template <typename Value>
 int KeyIndexAt(const std::vector<Keyframe<Value>>& keys, float time) {
-    const auto after =
-        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe<Value>& k) { return t < k.time; });
+    const auto after = std::upper_bound(keys.begin(), keys.end(), time,
+                                        [](float t, const Keyframe<Value>& k) { return t < k.time; });
     return static_cast<int>(after - keys.begin()) - 1;
 }
 

@@ -35,7 +35,9 @@ public:
         int width = 0;
         int height = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-        regions_.insert_or_assign(std::move(name), Region{texture, rect, static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))});
+        regions_.insert_or_assign(std::move(name),
+                                  Region{texture, rect, static_cast<float>(std::max(width, 1)),
+                                         static_cast<float>(std::max(height, 1))});
     }
 
     const std::set<std::string, std::less<>>& MissingRegions() const { return missing_; }
@@ -50,8 +52,10 @@ public:
         const Region& r = it->second;
         sdlVertices_.clear();
         for (const SkeletonVertex& v : vertices) {
-            const float u = (static_cast<float>(r.rect.x) + v.uv.x * static_cast<float>(r.rect.w)) / r.textureWidth;
-            const float w = (static_cast<float>(r.rect.y) + v.uv.y * static_cast<float>(r.rect.h)) / r.textureHeight;
+            const float u =
+                (static_cast<float>(r.rect.x) + v.uv.x * static_cast<float>(r.rect.w)) / r.textureWidth;
+            const float w =
+                (static_cast<float>(r.rect.y) + v.uv.y * static_cast<float>(r.rect.h)) / r.textureHeight;
             sdlVertices_.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {u, w}});
         }
         SDL_RenderGeometry(renderer_, r.texture, sdlVertices_.data(), static_cast<int>(sdlVertices_.size()),

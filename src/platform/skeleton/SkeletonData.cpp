@@ -25,7 +25,8 @@ void CheckKeys(const std::vector<Keyframe<Value>>& keys, float duration, const s
         const float time = keys[i].time;
         const bool ordered = i == 0 || time > keys[i - 1].time;
         if (!std::isfinite(time) || time < 0.0f || time > duration || !ordered) {
-            throw InvalidOperationError("Animation '" + animation + "': keys out of order or outside its duration");
+            throw InvalidOperationError("Animation '" + animation +
+                                        "': keys out of order or outside its duration");
         }
     }
 }
@@ -100,9 +101,13 @@ void SkeletonData::CheckAnimation(const Animation& animation) const {
     }
 }
 
-int SkeletonData::FindBone(std::string_view name) const { return IndexByName(bones_, name); }
+int SkeletonData::FindBone(std::string_view name) const {
+    return IndexByName(bones_, name);
+}
 
-int SkeletonData::FindSlot(std::string_view name) const { return IndexByName(slots_, name); }
+int SkeletonData::FindSlot(std::string_view name) const {
+    return IndexByName(slots_, name);
+}
 
 const Skin* SkeletonData::FindSkin(std::string_view name) const {
     const auto it = skins_.find(name);
@@ -114,8 +119,20 @@ const Animation* SkeletonData::FindAnimation(std::string_view name) const {
     return it == animations_.end() ? nullptr : &it->second;
 }
 
-std::vector<std::string> SkeletonData::SkinNames() const { return Names(skins_); }
+std::vector<std::string> SkeletonData::SkinNames() const {
+    return Names(skins_);
+}
 
-std::vector<std::string> SkeletonData::AnimationNames() const { return Names(animations_); }
+std::vector<std::string> SkeletonData::AnimationNames() const {
+    return Names(animations_);
+}
+
+std::set<std::string> SkeletonData::RegionNames() const {
+    std::set<std::string> regions;
+    for (const auto& [name, skin] : skins_) {
+        regions.merge(skin.RegionNames());
+    }
+    return regions;
+}
 
 }  // namespace corvalla::platform::skeleton

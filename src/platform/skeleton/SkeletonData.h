@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,8 @@ public:
 
     std::vector<std::string> SkinNames() const;
     std::vector<std::string> AnimationNames() const;
+    // Every atlas region any skin uses: what the art has to provide.
+    std::set<std::string> RegionNames() const;
 
 private:
     void CheckAnimation(const Animation& animation) const;

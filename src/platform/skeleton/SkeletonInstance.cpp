@@ -12,7 +12,9 @@ constexpr std::array<int, 6> QuadIndices = {0, 1, 2, 2, 3, 0};
 // Region uv of the corners bottom-left, bottom-right, top-right, top-left (v grows downwards).
 constexpr std::array<core::Vector2, 4> QuadUvs = {core::Vector2{0, 1}, {1, 1}, {1, 0}, {0, 0}};
 
-core::Color Multiply(core::Color x, core::Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
+core::Color Multiply(core::Color x, core::Color y) {
+    return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+}
 
 const std::string& NoName() {
     static const std::string empty;
@@ -40,7 +42,9 @@ bool SkeletonInstance::SetSkin(std::string_view name) {
     return true;
 }
 
-const std::string& SkeletonInstance::SkinName() const { return skin_ != nullptr ? skin_->Name() : NoName(); }
+const std::string& SkeletonInstance::SkinName() const {
+    return skin_ != nullptr ? skin_->Name() : NoName();
+}
 
 void SkeletonInstance::SetBonesToSetupPose() {
     const auto& bones = data_->Bones();

@@ -17,9 +17,13 @@ struct LoadError {
     std::string text;
 };
 
-[[noreturn]] void Fail(const std::string& where, const std::string& what) { throw LoadError{where + ": " + what}; }
+[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+    throw LoadError{where + ": " + what};
+}
 
-std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+std::string Quoted(std::string_view name) {
+    return "\"" + std::string(name) + "\"";
+}
 
 std::string FormatNumber(double value) {
     std::ostringstream out;
@@ -31,7 +35,9 @@ std::string Member(const std::string& where, std::string_view key) {
     return where.empty() ? std::string(key) : where + "." + std::string(key);
 }
 
-std::string Element(const std::string& where, size_t index) { return where + "[" + std::to_string(index) + "]"; }
+std::string Element(const std::string& where, size_t index) {
+    return where + "[" + std::to_string(index) + "]";
+}
 
 const Json& ExpectObject(const Json& json, const std::string& where) {
     if (!json.is_object()) {
@@ -47,7 +53,8 @@ const Json& ExpectArray(const Json& json, const std::string& where) {
     return json;
 }
 
-void CheckKeys(const Json& object, std::initializer_list<std::string_view> allowed, const std::string& where) {
+void CheckKeys(const Json& object, std::initializer_list<std::string_view> allowed,
+               const std::string& where) {
     for (const auto& [key, value] : object.items()) {
         if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {
             Fail(where, "unknown key " + Quoted(key));
@@ -206,11 +213,13 @@ private:
             if (!parent.empty()) {
                 bone.parent = data_.FindBone(parent);
                 if (bone.parent < 0) {
-                    Fail(Member(where, "parent"), "unknown bone " + Quoted(parent) + " (parents come before children)");
+                    Fail(Member(where, "parent"),
+                         "unknown bone " + Quoted(parent) + " (parents come before children)");
                 }
             }
-            bone.setup = {Number(json, "x", 0, where), Number(json, "y", 0, where), Number(json, "rotation", 0, where),
-                          Number(json, "scaleX", 1, where), Number(json, "scaleY", 1, where)};
+            bone.setup = {Number(json, "x", 0, where), Number(json, "y", 0, where),
+                          Number(json, "rotation", 0, where), Number(json, "scaleX", 1, where),
+                          Number(json, "scaleY", 1, where)};
             bone.length = Number(json, "length", 0, where);
             data_.AddBone(std::move(bone));
         }
@@ -270,7 +279,8 @@ private:
 
     static RegionAttachment ReadAttachment(const Json& json, const std::string& where) {
         ExpectObject(json, where);
-        CheckKeys(json, {"region", "x", "y", "rotation", "scaleX", "scaleY", "width", "height", "color"}, where);
+        CheckKeys(json, {"region", "x", "y", "rotation", "scaleX", "scaleY", "width", "height", "color"},
+                  where);
         RegionAttachment attachment;
         attachment.region = Name(json, "region", true, where);
         attachment.x = Number(json, "x", 0, where);
@@ -296,8 +306,9 @@ private:
         if (name.empty()) {
             return;
         }
-        const bool defined = std::any_of(skins_.begin(), skins_.end(),
-                                         [&](const Skin* skin) { return skin->FindAttachment(slot, name) != nullptr; });
+        const bool defined = std::any_of(skins_.begin(), skins_.end(), [&](const Skin* skin) {
+            return skin->FindAttachment(slot, name) != nullptr;
+        });
         if (!defined) {
             Fail(where, "no skin defines attachment " + Quoted(name) + " for slot " +
                             Quoted(data_.Slots()[static_cast<size_t>(slot)].name));
@@ -326,20 +337,23 @@ private:
         if (const Json* bones = Find(json, "bones")) {
             const std::string bonesWhere = Member(where, "bones");
             for (const auto& [boneName, timelines] : ExpectObject(*bones, bonesWhere).items()) {
-                animation.bones.push_back(ReadBoneTimeline(boneName, timelines, Member(bonesWhere, boneName)));
+                animation.bones.push_back(
+                    ReadBoneTimeline(boneName, timelines, Member(bonesWhere, boneName)));
             }
         }
         if (const Json* slots = Find(json, "slots")) {
             const std::string slotsWhere = Member(where, "slots");
             for (const auto& [slotName, timelines] : ExpectObject(*slots, slotsWhere).items()) {
-                animation.slots.push_back(ReadSlotTimeline(slotName, timelines, Member(slotsWhere, slotName)));
+                animation.slots.push_back(
+                    ReadSlotTimeline(slotName, timelines, Member(slotsWhere, slotName)));
             }
         }
         animation.duration = lastKeyTime_;
         if (Find(json, "duration") != nullptr) {
             animation.duration = Number(json, "duration", 0, where);
             if (animation.duration < lastKeyTime_) {
-                Fail(Member(where, "duration"), FormatNumber(animation.duration) + " is shorter than its last key (" +
+                Fail(Member(where, "duration"), FormatNumber(animation.duration) +
+                                                    " is shorter than its last key (" +
                                                     FormatNumber(lastKeyTime_) + ")");
             }
         }
@@ -351,9 +365,9 @@ private:
         CheckKeys(json, {"rotate", "translate", "scale"}, where);
         BoneTimeline timeline;
         timeline.bone = BoneIndex(boneName, where);
-        timeline.rotate = Keys<float>(json, "rotate", where, {"angle"}, [](const Json& key, const std::string& at) {
-            return Number(key, "angle", 0, at);
-        });
+        timeline.rotate =
+            Keys<float>(json, "rotate", where, {"angle"},
+                        [](const Json& key, const std::string& at) { return Number(key, "angle", 0, at); });
         timeline.translate = Keys<core::Vector2>(json, "translate", where, {"x", "y"}, VectorValue(0.0f));
         timeline.scale = Keys<core::Vector2>(json, "scale", where, {"x", "y"}, VectorValue(1.0f));
         return timeline;
@@ -364,18 +378,19 @@ private:
         CheckKeys(json, {"attachment", "color"}, where);
         SlotTimeline timeline;
         timeline.slot = SlotIndex(slotName, where);
-        timeline.attachment = Keys<std::string>(json, "attachment", where, {"name"},
-                                                [&](const Json& key, const std::string& at) {
-                                                    std::string name = Name(key, "name", false, at);
-                                                    CheckAttachmentExists(timeline.slot, name, Member(at, "name"));
-                                                    return name;
-                                                });
-        timeline.color = Keys<core::Color>(json, "color", where, {"color"}, [](const Json& key, const std::string& at) {
-            if (Find(key, "color") == nullptr) {
-                Fail(at, "missing \"color\"");
-            }
-            return Color(key, "color", at);
-        });
+        timeline.attachment = Keys<std::string>(
+            json, "attachment", where, {"name"}, [&](const Json& key, const std::string& at) {
+                std::string name = Name(key, "name", false, at);
+                CheckAttachmentExists(timeline.slot, name, Member(at, "name"));
+                return name;
+            });
+        timeline.color =
+            Keys<core::Color>(json, "color", where, {"color"}, [](const Json& key, const std::string& at) {
+                if (Find(key, "color") == nullptr) {
+                    Fail(at, "missing \"color\"");
+                }
+                return Color(key, "color", at);
+            });
         return timeline;
     }
 
@@ -383,7 +398,8 @@ private:
     // attachment keys, which always step) and the value keys the caller names.
     template <typename Value, typename ReadValue>
     std::vector<Keyframe<Value>> Keys(const Json& timelines, std::string_view kind, const std::string& where,
-                                      std::initializer_list<std::string_view> valueKeys, ReadValue readValue) {
+                                      std::initializer_list<std::string_view> valueKeys,
+                                      ReadValue readValue) {
         std::vector<Keyframe<Value>> keys;
         const Json* list = Find(timelines, kind);
         if (list == nullptr) {

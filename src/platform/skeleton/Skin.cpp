@@ -15,4 +15,14 @@ const RegionAttachment* Skin::FindAttachment(int slot, std::string_view attachme
     return it == slotIt->second.end() ? nullptr : &it->second;
 }
 
+std::set<std::string> Skin::RegionNames() const {
+    std::set<std::string> regions;
+    for (const auto& [slot, named] : attachments_) {
+        for (const auto& [name, attachment] : named) {
+            regions.insert(attachment.region);
+        }
+    }
+    return regions;
+}
+
 }  // namespace corvalla::platform::skeleton

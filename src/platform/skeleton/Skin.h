@@ -23,6 +23,8 @@ public:
     // Null when this skin holds no such attachment.
     const RegionAttachment* FindAttachment(int slot, std::string_view attachmentName) const;
     bool HidesSlot(int slot) const { return hiddenSlots_.contains(slot); }
+    // Every atlas region this skin's attachments use, sorted, each once.
+    std::set<std::string> RegionNames() const;
 
 private:
     using SlotAttachments = std::map<std::string, RegionAttachment, std::less<>>;

@@ -1,7 +1,6 @@
-#include "platform/skeleton/SdlSkeletonDrawTarget.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/skeleton/SdlSkeletonDrawTarget.h"
 #include "platform/skeleton/SkeletonInstance.h"
 #include "platform/skeleton/SkeletonTestSupport.h"
 

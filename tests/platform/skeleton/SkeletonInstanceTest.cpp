@@ -1,11 +1,10 @@
-#include "platform/skeleton/SkeletonInstance.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "platform/core/Errors.h"
+#include "platform/skeleton/SkeletonInstance.h"
 #include "platform/skeleton/SkeletonTestSupport.h"
 
 namespace corvalla::platform::skeleton {
@@ -47,15 +46,15 @@ TEST_F(SkeletonInstanceTest, PosesFollowTheKeysAtEveryTime) {
     // Setup of the arm bone: x 1, y 0, rotation 5. Rotate keys 0.5:+10, 1.5:+30 stepped, 2:+50;
     // translate 0:(0,0), 1:(2,-1); scale 0:(1,1), 2:(3,2); hat shows from 1 to 2; colour 0 -> 1.
     const PoseCase cases[] = {
-        {0.0f, 5.0f, 1.0f, 0.0f, 1.0f, 1.0f, "", 0.0f},       // rotate: before the first key, setup pose
+        {0.0f, 5.0f, 1.0f, 0.0f, 1.0f, 1.0f, "", 0.0f},  // rotate: before the first key, setup pose
         {0.25f, 5.0f, 1.5f, -0.25f, 1.25f, 1.125f, "", 0.25f},
-        {0.5f, 15.0f, 2.0f, -0.5f, 1.5f, 1.25f, "", 0.5f},   // on a key
-        {1.0f, 25.0f, 3.0f, -1.0f, 2.0f, 1.5f, "hat", 1.0f}, // between linear keys; after the last translate
+        {0.5f, 15.0f, 2.0f, -0.5f, 1.5f, 1.25f, "", 0.5f},    // on a key
+        {1.0f, 25.0f, 3.0f, -1.0f, 2.0f, 1.5f, "hat", 1.0f},  // between linear keys; after the last translate
         {1.5f, 35.0f, 3.0f, -1.0f, 2.5f, 1.75f, "hat", 1.0f},
         {1.75f, 35.0f, 3.0f, -1.0f, 2.75f, 1.875f, "hat", 1.0f},  // stepped: holds until the next key
-        {2.0f, 55.0f, 3.0f, -1.0f, 3.0f, 2.0f, "", 1.0f},    // attachment key with no name empties the slot
-        {2.5f, 55.0f, 3.0f, -1.0f, 3.0f, 2.0f, "", 1.0f},    // after the last key
-        {9.0f, 55.0f, 3.0f, -1.0f, 3.0f, 2.0f, "", 1.0f},    // a one-shot track stops at its end
+        {2.0f, 55.0f, 3.0f, -1.0f, 3.0f, 2.0f, "", 1.0f},  // attachment key with no name empties the slot
+        {2.5f, 55.0f, 3.0f, -1.0f, 3.0f, 2.0f, "", 1.0f},  // after the last key
+        {9.0f, 55.0f, 3.0f, -1.0f, 3.0f, 2.0f, "", 1.0f},  // a one-shot track stops at its end
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.time);

@@ -1,8 +1,7 @@
-#include "platform/skeleton/SkeletonLoader.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/skeleton/SkeletonLoader.h"
 #include "platform/skeleton/SkeletonTestSupport.h"
 
 namespace corvalla::platform::skeleton {
@@ -47,7 +46,8 @@ TEST(SkeletonLoaderTest, BrokenFilesGiveAnErrorThatNamesThePlace) {
         {R"({"bones": [{"name": "root", "rotaton": 1}]})", "bones[0]: unknown key \"rotaton\""},
         {R"({"bones": [{"name": "root", "x": "1"}]})", "bones[0].x: expected a number"},
         {R"({"bones": [{"name": "root", "x": 1e300}]})", "bones[0].x: number out of range"},
-        {R"({"bones": [{"name": "root"}, {"name": "root"}]})", "bones[1].name: bone \"root\" is defined twice"},
+        {R"({"bones": [{"name": "root"}, {"name": "root"}]})",
+         "bones[1].name: bone \"root\" is defined twice"},
         {R"({"bones": [{"name": "arm", "parent": "body"}, {"name": "body"}]})",
          "bones[0].parent: unknown bone \"body\""},
         {R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "hand"}]})",
@@ -56,7 +56,8 @@ TEST(SkeletonLoaderTest, BrokenFilesGiveAnErrorThatNamesThePlace) {
          "slots[0].color: expected a colour"},
         {R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root", "attachment": "hat"}]})",
          "slots[0].attachment: no skin defines attachment \"hat\" for slot \"s\""},
-        {R"({"bones": [{"name": "root"}], "skins": {"A": {"hand": null}}})", "skins.A.hand: unknown slot \"hand\""},
+        {R"({"bones": [{"name": "root"}], "skins": {"A": {"hand": null}}})",
+         "skins.A.hand: unknown slot \"hand\""},
         {R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root"}],
              "skins": {"A": {"s": {"hat": {"width": 1, "height": 1}}}}})",
          "skins.A.s.hat: missing \"region\""},

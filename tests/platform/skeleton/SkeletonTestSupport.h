@@ -63,7 +63,9 @@ inline std::shared_ptr<const SkeletonData> LoadOrFail(const std::string& text) {
     return result.data;
 }
 
-inline std::shared_ptr<const SkeletonData> TestSkeleton() { return LoadOrFail(kTestSkeleton); }
+inline std::shared_ptr<const SkeletonData> TestSkeleton() {
+    return LoadOrFail(kTestSkeleton);
+}
 
 // Remembers every mesh it is given.
 class RecordingDrawTarget : public ISkeletonDrawTarget {
@@ -76,7 +78,8 @@ public:
 
     void DrawTriangles(std::string_view region, std::span<const SkeletonVertex> vertices,
                        std::span<const int> indices) override {
-        meshes.push_back({std::string(region), {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}});
+        meshes.push_back(
+            {std::string(region), {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}});
     }
 
     std::vector<Mesh> meshes;
