@@ -45,8 +45,10 @@ public:
 
     std::size_t Size() const { return rows_.size(); }
 
-    // The rows by ascending key.
-    const std::map<int, Param>& ByKey() const { return rows_; }
+    // The rows by ascending key. Not offered on a temporary, whose rows would be gone before a
+    // loop over them ran.
+    const std::map<int, Param>& ByKey() const& { return rows_; }
+    const std::map<int, Param>& ByKey() const&& = delete;
 
 private:
     std::map<int, Param> rows_;
