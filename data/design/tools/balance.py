@@ -74,21 +74,21 @@ def share_values(start, total, top):
     return [0.0, 0.0] + [round(total * (level - 1) / (top - 1), 3) for level in range(2, top + 1)]
 
 
-def cash_components(spec, growth, top, value_scale=1.0, price_scale=1.0, whole=False):
+def cash_components(sheet, growth, top, value_scale=1.0, price_scale=1.0, whole=False):
     return [Component(cid, start, top, first * price_scale, growth, cash_values(v1 * value_scale, top, whole), pb, ps)
-            for cid, start, first, v1, pb, ps in spec]
+            for cid, start, first, v1, pb, ps in sheet]
 
 
-def share_components(spec, growth, top):
+def share_components(sheet, growth, top):
     return [Component(cid, start, top, first, growth, share_values(start, total, top), pb, ps)
-            for cid, start, first, total, pb, ps in spec]
+            for cid, start, first, total, pb, ps in sheet]
 
 
 # ------------------------------------------------------------------------------------ components
 # Cash components: id, start level, price of the first paid level, value at level 1,
 # power at level 1, power per further level.
 
-TABLE_SPEC = [
+TABLE_SHEET = [
     (1, 1, 20, 4.0, 0, 0),      # Table
     (2, 1, 15, 2.0, 0, 0),      # Seat: the start-game tutorial's first upgrade
     (3, 1, 30, 2.0, 0, 0),      # Seat
@@ -98,10 +98,10 @@ TABLE_SPEC = [
     (7, 0, 6000, 13.0, 0, 0),   # Decoration
     (8, 0, 20000, 20.0, 0, 0),  # Drink Cooler
 ]
-SMALL_TABLE = cash_components(TABLE_SPEC, 1.6, 10)
-BIG_TABLE = cash_components(TABLE_SPEC, 1.6, 10, value_scale=2.2, price_scale=2.5)  # groups of four pay more
+SMALL_TABLE = cash_components(TABLE_SHEET, 1.6, 10)
+BIG_TABLE = cash_components(TABLE_SHEET, 1.6, 10, value_scale=2.2, price_scale=2.5)  # groups of four pay more
 
-KITCHEN_SPEC = [
+KITCHEN_SHEET = [
     (1, 1, 40, 5, 3, 1),        # Ovens
     (2, 1, 70, 3, 2, 1),        # Chopping Station
     (3, 0, 220, 4, 2, 1),       # Refrigerator
@@ -111,9 +111,9 @@ KITCHEN_SPEC = [
     (7, 0, 40000, 22, 3, 2),    # Ventilation
     (8, 0, 100000, 34, 4, 2),   # Herb Garden
 ]
-KITCHEN_COMPONENTS = cash_components(KITCHEN_SPEC, 1.6, 10, whole=True)  # the kitchen's values are whole cash
+KITCHEN_COMPONENTS = cash_components(KITCHEN_SHEET, 1.6, 10, whole=True)  # the kitchen's values are whole cash
 
-BATHROOM_SPEC = [
+BATHROOM_SHEET = [
     (1, 1, 60, 2.0, 3, 1),      # Stalls (toilet 1, usable from the start)
     (2, 0, 300, 2.0, 3, 1),     # Stalls (toilet 2)
     (3, 1, 45, 1.0, 2, 1),      # Sink (wash basin 1, usable from the start)
@@ -124,12 +124,12 @@ BATHROOM_SPEC = [
     (8, 0, 30000, 8.0, 1, 1),   # Decoration
     (9, 0, 100000, 12.0, 2, 1), # Hand Dryer
 ]
-BATHROOM_COMPONENTS = cash_components(BATHROOM_SPEC, 1.62, 8)
+BATHROOM_COMPONENTS = cash_components(BATHROOM_SHEET, 1.62, 8)
 
 # Share components: id, start level, price of the first paid level, share saved at the top level,
 # power at level 1, power per further level. Each room's shares add up to 60 % at most, so its
 # durations never reach zero.
-LOBBY_SPEC = [
+LOBBY_SHEET = [
     (1, 1, 60, 0.12, 2, 1),     # Desk
     (2, 0, 150, 0.08, 1, 1),    # Computer
     (3, 0, 400, 0.08, 1, 1),    # Computer
@@ -139,20 +139,20 @@ LOBBY_SPEC = [
     (7, 0, 30000, 0.07, 2, 1),  # TV
     (8, 0, 90000, 0.08, 2, 1),  # Jukebox
 ]
-LOBBY_COMPONENTS = share_components(LOBBY_SPEC, 1.72, 8)
+LOBBY_COMPONENTS = share_components(LOBBY_SHEET, 1.72, 8)
 
-CLEANING_SPEC = [
+CLEANING_SHEET = [
     (1, 1, 150, 0.15, 2, 1),    # Vacuum
     (2, 0, 400, 0.15, 1, 1),    # Vacuum
     (3, 0, 1500, 0.15, 1, 1),   # Trolley
     (4, 0, 5000, 0.15, 1, 1),   # Products
 ]
-CLEANING_COMPONENTS = share_components(CLEANING_SPEC, 1.8, 6)
+CLEANING_COMPONENTS = share_components(CLEANING_SHEET, 1.8, 6)
 
 # Generators: power supplied per level. The big one runs from the start; the small ones are bought.
 # At their top levels they supply about a quarter more than every other component needs at its top.
 GENERATORS = [
-    Component(1, 1, 10, 350, 1.85, [0, 12, 20, 28, 37, 46, 56, 66, 77, 88, 100]),   # Big Generator
+    Component(1, 1, 10, 350, 1.85, [0, 14, 22, 30, 39, 48, 58, 68, 79, 90, 102]),  # Big Generator
     Component(2, 0, 8, 40, 1.85, [0, 8, 14, 21, 29, 38, 48, 59, 70]),              # Small Generator (tutorial)
     Component(3, 0, 8, 1500, 1.85, [0, 10, 18, 27, 37, 48, 60, 72, 85]),           # Small Generator
     Component(4, 0, 8, 12000, 1.85, [0, 12, 21, 31, 42, 54, 67, 81, 96]),          # Small Generator
@@ -173,9 +173,9 @@ SPAWN_SECONDS = 6
 TOILET_CHANCE = 40           # percent of groups that visit the restroom
 SMALL_TABLE_PRICES = [0, 400]                        # the first small table is open from the start
 BIG_TABLE_PRICES = [2500, 15000, 120000, 600000]
-ROOM_PRICES = {DINING: 0, CLEANING: 400, KITCHEN: 0, PARKING: 250000, LOBBY: 0, POWER: 0, OFFICE: 0,
+ROOM_PRICES = {DINING: 0, CLEANING: 0, KITCHEN: 0, PARKING: 250000, LOBBY: 0, POWER: 0, OFFICE: 0,
                BATHROOM: 75, MILKSHAKE: 500000}
-START_UNLOCKED = {DINING, KITCHEN, LOBBY, POWER, OFFICE}
+START_UNLOCKED = {DINING, CLEANING, KITCHEN, LOBBY, POWER, OFFICE}  # the restroom is the tutorial's
 STAFF = {  # hire, daily wage, min, max, shift start, shift end, commute minutes
     WAITER: (150, 50, 1, 4, 360, 1380, 30),
     CLEANER: (120, 20, 1, 3, 240, 720, 30),   # cleans before opening: from Dawn, while tables stay clean
