@@ -18,12 +18,10 @@ struct ActorBehaviourEntity {
         double ManagerIdleMaxSeconds = 0.0;
 
         static constexpr auto Columns() {
-            return std::tuple{
-                Column("PostBillDelaySeconds", &Param::PostBillDelaySeconds),
-                Column("ToiletDecisionSuccessChance", &Param::ToiletDecisionSuccessChance),
-                Column("ManagerIdleMinSeconds", &Param::ManagerIdleMinSeconds),
-                Column("ManagerIdleMaxSeconds", &Param::ManagerIdleMaxSeconds)
-            };
+            return std::tuple{Column("PostBillDelaySeconds", &Param::PostBillDelaySeconds),
+                              Column("ToiletDecisionSuccessChance", &Param::ToiletDecisionSuccessChance),
+                              Column("ManagerIdleMinSeconds", &Param::ManagerIdleMinSeconds),
+                              Column("ManagerIdleMaxSeconds", &Param::ManagerIdleMaxSeconds)};
         }
     };
 

@@ -16,11 +16,8 @@ struct ActorEntity {
         double MaxWaitTimeSeconds = 0.0;
 
         static constexpr auto Columns() {
-            return std::tuple{
-                Column("ActorType", &Param::ActorType),
-                Column("MoveSpeed", &Param::MoveSpeed),
-                Column("MaxWaitTimeSeconds", &Param::MaxWaitTimeSeconds)
-            };
+            return std::tuple{Column("ActorType", &Param::ActorType), Column("MoveSpeed", &Param::MoveSpeed),
+                              Column("MaxWaitTimeSeconds", &Param::MaxWaitTimeSeconds)};
         }
     };
 

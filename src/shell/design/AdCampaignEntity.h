@@ -16,11 +16,9 @@ struct AdCampaignEntity {
         double BoostFactor = 0.0;
 
         static constexpr auto Columns() {
-            return std::tuple{
-                Column("MaxBoostTimeInSeconds", &Param::MaxBoostTimeInSeconds),
-                Column("BoostTimeInSeconds", &Param::BoostTimeInSeconds),
-                Column("BoostFactor", &Param::BoostFactor)
-            };
+            return std::tuple{Column("MaxBoostTimeInSeconds", &Param::MaxBoostTimeInSeconds),
+                              Column("BoostTimeInSeconds", &Param::BoostTimeInSeconds),
+                              Column("BoostFactor", &Param::BoostFactor)};
         }
     };
 

@@ -16,11 +16,8 @@ struct AreaBaseValuesEntity {
         double DurationSeconds = 0.0;
 
         static constexpr auto Columns() {
-            return std::tuple{
-                Column("AreaId", &Param::AreaId),
-                Column("IncomeAmount", &Param::IncomeAmount),
-                Column("DurationSeconds", &Param::DurationSeconds)
-            };
+            return std::tuple{Column("AreaId", &Param::AreaId), Column("IncomeAmount", &Param::IncomeAmount),
+                              Column("DurationSeconds", &Param::DurationSeconds)};
         }
     };
 

@@ -21,16 +21,14 @@ struct AreaStaffEntity {
         int CommuteMinutes = 0;
 
         static constexpr auto Columns() {
-            return std::tuple{
-                Column("StaffType", &Param::StaffType),
-                Column("HireCost", &Param::HireCost),
-                Column("DailyWage", &Param::DailyWage),
-                Column("MinStaff", &Param::MinStaff),
-                Column("MaxStaff", &Param::MaxStaff),
-                Column("StartShiftAtMinute", &Param::StartShiftAtMinute),
-                Column("EndShiftAtMinute", &Param::EndShiftAtMinute),
-                Column("CommuteMinutes", &Param::CommuteMinutes)
-            };
+            return std::tuple{Column("StaffType", &Param::StaffType),
+                              Column("HireCost", &Param::HireCost),
+                              Column("DailyWage", &Param::DailyWage),
+                              Column("MinStaff", &Param::MinStaff),
+                              Column("MaxStaff", &Param::MaxStaff),
+                              Column("StartShiftAtMinute", &Param::StartShiftAtMinute),
+                              Column("EndShiftAtMinute", &Param::EndShiftAtMinute),
+                              Column("CommuteMinutes", &Param::CommuteMinutes)};
         }
     };
 

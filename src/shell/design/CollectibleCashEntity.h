@@ -16,11 +16,9 @@ struct CollectibleCashEntity {
         double MaxCashAmount = 0.0;
 
         static constexpr auto Columns() {
-            return std::tuple{
-                Column("TapJarIntervalSeconds", &Param::TapJarIntervalSeconds),
-                Column("TapJarCashFactor", &Param::TapJarCashFactor),
-                Column("MaxCashAmount", &Param::MaxCashAmount)
-            };
+            return std::tuple{Column("TapJarIntervalSeconds", &Param::TapJarIntervalSeconds),
+                              Column("TapJarCashFactor", &Param::TapJarCashFactor),
+                              Column("MaxCashAmount", &Param::MaxCashAmount)};
         }
     };
 

@@ -15,10 +15,8 @@ struct CustomerSpawnGlobalParamEntity {
         double SpawnIntervalSeconds = 0.0;
 
         static constexpr auto Columns() {
-            return std::tuple{
-                Column("UseDynamic", &Param::UseDynamic),
-                Column("SpawnIntervalSeconds", &Param::SpawnIntervalSeconds)
-            };
+            return std::tuple{Column("UseDynamic", &Param::UseDynamic),
+                              Column("SpawnIntervalSeconds", &Param::SpawnIntervalSeconds)};
         }
     };
 

@@ -15,10 +15,8 @@ struct CustomerSpawnSizesEntity {
         int EntityCount = 0;
 
         static constexpr auto Columns() {
-            return std::tuple{
-                Column("TableType", &Param::TableType),
-                Column("EntityCount", &Param::EntityCount)
-            };
+            return std::tuple{Column("TableType", &Param::TableType),
+                              Column("EntityCount", &Param::EntityCount)};
         }
     };
 

@@ -15,10 +15,8 @@ struct CustomerThroughputEntity {
         double CustomerWalkTimeSeconds = 0.0;
 
         static constexpr auto Columns() {
-            return std::tuple{
-                Column("WaiterWalkTimeSeconds", &Param::WaiterWalkTimeSeconds),
-                Column("CustomerWalkTimeSeconds", &Param::CustomerWalkTimeSeconds)
-            };
+            return std::tuple{Column("WaiterWalkTimeSeconds", &Param::WaiterWalkTimeSeconds),
+                              Column("CustomerWalkTimeSeconds", &Param::CustomerWalkTimeSeconds)};
         }
     };
 

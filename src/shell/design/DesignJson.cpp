@@ -1,11 +1,11 @@
 #include "shell/design/DesignJson.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <fstream>
 #include <limits>
 #include <sstream>
-
-#include <fmt/format.h>
 
 #include "shell/design/DesignTableErrors.h"
 
@@ -23,7 +23,8 @@ std::string Shown(const nlohmann::json& value) {
     return text;
 }
 
-const nlohmann::json& RequireMember(const nlohmann::json& object, std::string_view key, std::string_view where) {
+const nlohmann::json& RequireMember(const nlohmann::json& object, std::string_view key,
+                                    std::string_view where) {
     auto found = object.find(key);
     if (found == object.end()) {
         DesignJson::Fail(where, fmt::format("missing column \"{}\"", key));
@@ -100,8 +101,8 @@ void DesignJson::RejectUnknownKeys(const nlohmann::json& object, std::span<const
     }
 }
 
-void DesignJson::RejectUnknownKeys(const nlohmann::json& object, std::initializer_list<std::string_view> allowed,
-                                   std::string_view where) {
+void DesignJson::RejectUnknownKeys(const nlohmann::json& object,
+                                   std::initializer_list<std::string_view> allowed, std::string_view where) {
     RejectUnknownKeys(object, std::span<const std::string_view>(allowed.begin(), allowed.size()), where);
 }
 

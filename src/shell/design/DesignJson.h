@@ -2,11 +2,10 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <span>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace corvalla::shell::design {
 
@@ -25,8 +24,8 @@ public:
     // Refuses every key of `object` that is not listed.
     static void RejectUnknownKeys(const nlohmann::json& object, std::span<const std::string_view> allowed,
                                   std::string_view where);
-    static void RejectUnknownKeys(const nlohmann::json& object, std::initializer_list<std::string_view> allowed,
-                                  std::string_view where);
+    static void RejectUnknownKeys(const nlohmann::json& object,
+                                  std::initializer_list<std::string_view> allowed, std::string_view where);
 
     // A signed 32-bit whole number (2 and 2.0 pass, 2.5, "2" and true do not).
     static int ReadInt(const nlohmann::json& object, std::string_view key, std::string_view where);
@@ -39,10 +38,12 @@ public:
     static void Read(const nlohmann::json& object, std::string_view key, std::string_view where, int& value) {
         value = ReadInt(object, key, where);
     }
-    static void Read(const nlohmann::json& object, std::string_view key, std::string_view where, double& value) {
+    static void Read(const nlohmann::json& object, std::string_view key, std::string_view where,
+                     double& value) {
         value = ReadDouble(object, key, where);
     }
-    static void Read(const nlohmann::json& object, std::string_view key, std::string_view where, bool& value) {
+    static void Read(const nlohmann::json& object, std::string_view key, std::string_view where,
+                     bool& value) {
         value = ReadBool(object, key, where);
     }
 

@@ -8,7 +8,8 @@ const nlohmann::json& DesignTableReader::RowList(const nlohmann::json& root, std
     }
     for (const auto& item : root.items()) {
         if (item.key() != "Params") {
-            DesignJson::Fail(source, fmt::format("unknown key \"{}\" (a table holds only \"Params\")", item.key()));
+            DesignJson::Fail(source,
+                             fmt::format("unknown key \"{}\" (a table holds only \"Params\")", item.key()));
         }
     }
     return DesignJson::RequireList(root, "Params", source);

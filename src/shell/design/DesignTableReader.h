@@ -1,13 +1,13 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <cstddef>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <tuple>
-
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "shell/design/DesignColumn.h"
 #include "shell/design/DesignJson.h"
@@ -38,8 +38,8 @@ public:
         TTable table;
         table.Params.reserve(params.size());
         for (std::size_t index = 0; index < params.size(); ++index) {
-            table.Params.push_back(
-                ParseRow<typename TTable::Param>(params[index], fmt::format("{}: Params[{}]", source, index)));
+            table.Params.push_back(ParseRow<typename TTable::Param>(
+                params[index], fmt::format("{}: Params[{}]", source, index)));
         }
         return table;
     }
@@ -50,8 +50,11 @@ public:
         DesignJson::RequireObject(row, where);
         DesignJson::RejectUnknownKeys(row, names, where);
         TRow result{};
-        std::apply([&](const auto&... column) { (DesignJson::Read(row, column.Name, where, result.*column.Member), ...); },
-                   TRow::Columns());
+        std::apply(
+            [&](const auto&... column) {
+                (DesignJson::Read(row, column.Name, where, result.*column.Member), ...);
+            },
+            TRow::Columns());
         return result;
     }
 

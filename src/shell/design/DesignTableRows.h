@@ -1,9 +1,9 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <concepts>
 #include <type_traits>
-
-#include <fmt/format.h>
 
 #include "shell/design/DesignTableErrors.h"
 
@@ -11,7 +11,7 @@ namespace corvalla::shell::design {
 
 // The authored integer of a key, whether given as a number or as its enumeration.
 template <typename TKey>
-    requires std::is_enum_v<TKey> || std::integral<TKey>
+requires std::is_enum_v<TKey> || std::integral<TKey>
 constexpr int KeyValue(TKey key) {
     return static_cast<int>(key);
 }
@@ -21,7 +21,8 @@ constexpr int KeyValue(TKey key) {
 template <typename TTable>
 const typename TTable::Param& FirstRow(const TTable& table) {
     if (table.Params.empty()) {
-        throw DesignTableError(fmt::format("Design table {} has no rows; its first row is required.", TTable::Name));
+        throw DesignTableError(
+            fmt::format("Design table {} has no rows; its first row is required.", TTable::Name));
     }
     return table.Params.front();
 }

@@ -1,10 +1,10 @@
 #include "shell/design/DesignTables.h"
 
+#include <fmt/format.h>
+
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "shell/design/DesignTableErrors.h"
 #include "shell/design/DesignTableReader.h"

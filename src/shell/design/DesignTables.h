@@ -41,13 +41,14 @@ namespace corvalla::shell::design {
 // read them.
 class DesignTables {
 public:
-    using Assets = std::tuple<GameTimeDataSource, TablesEntity, TableUnlockCostsEntity, LobbyEntity,
-                              PowerGeneratorEntity, KitchenEntity, BathroomEntity, SmallTableEntity, BigTableEntity,
-                              CleaningEntity, OpeningHoursEntity, AreaStaffEntity, ActorEntity, AreaBaseValuesEntity,
-                              ActorBehaviourEntity, CustomerSpawnGlobalParamEntity, CustomerSpawnSizesEntity,
-                              StaticCustomerSpawnEntity, DynamicCustomerSpawnEntity, TimeSkipEntity, IdleTimeEntity,
-                              CustomerThroughputEntity, CollectibleCashEntity, InstantCashCharacterEntity,
-                              RoomsEntity, InitialValuesEntity, AdCampaignEntity, IdleEarningFactorsEntity>;
+    using Assets =
+        std::tuple<GameTimeDataSource, TablesEntity, TableUnlockCostsEntity, LobbyEntity,
+                   PowerGeneratorEntity, KitchenEntity, BathroomEntity, SmallTableEntity, BigTableEntity,
+                   CleaningEntity, OpeningHoursEntity, AreaStaffEntity, ActorEntity, AreaBaseValuesEntity,
+                   ActorBehaviourEntity, CustomerSpawnGlobalParamEntity, CustomerSpawnSizesEntity,
+                   StaticCustomerSpawnEntity, DynamicCustomerSpawnEntity, TimeSkipEntity, IdleTimeEntity,
+                   CustomerThroughputEntity, CollectibleCashEntity, InstantCashCharacterEntity, RoomsEntity,
+                   InitialValuesEntity, AdCampaignEntity, IdleEarningFactorsEntity>;
 
     static constexpr int TableCount = std::tuple_size_v<Assets> - 1;
 

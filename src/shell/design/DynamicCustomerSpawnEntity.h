@@ -13,11 +13,7 @@ struct DynamicCustomerSpawnEntity {
     struct Param {
         double MinWeight = 0.0;
 
-        static constexpr auto Columns() {
-            return std::tuple{
-                Column("MinWeight", &Param::MinWeight)
-            };
-        }
+        static constexpr auto Columns() { return std::tuple{Column("MinWeight", &Param::MinWeight)}; }
     };
 
     static constexpr std::string_view Name = "DynamicCustomerSpawnEntity";

@@ -15,10 +15,8 @@ struct IdleEarningFactorsEntity {
         double IdleCashFactor = 0.0;
 
         static constexpr auto Columns() {
-            return std::tuple{
-                Column("StarLevel", &Param::StarLevel),
-                Column("IdleCashFactor", &Param::IdleCashFactor)
-            };
+            return std::tuple{Column("StarLevel", &Param::StarLevel),
+                              Column("IdleCashFactor", &Param::IdleCashFactor)};
         }
     };
 

@@ -15,10 +15,8 @@ struct IdleTimeEntity {
         double MaxIdleSeconds = 0.0;
 
         static constexpr auto Columns() {
-            return std::tuple{
-                Column("MinIdleSeconds", &Param::MinIdleSeconds),
-                Column("MaxIdleSeconds", &Param::MaxIdleSeconds)
-            };
+            return std::tuple{Column("MinIdleSeconds", &Param::MinIdleSeconds),
+                              Column("MaxIdleSeconds", &Param::MaxIdleSeconds)};
         }
     };
 

@@ -15,10 +15,8 @@ struct InitialValuesEntity {
         int StartAtMinute = 0;
 
         static constexpr auto Columns() {
-            return std::tuple{
-                Column("StartCashAmount", &Param::StartCashAmount),
-                Column("StartAtMinute", &Param::StartAtMinute)
-            };
+            return std::tuple{Column("StartCashAmount", &Param::StartCashAmount),
+                              Column("StartAtMinute", &Param::StartAtMinute)};
         }
     };
 

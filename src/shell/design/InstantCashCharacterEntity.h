@@ -18,12 +18,10 @@ struct InstantCashCharacterEntity {
         double AvailableForSeconds = 0.0;
 
         static constexpr auto Columns() {
-            return std::tuple{
-                Column("MinDailyIncomeFactor", &Param::MinDailyIncomeFactor),
-                Column("MaxDailyIncomeFactor", &Param::MaxDailyIncomeFactor),
-                Column("SpawnIntervalHours", &Param::SpawnIntervalHours),
-                Column("AvailableForSeconds", &Param::AvailableForSeconds)
-            };
+            return std::tuple{Column("MinDailyIncomeFactor", &Param::MinDailyIncomeFactor),
+                              Column("MaxDailyIncomeFactor", &Param::MaxDailyIncomeFactor),
+                              Column("SpawnIntervalHours", &Param::SpawnIntervalHours),
+                              Column("AvailableForSeconds", &Param::AvailableForSeconds)};
         }
     };
 

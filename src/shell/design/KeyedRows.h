@@ -1,9 +1,9 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <cstddef>
 #include <map>
-
-#include <fmt/format.h>
 
 #include "shell/design/DesignTableErrors.h"
 #include "shell/design/DesignTableRows.h"
@@ -33,7 +33,8 @@ public:
     const Param& Get(TKey key) const {
         auto found = rows_.find(KeyValue(key));
         if (found == rows_.end()) {
-            throw KeyNotFoundError(fmt::format("Design table {} has no row for key {}.", TTable::Name, KeyValue(key)));
+            throw KeyNotFoundError(
+                fmt::format("Design table {} has no row for key {}.", TTable::Name, KeyValue(key)));
         }
         return found->second;
     }

@@ -23,15 +23,10 @@ struct LobbyEntity {
 
         static constexpr auto Columns() {
             return std::tuple{
-                Column("AreaId", &Param::AreaId),
-                Column("ComponentId", &Param::ComponentId),
-                Column("Level", &Param::Level),
-                Column("CostType", &Param::CostType),
-                Column("Cost", &Param::Cost),
-                Column("CycleSpeed", &Param::CycleSpeed),
-                Column("PowerCost", &Param::PowerCost),
-                Column("ExperienceGain", &Param::ExperienceGain)
-            };
+                Column("AreaId", &Param::AreaId),       Column("ComponentId", &Param::ComponentId),
+                Column("Level", &Param::Level),         Column("CostType", &Param::CostType),
+                Column("Cost", &Param::Cost),           Column("CycleSpeed", &Param::CycleSpeed),
+                Column("PowerCost", &Param::PowerCost), Column("ExperienceGain", &Param::ExperienceGain)};
         }
     };
 

@@ -18,12 +18,10 @@ struct OpeningHoursEntity {
         int EntranceClosesAtMinutes = 0;
 
         static constexpr auto Columns() {
-            return std::tuple{
-                Column("OpenAtMinute", &Param::OpenAtMinute),
-                Column("CloseAtMinute", &Param::CloseAtMinute),
-                Column("EntranceOpensAtMinutes", &Param::EntranceOpensAtMinutes),
-                Column("EntranceClosesAtMinutes", &Param::EntranceClosesAtMinutes)
-            };
+            return std::tuple{Column("OpenAtMinute", &Param::OpenAtMinute),
+                              Column("CloseAtMinute", &Param::CloseAtMinute),
+                              Column("EntranceOpensAtMinutes", &Param::EntranceOpensAtMinutes),
+                              Column("EntranceClosesAtMinutes", &Param::EntranceClosesAtMinutes)};
         }
     };
 

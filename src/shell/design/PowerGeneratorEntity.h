@@ -20,15 +20,13 @@ struct PowerGeneratorEntity {
         int ExperienceGain = 0;
 
         static constexpr auto Columns() {
-            return std::tuple{
-                Column("AreaID", &Param::AreaID),
-                Column("ComponentID", &Param::ComponentID),
-                Column("Level", &Param::Level),
-                Column("CostType", &Param::CostType),
-                Column("Cost", &Param::Cost),
-                Column("PowerGain", &Param::PowerGain),
-                Column("ExperienceGain", &Param::ExperienceGain)
-            };
+            return std::tuple{Column("AreaID", &Param::AreaID),
+                              Column("ComponentID", &Param::ComponentID),
+                              Column("Level", &Param::Level),
+                              Column("CostType", &Param::CostType),
+                              Column("Cost", &Param::Cost),
+                              Column("PowerGain", &Param::PowerGain),
+                              Column("ExperienceGain", &Param::ExperienceGain)};
         }
     };
 

@@ -16,11 +16,8 @@ struct RoomsEntity {
         bool StartUnlocked = false;
 
         static constexpr auto Columns() {
-            return std::tuple{
-                Column("AreaId", &Param::AreaId),
-                Column("Cost", &Param::Cost),
-                Column("StartUnlocked", &Param::StartUnlocked)
-            };
+            return std::tuple{Column("AreaId", &Param::AreaId), Column("Cost", &Param::Cost),
+                              Column("StartUnlocked", &Param::StartUnlocked)};
         }
     };
 

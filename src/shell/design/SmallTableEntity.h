@@ -21,16 +21,14 @@ struct SmallTableEntity {
         int ExperienceGain = 0;
 
         static constexpr auto Columns() {
-            return std::tuple{
-                Column("AreaId", &Param::AreaId),
-                Column("ComponentId", &Param::ComponentId),
-                Column("Level", &Param::Level),
-                Column("CostType", &Param::CostType),
-                Column("Cost", &Param::Cost),
-                Column("ValueIncrease", &Param::ValueIncrease),
-                Column("PowerConsumption", &Param::PowerConsumption),
-                Column("ExperienceGain", &Param::ExperienceGain)
-            };
+            return std::tuple{Column("AreaId", &Param::AreaId),
+                              Column("ComponentId", &Param::ComponentId),
+                              Column("Level", &Param::Level),
+                              Column("CostType", &Param::CostType),
+                              Column("Cost", &Param::Cost),
+                              Column("ValueIncrease", &Param::ValueIncrease),
+                              Column("PowerConsumption", &Param::PowerConsumption),
+                              Column("ExperienceGain", &Param::ExperienceGain)};
         }
     };
 

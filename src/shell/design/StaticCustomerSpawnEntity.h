@@ -15,10 +15,7 @@ struct StaticCustomerSpawnEntity {
         double Weight = 0.0;
 
         static constexpr auto Columns() {
-            return std::tuple{
-                Column("TableType", &Param::TableType),
-                Column("Weight", &Param::Weight)
-            };
+            return std::tuple{Column("TableType", &Param::TableType), Column("Weight", &Param::Weight)};
         }
     };
 

@@ -16,11 +16,8 @@ struct TableUnlockCostsEntity {
         double UnlockCost = 0.0;
 
         static constexpr auto Columns() {
-            return std::tuple{
-                Column("TableType", &Param::TableType),
-                Column("Slot", &Param::Slot),
-                Column("UnlockCost", &Param::UnlockCost)
-            };
+            return std::tuple{Column("TableType", &Param::TableType), Column("Slot", &Param::Slot),
+                              Column("UnlockCost", &Param::UnlockCost)};
         }
     };
 

@@ -15,10 +15,8 @@ struct TablesEntity {
         int ActorSlots = 0;
 
         static constexpr auto Columns() {
-            return std::tuple{
-                Column("TableType", &Param::TableType),
-                Column("ActorSlots", &Param::ActorSlots)
-            };
+            return std::tuple{Column("TableType", &Param::TableType),
+                              Column("ActorSlots", &Param::ActorSlots)};
         }
     };
 

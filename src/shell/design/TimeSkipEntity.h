@@ -18,12 +18,10 @@ struct TimeSkipEntity {
         int SkipToMinute = 0;
 
         static constexpr auto Columns() {
-            return std::tuple{
-                Column("StartAtMinute", &Param::StartAtMinute),
-                Column("EndAtMinute", &Param::EndAtMinute),
-                Column("RemindAtMinute", &Param::RemindAtMinute),
-                Column("SkipToMinute", &Param::SkipToMinute)
-            };
+            return std::tuple{Column("StartAtMinute", &Param::StartAtMinute),
+                              Column("EndAtMinute", &Param::EndAtMinute),
+                              Column("RemindAtMinute", &Param::RemindAtMinute),
+                              Column("SkipToMinute", &Param::SkipToMinute)};
         }
     };
 

@@ -38,8 +38,8 @@ TEST(DesignTableReaderTest, ReadsRowsWithTheirColumns) {
     EXPECT_TRUE(rooms.Params[0].StartUnlocked);
     EXPECT_TRUE(DesignTableReader::ParseTable<RoomsEntity>(R"({"Params":[]})", "x").Params.empty());
     // A whole number written with a fraction still fills an int column.
-    EXPECT_EQ(DesignTableReader::ParseTable<RoomsEntity>(R"({"Params":[{"AreaId":2.0,"Cost":1,"StartUnlocked":false}]})",
-                                                         "x")
+    EXPECT_EQ(DesignTableReader::ParseTable<RoomsEntity>(
+                  R"({"Params":[{"AreaId":2.0,"Cost":1,"StartUnlocked":false}]})", "x")
                   .Params[0]
                   .AreaId,
               2);
@@ -53,8 +53,8 @@ struct BadTable {
 class DesignTableReaderErrorTest : public ::testing::TestWithParam<BadTable> {};
 
 TEST_P(DesignTableReaderErrorTest, NamesFileRowAndProblem) {
-    const auto message =
-        MessageOf([] { DesignTableReader::ParseTable<RoomsEntity>(GetParam().text, "data/design/RoomsEntity.json"); });
+    const auto message = MessageOf(
+        [] { DesignTableReader::ParseTable<RoomsEntity>(GetParam().text, "data/design/RoomsEntity.json"); });
     EXPECT_THAT(message, HasSubstr("data/design/RoomsEntity.json"));
     for (const auto& fragment : GetParam().expected) {
         EXPECT_THAT(message, HasSubstr(fragment));
@@ -64,18 +64,25 @@ TEST_P(DesignTableReaderErrorTest, NamesFileRowAndProblem) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DesignTableReaderErrorTest,
     ::testing::Values(
-        BadTable{R"({"Params":[{"AreaId":1,"Cost":0,"StartUnlocked":true},{"AreaId":2,"StartUnlocked":true}]})",
-                 {"Params[1]", "missing column \"Cost\""}},
-        BadTable{R"({"Params":[{"AreaId":1.5,"Cost":0,"StartUnlocked":true}]})", {"Params[0]", "\"AreaId\" must be an int", "1.5"}},
-        BadTable{R"({"Params":[{"AreaId":"x","Cost":0,"StartUnlocked":true}]})", {"Params[0]", "\"AreaId\" must be an int"}},
-        BadTable{R"({"Params":[{"AreaId":3000000000,"Cost":0,"StartUnlocked":true}]})", {"Params[0]", "\"AreaId\" must be an int"}},
-        BadTable{R"({"Params":[{"AreaId":1,"Cost":"cheap","StartUnlocked":true}]})", {"Params[0]", "\"Cost\" must be a number"}},
-        BadTable{R"({"Params":[{"AreaId":1,"Cost":0,"StartUnlocked":1}]})", {"Params[0]", "\"StartUnlocked\" must be true or false"}},
-        BadTable{R"({"Params":[{"AreaId":1,"Cost":0,"StartUnlocked":true,"Price":3}]})", {"Params[0]", "unknown column \"Price\""}},
-        BadTable{R"({"Params":[{"AreaId":1,"Cost":0,"StartUnlocked":true},[1,0,true]]})", {"Params[1]", "must be an object"}},
+        BadTable{
+            R"({"Params":[{"AreaId":1,"Cost":0,"StartUnlocked":true},{"AreaId":2,"StartUnlocked":true}]})",
+            {"Params[1]", "missing column \"Cost\""}},
+        BadTable{R"({"Params":[{"AreaId":1.5,"Cost":0,"StartUnlocked":true}]})",
+                 {"Params[0]", "\"AreaId\" must be an int", "1.5"}},
+        BadTable{R"({"Params":[{"AreaId":"x","Cost":0,"StartUnlocked":true}]})",
+                 {"Params[0]", "\"AreaId\" must be an int"}},
+        BadTable{R"({"Params":[{"AreaId":3000000000,"Cost":0,"StartUnlocked":true}]})",
+                 {"Params[0]", "\"AreaId\" must be an int"}},
+        BadTable{R"({"Params":[{"AreaId":1,"Cost":"cheap","StartUnlocked":true}]})",
+                 {"Params[0]", "\"Cost\" must be a number"}},
+        BadTable{R"({"Params":[{"AreaId":1,"Cost":0,"StartUnlocked":1}]})",
+                 {"Params[0]", "\"StartUnlocked\" must be true or false"}},
+        BadTable{R"({"Params":[{"AreaId":1,"Cost":0,"StartUnlocked":true,"Price":3}]})",
+                 {"Params[0]", "unknown column \"Price\""}},
+        BadTable{R"({"Params":[{"AreaId":1,"Cost":0,"StartUnlocked":true},[1,0,true]]})",
+                 {"Params[1]", "must be an object"}},
         BadTable{R"({"Params":{"AreaId":1}})", {"\"Params\" must be a list"}},
-        BadTable{R"({"Rows":[]})", {"unknown key \"Rows\""}},
-        BadTable{R"({})", {"missing \"Params\""}},
+        BadTable{R"({"Rows":[]})", {"unknown key \"Rows\""}}, BadTable{R"({})", {"missing \"Params\""}},
         BadTable{R"([])", {"must be an object holding \"Params\""}},
         BadTable{R"({"Params":[)", {"not valid JSON"}}));
 
@@ -87,17 +94,23 @@ TEST(DesignTableReaderTest, MissingFileNamesThePath) {
 
 TEST(DesignTableReaderTest, GameTimeDataSourceIsReadStrictly) {
     auto source = GameTimeDataSource::Parse(
-        R"({"TickIntervalSeconds":1.5,"GameTimeRanges":[{"Phase":5,"MinuteRange":{"From":0,"To":299}}]})", "g.json");
+        R"({"TickIntervalSeconds":1.5,"GameTimeRanges":[{"Phase":5,"MinuteRange":{"From":0,"To":299}}]})",
+        "g.json");
     EXPECT_FLOAT_EQ(source.TickIntervalSeconds(), 1.5f);
     ASSERT_EQ(source.GameTimeRanges().size(), 1u);
     EXPECT_EQ(source.GameTimeRanges()[0].Phase(), GameTimePhase::Night);
     EXPECT_EQ(source.GameTimeRanges()[0].MinuteRange(), foundation::extensions::FloatRange(0, 299));
 
-    auto message = [](const char* text) { return MessageOf([&] { GameTimeDataSource::Parse(text, "g.json"); }); };
-    EXPECT_THAT(message(R"({"TickIntervalSeconds":1,"GameTimeRanges":[{"Phase":6,"MinuteRange":{"From":0,"To":1}}]})"),
-                AllOf(HasSubstr("g.json: GameTimeRanges[0]"), HasSubstr("GameTimePhase")));
-    EXPECT_THAT(message(R"({"TickIntervalSeconds":1,"GameTimeRanges":[{"Phase":1,"MinuteRange":{"From":0}}]})"),
-                AllOf(HasSubstr("GameTimeRanges[0].MinuteRange"), HasSubstr("missing column \"To\"")));
+    auto message = [](const char* text) {
+        return MessageOf([&] { GameTimeDataSource::Parse(text, "g.json"); });
+    };
+    EXPECT_THAT(
+        message(
+            R"({"TickIntervalSeconds":1,"GameTimeRanges":[{"Phase":6,"MinuteRange":{"From":0,"To":1}}]})"),
+        AllOf(HasSubstr("g.json: GameTimeRanges[0]"), HasSubstr("GameTimePhase")));
+    EXPECT_THAT(
+        message(R"({"TickIntervalSeconds":1,"GameTimeRanges":[{"Phase":1,"MinuteRange":{"From":0}}]})"),
+        AllOf(HasSubstr("GameTimeRanges[0].MinuteRange"), HasSubstr("missing column \"To\"")));
     EXPECT_THAT(message(R"({"GameTimeRanges":[]})"), HasSubstr("missing column \"TickIntervalSeconds\""));
 }
 

@@ -30,15 +30,16 @@ struct ComponentRow {
 std::vector<ComponentRow> Rows(const LobbyEntity& table) {
     std::vector<ComponentRow> rows;
     for (const auto& r : table.Params) {
-        rows.push_back({r.AreaId, r.ComponentId, r.Level, r.Cost, r.CycleSpeed, r.PowerCost, r.ExperienceGain});
+        rows.push_back(
+            {r.AreaId, r.ComponentId, r.Level, r.Cost, r.CycleSpeed, r.PowerCost, r.ExperienceGain});
     }
     return rows;
 }
 std::vector<ComponentRow> Rows(const KitchenEntity& table) {
     std::vector<ComponentRow> rows;
     for (const auto& r : table.Params) {
-        rows.push_back({r.AreaId, r.ComponentId, r.Level, r.UpgradeCost, double(r.ValueIncrease), r.PowerConsumption,
-                        r.ExperienceGain});
+        rows.push_back({r.AreaId, r.ComponentId, r.Level, r.UpgradeCost, double(r.ValueIncrease),
+                        r.PowerConsumption, r.ExperienceGain});
     }
     return rows;
 }
@@ -53,7 +54,8 @@ template <typename TTable>
 std::vector<ComponentRow> Rows(const TTable& table) {
     std::vector<ComponentRow> rows;
     for (const auto& r : table.Params) {
-        rows.push_back({r.AreaId, r.ComponentId, r.Level, r.Cost, r.ValueIncrease, r.PowerConsumption, r.ExperienceGain});
+        rows.push_back({r.AreaId, r.ComponentId, r.Level, r.Cost, r.ValueIncrease, r.PowerConsumption,
+                        r.ExperienceGain});
     }
     return rows;
 }
@@ -92,10 +94,18 @@ public:
         }
         return sum;
     }
-    double StartValue() const { return Sum([](const Components& c, int id) { return c.StartLevel(id); }, true); }
-    int StartPower() const { return int(Sum([](const Components& c, int id) { return c.StartLevel(id); }, false)); }
-    double TopValue() const { return Sum([](const Components& c, int id) { return c.MaxLevel(id); }, true); }
-    int TopPower() const { return int(Sum([](const Components& c, int id) { return c.MaxLevel(id); }, false)); }
+    double StartValue() const {
+        return Sum([](const Components& c, int id) { return c.StartLevel(id); }, true);
+    }
+    int StartPower() const {
+        return int(Sum([](const Components& c, int id) { return c.StartLevel(id); }, false));
+    }
+    double TopValue() const {
+        return Sum([](const Components& c, int id) { return c.MaxLevel(id); }, true);
+    }
+    int TopPower() const {
+        return int(Sum([](const Components& c, int id) { return c.MaxLevel(id); }, false));
+    }
 
 private:
     std::string name_;
@@ -105,7 +115,8 @@ private:
 class ShippedDesignDataTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        tables_ = new DesignTables(DesignTables::Load(std::filesystem::path(CORVALLA_SOURCE_DIR) / "data/design"));
+        tables_ =
+            new DesignTables(DesignTables::Load(std::filesystem::path(CORVALLA_SOURCE_DIR) / "data/design"));
     }
     static void TearDownTestSuite() {
         delete tables_;
@@ -191,20 +202,19 @@ TEST_F(ShippedDesignDataTest, ComponentTablesHaveEveryLevelAndAFreeStart) {
         int area;
         int count;  // the components the area names
     };
-    const std::vector<Expected> all{{ComponentsOf<SmallTableEntity>(), Dining, 8},
-                                    {ComponentsOf<BigTableEntity>(), Dining, 8},
-                                    {ComponentsOf<CleaningEntity>(), Cleaning, 4},
-                                    {ComponentsOf<KitchenEntity>(), Kitchen, 8},
-                                    {ComponentsOf<LobbyEntity>(), Lobby, 8},
-                                    {ComponentsOf<PowerGeneratorEntity>(), Power, 4},
-                                    {ComponentsOf<BathroomEntity>(), Bathroom, 9}};
+    const std::vector<Expected> all{
+        {ComponentsOf<SmallTableEntity>(), Dining, 8}, {ComponentsOf<BigTableEntity>(), Dining, 8},
+        {ComponentsOf<CleaningEntity>(), Cleaning, 4}, {ComponentsOf<KitchenEntity>(), Kitchen, 8},
+        {ComponentsOf<LobbyEntity>(), Lobby, 8},       {ComponentsOf<PowerGeneratorEntity>(), Power, 4},
+        {ComponentsOf<BathroomEntity>(), Bathroom, 9}};
     for (const auto& [components, area, count] : all) {
         SCOPED_TRACE(components.Name());
         EXPECT_EQ(components.Count(), count);
         int expectedId = 1;
         for (const auto& [id, levels] : components.ById()) {
             EXPECT_EQ(id, expectedId++) << "component ids run from 1 without gaps";
-            EXPECT_EQ(levels.rbegin()->first + 1, int(levels.size())) << "component " << id << " skips a level";
+            EXPECT_EQ(levels.rbegin()->first + 1, int(levels.size()))
+                << "component " << id << " skips a level";
             const int start = components.StartLevel(id);
             EXPECT_GE(start, 0) << "component " << id << " has no free start level";
             EXPECT_LT(start, components.MaxLevel(id)) << "component " << id << " cannot be upgraded";
@@ -244,9 +254,10 @@ TEST_F(ShippedDesignDataTest, DayPhasesCoverTheWholeDay) {
     const auto& time = Get<GameTimeDataSource>();
     EXPECT_GT(time.TickIntervalSeconds(), 0.0f);
     for (int minute = 0; minute <= 1440; ++minute) {
-        const bool covered = std::any_of(time.GameTimeRanges().begin(), time.GameTimeRanges().end(), [&](const auto& r) {
-            return r.MinuteRange().From() <= float(minute) && float(minute) <= r.MinuteRange().To();
-        });
+        const bool covered =
+            std::any_of(time.GameTimeRanges().begin(), time.GameTimeRanges().end(), [&](const auto& r) {
+                return r.MinuteRange().From() <= float(minute) && float(minute) <= r.MinuteRange().To();
+            });
         ASSERT_TRUE(covered) << "minute " << minute << " has no phase";
     }
     for (int phase = 0; phase <= 5; ++phase) {
@@ -270,7 +281,8 @@ TEST_F(ShippedDesignDataTest, StartGameTutorialIsAffordableWithinThePowerBudget)
 
     // The clock stands still during the tutorial: its guests need the restaurant open and a host,
     // a chef and a waiter on shift at the start minute; the host is never fired.
-    EXPECT_TRUE(hours.OpenAtMinute < start.StartAtMinute + 1 && start.StartAtMinute + 1 < hours.CloseAtMinute);
+    EXPECT_TRUE(hours.OpenAtMinute < start.StartAtMinute + 1 &&
+                start.StartAtMinute + 1 < hours.CloseAtMinute);
     for (int type : {Host, Chef, Waiter}) {
         const auto& shift = staff.Get(type);
         EXPECT_TRUE(shift.StartShiftAtMinute <= start.StartAtMinute + 1 &&
@@ -288,7 +300,8 @@ TEST_F(ShippedDesignDataTest, StartGameTutorialIsAffordableWithinThePowerBudget)
     const double seat = smallTable.At(SeatComponent, seatLevel).cost;
     const double restroom = rooms.Get(Bathroom).Cost;
     const double generator = generators.At(SmallGeneratorComponent, generatorLevel).cost;
-    EXPECT_NE(smallTable.At(SeatComponent, seatLevel).value, smallTable.At(SeatComponent, seatLevel - 1).value)
+    EXPECT_NE(smallTable.At(SeatComponent, seatLevel).value,
+              smallTable.At(SeatComponent, seatLevel - 1).value)
         << "the seat upgrade must change the table's income";
 
     // The tutorial group (one group of two) pays the lobby income on being seated and the table
@@ -311,7 +324,8 @@ TEST_F(ShippedDesignDataTest, StartGameTutorialIsAffordableWithinThePowerBudget)
     EXPECT_GE(spare, 0) << "the restroom does not fit the start power";
     for (const auto& [id, levels] : bathroom.ById()) {
         const int level = bathroom.StartLevel(id);
-        EXPECT_GT(bathroom.At(id, level + 1).power - bathroom.At(id, level).power, spare) << "restroom component " << id;
+        EXPECT_GT(bathroom.At(id, level + 1).power - bathroom.At(id, level).power, spare)
+            << "restroom component " << id;
     }
     EXPECT_GT(generators.At(SmallGeneratorComponent, generatorLevel).value,
               generators.At(SmallGeneratorComponent, generatorLevel - 1).value);
@@ -319,8 +333,8 @@ TEST_F(ShippedDesignDataTest, StartGameTutorialIsAffordableWithinThePowerBudget)
 
 TEST_F(ShippedDesignDataTest, GeneratorsCanPowerAFullyUpgradedRestaurant) {
     int need = 0;
-    for (const auto& room : {ComponentsOf<KitchenEntity>(), ComponentsOf<LobbyEntity>(), ComponentsOf<CleaningEntity>(),
-                             ComponentsOf<BathroomEntity>()}) {
+    for (const auto& room : {ComponentsOf<KitchenEntity>(), ComponentsOf<LobbyEntity>(),
+                             ComponentsOf<CleaningEntity>(), ComponentsOf<BathroomEntity>()}) {
         need += room.TopPower();
     }
     EXPECT_GE(int(ComponentsOf<PowerGeneratorEntity>().TopValue()), need);
