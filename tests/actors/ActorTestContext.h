@@ -17,7 +17,9 @@ namespace corvalla::actors::testing {
 class FakeActorData : public data::IActorData {
 public:
     float GetMoveSpeed(ActorType actorType) const override { return 1.0f + static_cast<float>(actorType); }
-    float GetMaxWaitTimeSeconds(ActorType actorType) const override { return 10.0f * (1 + static_cast<int>(actorType)); }
+    float GetMaxWaitTimeSeconds(ActorType actorType) const override {
+        return 10.0f * (1 + static_cast<int>(actorType));
+    }
 };
 
 // Names each draw after its call: the second call of a pair gives {"2.0", "2.1"}.
@@ -50,7 +52,9 @@ public:
         context->Bind<platform::rx::IFrameSource>().FromInstance(frames);
         context->Bind<data::IActorData>().To<FakeActorData>().AsSingle();
         context->Bind<state::ActorLookAheadTracker>()
-            .FromMethod([this] { return scene.CreateObject("LookAheadTracker")->AddComponent<state::ActorLookAheadTracker>(); })
+            .FromMethod([this] {
+                return scene.CreateObject("LookAheadTracker")->AddComponent<state::ActorLookAheadTracker>();
+            })
             .AsTransient();
         context->BindFactory<state::ActorStateModel::Factory>();
         context->BindFactory<behaviour::BehaviourTreeModel::Factory>();
@@ -58,23 +62,24 @@ public:
     }
     ~ActorTestContext() { context->End(); }
 
-    std::shared_ptr<state::ActorStateModel> CreateState(ActorType actor = ActorType::Customer, int entityCount = 2) {
+    std::shared_ptr<state::ActorStateModel> CreateState(ActorType actor = ActorType::Customer,
+                                                        int entityCount = 2) {
         return context->Resolve<state::ActorStateModel::Factory>()->Create(actor, entityCount, skins);
     }
 
     std::shared_ptr<behaviour::IBehaviourTreeModel> CreateRunner(
         std::shared_ptr<state::IActorBlackboard> blackboard,
         std::shared_ptr<behaviour_tree::IBehaviourTreeNode> root) {
-        return context->Resolve<behaviour::BehaviourTreeModel::Factory>()->Create(std::move(blackboard),
-                                                                                 behaviour::BehaviourTree{root});
+        return context->Resolve<behaviour::BehaviourTreeModel::Factory>()->Create(
+            std::move(blackboard), behaviour::BehaviourTree{root});
     }
 
     void NextFrame() { frames->RunUpdate(); }
 
     platform::engine::Scene scene{"Game"};
     std::shared_ptr<platform::rx::FrameClock> frames = std::make_shared<platform::rx::FrameClock>();
-    std::shared_ptr<foundation::lifetime::Disposer> bag =
-        std::make_shared<foundation::lifetime::Disposer>(nullptr, foundation::lifetime::DisposerType::Game, "");
+    std::shared_ptr<foundation::lifetime::Disposer> bag = std::make_shared<foundation::lifetime::Disposer>(
+        nullptr, foundation::lifetime::DisposerType::Game, "");
     std::shared_ptr<FakeSkinRepository> skins = std::make_shared<FakeSkinRepository>();
     std::shared_ptr<platform::di::Context> context = platform::di::Context::CreateRoot("Game");
     std::vector<std::string> frameErrors;

@@ -11,7 +11,8 @@ namespace corvalla::actors::behaviour {
 using behaviour_tree::NodeStatus;
 
 BehaviourTreeModel::BehaviourTreeModel(std::shared_ptr<state::IActorBlackboard> actorBlackboard,
-                                       BehaviourTree behaviourTree, std::shared_ptr<platform::rx::IFrameSource> frames)
+                                       BehaviourTree behaviourTree,
+                                       std::shared_ptr<platform::rx::IFrameSource> frames)
     : actorBlackboard_(std::move(actorBlackboard)),
       behaviourTree_(std::move(behaviourTree)),
       frames_(std::move(frames)),

@@ -57,7 +57,9 @@ std::shared_ptr<platform::engine::SceneObject> ActorStateModel::LookAheadTracker
     return lookAheadTracker_->GetSceneObject();
 }
 
-void ActorStateModel::ReactToQuitQueue() { ReactTo(ActorReaction::LostPatienceInQueue); }
+void ActorStateModel::ReactToQuitQueue() {
+    ReactTo(ActorReaction::LostPatienceInQueue);
+}
 
 void ActorStateModel::ReactToFailedInteraction(waypoints::Interaction interaction) {
     ReactTo(ActorReactionExtensions::ToReaction(interaction));
@@ -71,7 +73,9 @@ void ActorStateModel::SpawnAt(waypoints::IWaypoint* waypoint) {
     SetCurrentPosition(waypoint->Position());
 }
 
-void ActorStateModel::RerollSkin() { skins_ = skinRepository_->GetSkins(entityCount_); }
+void ActorStateModel::RerollSkin() {
+    skins_ = skinRepository_->GetSkins(entityCount_);
+}
 
 void ActorStateModel::Reset() {
     SetIsInTransit(false);

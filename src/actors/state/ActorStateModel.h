@@ -27,15 +27,17 @@ class ActorStateModel : public foundation::lifetime::AbstractDisposableFeature,
                         public IActorStateModifier,
                         public IActorBlackboard {
 public:
-    using Dependencies =
-        platform::di::Deps<platform::di::Arg<ActorType>, platform::di::Arg<int>,
-                           platform::di::Arg<std::shared_ptr<skins::IActorSkinRepository>>, ActorLookAheadTracker,
-                           data::IActorData>;
+    using Dependencies = platform::di::Deps<platform::di::Arg<ActorType>, platform::di::Arg<int>,
+                                            platform::di::Arg<std::shared_ptr<skins::IActorSkinRepository>>,
+                                            ActorLookAheadTracker, data::IActorData>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
     // ArgumentNullError without a skin repository, tracker or actor data.
-    ActorStateModel(ActorType actor, int entityCount, std::shared_ptr<skins::IActorSkinRepository> skinRepository,
-                    std::shared_ptr<ActorLookAheadTracker> lookAheadTracker, std::shared_ptr<data::IActorData> actorData);
-    using Factory = platform::di::Factory<ActorStateModel, ActorType, int, std::shared_ptr<skins::IActorSkinRepository>>;
+    ActorStateModel(ActorType actor, int entityCount,
+                    std::shared_ptr<skins::IActorSkinRepository> skinRepository,
+                    std::shared_ptr<ActorLookAheadTracker> lookAheadTracker,
+                    std::shared_ptr<data::IActorData> actorData);
+    using Factory =
+        platform::di::Factory<ActorStateModel, ActorType, int, std::shared_ptr<skins::IActorSkinRepository>>;
 
     // IActorStateProvider
     ActorType Actor() const override { return actor_; }
@@ -67,11 +69,15 @@ public:
     platform::rx::Observable<platform::rx::Unit> OnTimedProgressCanceled() const override {
         return onTimedProgressCanceled_.AsObservable();
     }
-    platform::rx::Observable<ActorReaction> OnReactionEvent() const override { return onReactionEvent_.AsObservable(); }
+    platform::rx::Observable<ActorReaction> OnReactionEvent() const override {
+        return onReactionEvent_.AsObservable();
+    }
 
     // IActorStateModifier
     void SetCurrentWaypoint(waypoints::IWaypoint* waypoint) override { currentWaypoint_.SetValue(waypoint); }
-    void SetCurrentPosition(platform::core::Vector3 position) override { currentPosition_.SetValue(position); }
+    void SetCurrentPosition(platform::core::Vector3 position) override {
+        currentPosition_.SetValue(position);
+    }
     void SetFacingDirection(actors::FacingDirection facingDirection) override {
         facingDirection_.SetValue(facingDirection);
     }
@@ -81,7 +87,9 @@ public:
     }
     void EndInteraction() override { onInteractionEnded_.OnNext({}); }
     void EarnCash(double amount) override { onCashEarned_.OnNext(amount); }
-    void StartTimedProgressSeconds(double seconds) override { onTimedProgressStartedSeconds_.OnNext(seconds); }
+    void StartTimedProgressSeconds(double seconds) override {
+        onTimedProgressStartedSeconds_.OnNext(seconds);
+    }
     void CancelTimedProgress() override { onTimedProgressCanceled_.OnNext({}); }
     void ReactToQuitQueue() override;
     void ReactToFailedInteraction(waypoints::Interaction interaction) override;

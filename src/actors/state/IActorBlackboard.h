@@ -14,9 +14,12 @@ namespace corvalla::actors::state {
 class IActorBlackboard {
 public:
     using WaypointItem = behaviour_tree::BlackboardItem<waypoints::IWaypoint*>;
-    using InteractionItem = behaviour_tree::BlackboardItem<std::shared_ptr<world::interactions::IInteractionProvider>>;
-    using TableItem = behaviour_tree::BlackboardItem<std::shared_ptr<world::interactions::ITableInteractionProvider>>;
-    using EarnCashItem = behaviour_tree::BlackboardItem<std::shared_ptr<world::interactions::IEarnCashInteraction>>;
+    using InteractionItem =
+        behaviour_tree::BlackboardItem<std::shared_ptr<world::interactions::IInteractionProvider>>;
+    using TableItem =
+        behaviour_tree::BlackboardItem<std::shared_ptr<world::interactions::ITableInteractionProvider>>;
+    using EarnCashItem =
+        behaviour_tree::BlackboardItem<std::shared_ptr<world::interactions::IEarnCashInteraction>>;
 
     virtual ~IActorBlackboard() = default;
 

@@ -37,8 +37,10 @@ public:
 
     // Null until the actor is placed.
     virtual const platform::rx::IReadOnlyReactiveProperty<waypoints::IWaypoint*>& CurrentWaypoint() const = 0;
-    virtual const platform::rx::IReadOnlyReactiveProperty<platform::core::Vector3>& CurrentPosition() const = 0;
-    virtual const platform::rx::IReadOnlyReactiveProperty<actors::FacingDirection>& FacingDirection() const = 0;
+    virtual const platform::rx::IReadOnlyReactiveProperty<platform::core::Vector3>& CurrentPosition()
+        const = 0;
+    virtual const platform::rx::IReadOnlyReactiveProperty<actors::FacingDirection>& FacingDirection()
+        const = 0;
     // True while walking.
     virtual const platform::rx::IReadOnlyReactiveProperty<bool>& IsInTransit() const = 0;
 

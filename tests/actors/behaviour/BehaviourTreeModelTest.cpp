@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "actors/ActorTestContext.h"
-#include "actors/waypoints/Waypoint.h"
 #include "actors/behaviour_tree/FakeNode.h"
+#include "actors/waypoints/Waypoint.h"
 #include "platform/core/Errors.h"
 
 namespace corvalla::actors::behaviour {
@@ -17,7 +17,9 @@ class BehaviourTreeModelTest : public ::testing::Test {
 protected:
     BehaviourTreeModelTest() : state_(actors_.CreateState()), runner_(actors_.CreateRunner(state_, root_)) {}
 
-    ~BehaviourTreeModelTest() override { EXPECT_TRUE(actors_.frameErrors.empty()) << actors_.frameErrors.front(); }
+    ~BehaviourTreeModelTest() override {
+        EXPECT_TRUE(actors_.frameErrors.empty()) << actors_.frameErrors.front();
+    }
 
     bool Active() const { return runner_->IsActive().Value(); }
 

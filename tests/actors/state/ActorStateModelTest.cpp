@@ -64,17 +64,19 @@ TEST_F(ActorStateModelTest, ReactionsOfFailedSpotsAndRefusedKinds) {
     state->OnReactionEvent().Subscribe([&](ActorReaction reaction) { reactions.push_back(reaction); });
 
     state->ReactToQuitQueue();
-    for (Interaction kind : {Interaction::None, Interaction::Table, Interaction::Toilet, Interaction::WashBasin,
-                             Interaction::LobbyQueue, Interaction::ToiletQueue}) {
+    for (Interaction kind : {Interaction::None, Interaction::Table, Interaction::Toilet,
+                             Interaction::WashBasin, Interaction::LobbyQueue, Interaction::ToiletQueue}) {
         state->ReactToFailedInteraction(kind);
     }
 
-    EXPECT_EQ(reactions, (std::vector<ActorReaction>{ActorReaction::LostPatienceInQueue, ActorReaction::None,
-                                                     ActorReaction::FailedToGetTable, ActorReaction::FailedToGetToilet,
-                                                     ActorReaction::FailedToGetSink, ActorReaction::FailedToGetLobby,
-                                                     ActorReaction::FailedToGetToilet}));
-    for (Interaction kind : {Interaction::FoodPickUp, Interaction::Cook, Interaction::WaitForShiftEnd, Interaction::Host,
-                             Interaction::Manage, Interaction::InstantCash, static_cast<Interaction>(42)}) {
+    EXPECT_EQ(reactions,
+              (std::vector<ActorReaction>{ActorReaction::LostPatienceInQueue, ActorReaction::None,
+                                          ActorReaction::FailedToGetTable, ActorReaction::FailedToGetToilet,
+                                          ActorReaction::FailedToGetSink, ActorReaction::FailedToGetLobby,
+                                          ActorReaction::FailedToGetToilet}));
+    for (Interaction kind :
+         {Interaction::FoodPickUp, Interaction::Cook, Interaction::WaitForShiftEnd, Interaction::Host,
+          Interaction::Manage, Interaction::InstantCash, static_cast<Interaction>(42)}) {
         SCOPED_TRACE(static_cast<int>(kind));
         try {
             state->ReactToFailedInteraction(kind);
@@ -95,7 +97,8 @@ TEST_F(ActorStateModelTest, EventStreamsReachCurrentSubscribersOnlyAndEndWithThe
     auto done = [&] { ++completed; };
     state->OnInteractionStarted().Subscribe([&](waypoints::IInteractionPoint*) { note("started"); }, done);
     state->OnInteractionEnded().Subscribe([&](platform::rx::Unit) { note("ended"); }, done);
-    state->OnCashEarned().Subscribe([&](double amount) { note("cash " + std::to_string(static_cast<int>(amount))); }, done);
+    state->OnCashEarned().Subscribe(
+        [&](double amount) { note("cash " + std::to_string(static_cast<int>(amount))); }, done);
     state->OnTimedProgressStartedSeconds().Subscribe(
         [&](double seconds) { note("progress " + std::to_string(static_cast<int>(seconds))); }, done);
     state->OnTimedProgressCanceled().Subscribe([&](platform::rx::Unit) { note("canceled"); }, done);
