@@ -6,6 +6,7 @@
 #include "actors/pathfinding/IPathfindingAlgorithm.h"
 #include "actors/pathfinding/IPathfindingCache.h"
 #include "actors/pathfinding/SearchRecordMap.h"
+#include "platform/di/Dependencies.h"
 
 namespace corvalla::actors::pathfinding {
 
@@ -21,6 +22,7 @@ namespace corvalla::actors::pathfinding {
 // Main thread only; the search reuses its scratch memory from call to call.
 class AStar : public IPathfindingAlgorithm {
 public:
+    using Dependencies = platform::di::Deps<IPathfindingCache>;
     explicit AStar(std::shared_ptr<IPathfindingCache> pathfindingCache);
 
     // Cached path when there is a valid one; otherwise searches and caches what it found.

@@ -4,6 +4,7 @@
 
 #include "actors/pathfinding/IPathfindingCache.h"
 #include "actors/pathfinding/PathfindingCacheItem.h"
+#include "platform/di/Dependencies.h"
 
 namespace corvalla::actors::pathfinding {
 
@@ -13,6 +14,9 @@ namespace corvalla::actors::pathfinding {
 // one that found it stale, even if its waypoints became traversable again in between.
 class PathfindingCache : public IPathfindingCache {
 public:
+    using Dependencies = platform::di::Deps<>;
+    PathfindingCache() = default;
+
     void Add(PathPtr path) override;
     bool TryRetrieve(waypoints::IWaypoint* start, waypoints::IWaypoint* end, PathPtr& path) override;
 

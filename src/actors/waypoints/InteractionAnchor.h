@@ -1,12 +1,16 @@
 #pragma once
 
+#include <memory>
+
 #include "actors/FacingDirection.h"
+#include "actors/waypoints/ScenePosition.h"
 #include "platform/core/Vector.h"
 
 namespace corvalla::actors::waypoints {
 
 // Where one person of a group stands at an interaction spot, the way they face there and,
-// optionally, the drawing order they take while there.
+// optionally, the drawing order they take while there. The position is authored; once bound (the
+// navigation grid is in the scene) it follows the anchor's scene object while that exists.
 class InteractionAnchor {
 public:
     InteractionAnchor(platform::core::Vector3 anchor, actors::FacingDirection facingDirection,
@@ -17,13 +21,17 @@ public:
           sortingOrder_(sortingOrder) {}
 
     // World position of the anchor.
-    platform::core::Vector3 Anchor() const { return anchor_; }
+    platform::core::Vector3 Anchor() const { return anchor_.Get(); }
     actors::FacingDirection FacingDirection() const { return facingDirection_; }
     bool SetSortingOrder() const { return setSortingOrder_; }
     int SortingOrder() const { return sortingOrder_; }
 
+    void BindTransform(const std::shared_ptr<const platform::engine::SceneObject>& transform) {
+        anchor_.Bind(transform);
+    }
+
 private:
-    platform::core::Vector3 anchor_;
+    ScenePosition anchor_;
     actors::FacingDirection facingDirection_;
     bool setSortingOrder_;
     int sortingOrder_;

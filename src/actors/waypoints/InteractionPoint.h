@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <vector>
 
 #include "actors/waypoints/IInteractionPoint.h"
+#include "platform/core/Errors.h"
 
 namespace corvalla::actors::waypoints {
 
-// The interaction spot of a waypoint as authored in the layout. Free when made.
-// (The engine's scene object will carry the same data once the world view exists.)
+// The interaction spot of a waypoint as authored in the layout. Free when made. Its anchors
+// follow their scene objects once the navigation grid is in the scene.
 class InteractionPoint : public IInteractionPoint {
 public:
     InteractionPoint(waypoints::Interaction interaction, std::vector<InteractionAnchor> anchors)
@@ -18,6 +21,14 @@ public:
     bool IsOccupied() const override { return isOccupied_; }
     void SetIsOccupied(bool isOccupied) override { isOccupied_ = isOccupied; }
     const std::vector<InteractionAnchor>& GetSlots() const override { return interactionAnchors_; }
+
+    // One anchor, for binding it to the scene; ArgumentOutOfRangeError past the last.
+    InteractionAnchor& Slot(std::size_t index) {
+        if (index >= interactionAnchors_.size()) {
+            throw platform::core::ArgumentOutOfRangeError("index", "No anchor " + std::to_string(index));
+        }
+        return interactionAnchors_[index];
+    }
 
 private:
     waypoints::Interaction interaction_;

@@ -6,12 +6,13 @@
 
 #include "actors/waypoints/IWaypoint.h"
 #include "actors/waypoints/InteractionPoint.h"
+#include "actors/waypoints/ScenePosition.h"
 #include "actors/waypoints/WorldLocationMarker.h"
 
 namespace corvalla::actors::waypoints {
 
-// A waypoint of the navigation grid with a fixed world position. It stands in for the engine's
-// waypoint object until scene objects exist; then the position comes from its transform.
+// A waypoint of the navigation grid. Its position is the authored one until it is bound to a
+// scene object (WaypointComponent); from then on it follows that object while the object exists.
 class Waypoint : public IWaypoint {
 public:
     Waypoint(std::string name, platform::core::Vector3 position, bool traversable = true);
@@ -20,13 +21,19 @@ public:
     Waypoint& operator=(const Waypoint&) = delete;
 
     bool Traversable() const override { return traversable_; }
-    platform::core::Vector3 Position() const override { return position_; }
+    platform::core::Vector3 Position() const override { return position_.Get(); }
     const std::vector<IWaypoint*>& Connections() const override { return connections_; }
     IWorldLocation* WorldLocation() const override { return worldLocation_.get(); }
     IInteractionPoint* InteractionPoint() const override { return interactionPoint_.get(); }
+    // The same point with its editable side, or null.
+    waypoints::InteractionPoint* Spot() const { return interactionPoint_.get(); }
     const std::string& Name() const override { return name_; }
 
     void SetTraversable(bool value) { traversable_ = value; }
+
+    void BindTransform(const std::shared_ptr<const platform::engine::SceneObject>& transform) {
+        position_.Bind(transform);
+    }
 
     // Appends a one-way connection. The list is kept as given: duplicates are the graph
     // loader's business to refuse.
@@ -41,7 +48,7 @@ public:
 
 private:
     std::string name_;
-    platform::core::Vector3 position_;
+    ScenePosition position_;
     bool traversable_;
     std::vector<IWaypoint*> connections_;
     std::unique_ptr<waypoints::WorldLocationMarker> worldLocation_;

@@ -6,6 +6,7 @@
 
 #include "actors/waypoints/ISceneNavigationData.h"
 #include "actors/waypoints/IWaypointSelectionProvider.h"
+#include "platform/di/Dependencies.h"
 
 namespace corvalla::actors::waypoints {
 
@@ -13,6 +14,7 @@ namespace corvalla::actors::waypoints {
 // inside every list. Only occupied and traversable flags change afterwards.
 class WaypointSelectionModel : public IWaypointSelectionProvider {
 public:
+    using Dependencies = platform::di::Deps<ISceneNavigationData>;
     explicit WaypointSelectionModel(std::shared_ptr<ISceneNavigationData> navigationData);
 
     IWaypoint* FindFreeWaypoint(WorldLocation location) const override;

@@ -1,0 +1,33 @@
+#include "actors/state/ActorReactionExtensions.h"
+
+#include <string>
+
+#include "platform/core/Errors.h"
+
+namespace corvalla::actors::state::ActorReactionExtensions {
+
+using waypoints::Interaction;
+
+ActorReaction ToReaction(Interaction interaction) {
+    switch (interaction) {
+        case Interaction::None:
+            return ActorReaction::None;
+        case Interaction::Table:
+            return ActorReaction::FailedToGetTable;
+        case Interaction::Toilet:
+        case Interaction::ToiletQueue:
+            return ActorReaction::FailedToGetToilet;
+        case Interaction::WashBasin:
+            return ActorReaction::FailedToGetSink;
+        case Interaction::LobbyQueue:
+            return ActorReaction::FailedToGetLobby;
+        default:
+            break;
+    }
+    const auto name = waypoints::InteractionExtensions::ToString(interaction);
+    throw platform::core::ArgumentOutOfRangeError(
+        "interaction", "No reaction for " + (name.empty() ? std::to_string(static_cast<int>(interaction))
+                                                          : std::string(name)));
+}
+
+}  // namespace corvalla::actors::state::ActorReactionExtensions
