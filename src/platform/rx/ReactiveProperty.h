@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -46,8 +47,10 @@ public:
         }
         value_ = value;
         if (!disposed_) {
-            // Publish the local copy: a subscriber may assign again while this runs.
-            this->EmitNext(value);
+            // Publish the local copy: a subscriber may assign again while this runs, and then the
+            // newer value has reached everyone and this one stops.
+            const std::uint64_t version = ++version_;
+            this->EmitNextWhile(value, [this, version] { return version_ == version; });
         }
     }
 
@@ -62,6 +65,7 @@ public:
 
 private:
     T value_;
+    std::uint64_t version_ = 0;
     bool disposed_ = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -50,7 +51,8 @@ public:
             return;
         }
         latest_ = value;
-        this->EmitNext(value);
+        const std::uint64_t version = ++version_;
+        this->EmitNextWhile(value, [this, version] { return version_ == version; });
     }
     void OnSourceError(std::exception_ptr error) {
         if (IsStopped()) {
@@ -75,6 +77,7 @@ public:
 
 private:
     std::optional<T> latest_;
+    std::uint64_t version_ = 0;
     std::exception_ptr error_;
     bool completed_ = false;
 };

@@ -20,7 +20,7 @@ public:
     DisposablePtr Subscribe(const ObserverPtr<T>& observer) override {
         auto sink = std::make_shared<SafeObserver<T>>(observer);
         // The input handle shares the sink but has its own count: when the last source drops
-        // it, nothing can deliver to the sink any more, and the sink disposes itself.
+        // it, nothing can deliver to the sink any more, and the sink lets go of its observer.
         ObserverPtr<T> input(sink.get(), InputDeleter{sink});
         if constexpr (std::is_void_v<std::invoke_result_t<SubscribeFn&, const ObserverPtr<T>&>>) {
             subscribe_(input);
@@ -35,11 +35,7 @@ private:
         std::shared_ptr<SafeObserver<T>> sink;
         void operator()(IObserver<T>*) {
             std::shared_ptr<SafeObserver<T>> last = std::move(sink);
-            try {
-                last->Dispose();
-            } catch (...) {
-                // Runs inside a destructor: an upstream that throws while ending cannot be reported.
-            }
+            last->Detach();
         }
     };
 

@@ -17,7 +17,7 @@ namespace corvalla::platform::rx::detail {
 // Lifetime: sources own their observers, and this object owns its upstream resource, so the
 // two reference each other. The subscribe function receives this observer through a separate
 // "input" handle (see CreateSource); when every source has dropped the input, nothing can reach
-// the observer any more and it disposes itself, which breaks those cycles.
+// the observer any more and it lets go of its downstream observer, which breaks those cycles.
 template <class T>
 class SafeObserver final : public IObserver<T>,
                            public IDisposable,
@@ -28,7 +28,7 @@ public:
     // Takes the resource the subscribe function returned; disposes it at once when the
     // subscription already ended.
     void SetUpstream(DisposablePtr upstream) {
-        if (stopped_) {
+        if (ended_) {
             if (upstream) {
                 upstream->Dispose();
             }
@@ -47,24 +47,33 @@ public:
     }
 
     void OnError(std::exception_ptr error) override {
-        if (stopped_) {
-            return;
+        if (!stopped_) {
+            Stop([&](IObserver<T>& downstream) { downstream.OnError(error); });
         }
-        Stop([&](IObserver<T>& downstream) { downstream.OnError(error); });
     }
 
     void OnCompleted() override {
-        if (stopped_) {
-            return;
+        if (!stopped_) {
+            Stop([](IObserver<T>& downstream) { downstream.OnCompleted(); });
         }
-        Stop([](IObserver<T>& downstream) { downstream.OnCompleted(); });
     }
 
     void Dispose() override {
-        if (stopped_) {
-            return;
+        if (!stopped_) {
+            Stop([](IObserver<T>&) {});
+        } else if (!ended_) {
+            ended_ = true;  // detached earlier: the resource is still held
+            DisposeUpstream();
         }
-        Stop([](IObserver<T>&) {});
+    }
+
+    // Called when no source can deliver here any more: drops the downstream observer (breaking
+    // the reference cycles through it) but keeps the upstream resource until Dispose.
+    void Detach() {
+        stopped_ = true;
+        if (calls_ == 0) {
+            ObserverPtr<T> released = std::exchange(downstream_, nullptr);
+        }
     }
 
 private:
@@ -74,22 +83,26 @@ private:
     void Stop(Notify notify) {
         auto self = this->shared_from_this();
         stopped_ = true;
+        ended_ = true;
         ObserverPtr<T> downstream = downstream_;
         if (calls_ == 0) {
             downstream_.reset();
         }
-        DisposablePtr upstream = std::exchange(upstream_, nullptr);
         std::exception_ptr notifyError;
         try {
             notify(*downstream);
         } catch (...) {
             notifyError = std::current_exception();
         }
-        if (upstream) {
-            upstream->Dispose();
-        }
+        DisposeUpstream();
         if (notifyError) {
             std::rethrow_exception(notifyError);
+        }
+    }
+
+    void DisposeUpstream() {
+        if (DisposablePtr upstream = std::exchange(upstream_, nullptr)) {
+            upstream->Dispose();
         }
     }
 
@@ -103,7 +116,8 @@ private:
     ObserverPtr<T> downstream_;
     DisposablePtr upstream_;
     int calls_ = 0;
-    bool stopped_ = false;
+    bool stopped_ = false;  // nothing more is delivered
+    bool ended_ = false;    // the upstream resource was disposed
 };
 
 }  // namespace corvalla::platform::rx::detail

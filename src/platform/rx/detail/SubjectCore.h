@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <exception>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -75,6 +76,20 @@ public:
         ForEach([&value](IObserver<T>& observer) { observer.OnNext(value); });
     }
 
+    // Like EmitNext, but stops before the next observer once stillCurrent() turns false: for state
+    // (properties), where a newer value set during the emission has already reached everyone and
+    // the older one must not arrive after it.
+    template <class StillCurrent>
+    void EmitNextWhile(const T& value, StillCurrent stillCurrent) {
+        ForEach([&](IObserver<T>& observer) {
+            if (!stillCurrent()) {
+                return false;
+            }
+            observer.OnNext(value);
+            return true;
+        });
+    }
+
     // Like EmitNext, but an exception of one observer is reported and the others still receive
     // the element: the boundary of the frame loop.
     void EmitNextGuarded(const T& value, const ErrorHandler& handler, const char* where) {
@@ -129,7 +144,14 @@ protected:
         const std::size_t count = nodes_.size();
         for (std::size_t i = 0; i < count; ++i) {
             Node& node = *nodes_[i];
-            if (!node.disposed_) {
+            if (node.disposed_) {
+                continue;
+            }
+            if constexpr (std::is_same_v<decltype(invoke(*node.observer_)), bool>) {
+                if (!invoke(*node.observer_)) {
+                    break;
+                }
+            } else {
                 invoke(*node.observer_);
             }
         }
