@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/di/Factory.h"
+#include "platform/di/Context.h"
 
 namespace corvalla::foundation::events {
 
@@ -21,8 +21,7 @@ struct FactoryParameters<TInterface, TConcrete> {
 };
 
 template <class TA, class... Rest>
-    requires(sizeof...(Rest) >= 2)
-struct FactoryParameters<TA, Rest...> {
+requires(sizeof...(Rest) >= 2) struct FactoryParameters<TA, Rest...> {
     template <class List>
     struct Prepend;
     template <class... As>
@@ -44,9 +43,9 @@ struct FactoryBaseOf<TypeList<As...>, TInterface, TConcrete> {
 };
 
 template <class... Ts>
-using CustomFactoryBase =
-    typename FactoryBaseOf<typename FactoryParameters<Ts...>::Arguments, typename FactoryParameters<Ts...>::Interface,
-                           typename FactoryParameters<Ts...>::Concrete>::Type;
+using CustomFactoryBase = typename FactoryBaseOf<typename FactoryParameters<Ts...>::Arguments,
+                                                 typename FactoryParameters<Ts...>::Interface,
+                                                 typename FactoryParameters<Ts...>::Concrete>::Type;
 
 }  // namespace detail
 

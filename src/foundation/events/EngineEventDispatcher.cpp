@@ -23,7 +23,9 @@ EngineEventDispatcher::EngineEventDispatcher(std::shared_ptr<platform::engine::A
     }
 }
 
-rx::Observable<bool> EngineEventDispatcher::OnPauseChanged() const { return application_->OnPauseChanged(); }
+rx::Observable<bool> EngineEventDispatcher::OnPauseChanged() const {
+    return application_->OnPauseChanged();
+}
 
 rx::Observable<rx::Unit> EngineEventDispatcher::OnPauseEnter() const {
     return OnPauseChanged().Where([](bool paused) { return paused; }).AsUnit();
@@ -33,14 +35,24 @@ rx::Observable<rx::Unit> EngineEventDispatcher::OnPauseLeave() const {
     return OnPauseChanged().Where([](bool paused) { return !paused; }).AsUnit();
 }
 
-rx::Observable<rx::Unit> EngineEventDispatcher::OnQuit() const { return application_->OnQuit(); }
+rx::Observable<rx::Unit> EngineEventDispatcher::OnQuit() const {
+    return application_->OnQuit();
+}
 
-rx::Observable<rx::Unit> EngineEventDispatcher::EveryFrame() const { return frames_->OnUpdate(); }
+rx::Observable<rx::Unit> EngineEventDispatcher::EveryFrame() const {
+    return frames_->OnUpdate();
+}
 
-rx::Observable<rx::Unit> EngineEventDispatcher::EveryLateFrame() const { return frames_->OnLateUpdate(); }
+rx::Observable<rx::Unit> EngineEventDispatcher::EveryLateFrame() const {
+    return frames_->OnLateUpdate();
+}
 
-rx::Observable<rx::Unit> EngineEventDispatcher::EveryFixedStep() const { return frames_->OnFixedUpdate(); }
+rx::Observable<rx::Unit> EngineEventDispatcher::EveryFixedStep() const {
+    return frames_->OnFixedUpdate();
+}
 
-void EngineEventDispatcher::Post(std::function<void()> action) { mainThread_->Post(std::move(action)); }
+void EngineEventDispatcher::Post(std::function<void()> action) {
+    mainThread_->Post(std::move(action));
+}
 
 }  // namespace corvalla::foundation::events

@@ -28,8 +28,8 @@ public:
 
 protected:
     using Step = std::function<void(platform::di::Context& child)>;
-    virtual std::shared_ptr<ISubContext> CreateSubContext(const std::string& installerName, const Step& bindArguments,
-                                                          const Step& install) = 0;
+    virtual std::shared_ptr<ISubContext> CreateSubContext(const std::string& installerName,
+                                                          const Step& bindArguments, const Step& install) = 0;
 
 private:
     template <class T, class... Is>

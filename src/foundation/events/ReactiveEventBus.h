@@ -18,7 +18,8 @@ public:
     using Dependencies = platform::di::Deps<>;
 
     ReactiveEventBus() : broker_(std::make_shared<platform::rx::MessageBroker>()) {}
-    explicit ReactiveEventBus(std::shared_ptr<platform::rx::MessageBroker> broker) : broker_(std::move(broker)) {
+    explicit ReactiveEventBus(std::shared_ptr<platform::rx::MessageBroker> broker)
+        : broker_(std::move(broker)) {
         if (!broker_) {
             throw platform::core::ArgumentNullError("broker");
         }

@@ -17,7 +17,8 @@ namespace rx = platform::rx;
 
 namespace {
 
-void LogError(const std::shared_ptr<logging::ILogger>& logger, const std::string& message, std::exception_ptr error) {
+void LogError(const std::shared_ptr<logging::ILogger>& logger, const std::string& message,
+              std::exception_ptr error) {
     if (logger) {
         logging::LoggerExtensions::Error(*logger, message, error);
     } else {
@@ -35,14 +36,16 @@ SubContextFactory::SubContextFactory(di::Context& parent, di::Lazy<IDispatcher> 
       logger_(std::move(logger)) {}
 
 std::shared_ptr<ISubContext> SubContextFactory::CreateSubContext(const std::string& installerName,
-                                                                 const Step& bindArguments, const Step& install) {
+                                                                 const Step& bindArguments,
+                                                                 const Step& install) {
     auto parent = parent_.lock();
     if (!parent) {
         throw platform::core::InvalidOperationError("Cannot create the sub-context " + installerName +
                                                     ": its parent context '" + parentName_ + "' has ended");
     }
     auto child = parent->CreateChild(installerName);
-    lifetime::DisposerExtensionsUtil::BindDisposers(*child, lifetime::DisposerType::SubContext, installerName);
+    lifetime::DisposerExtensionsUtil::BindDisposers(*child, lifetime::DisposerType::SubContext,
+                                                    installerName);
     auto group = std::make_shared<rx::CompositeDisposable>();
     auto handle = std::make_shared<SubContext>(group);
     child->Bind<ISubContextDisposer>().FromInstance(std::static_pointer_cast<ISubContextDisposer>(handle));
@@ -50,7 +53,8 @@ std::shared_ptr<ISubContext> SubContextFactory::CreateSubContext(const std::stri
     try {
         install(*child);
     } catch (...) {
-        LogError(logger_, "Installing the sub-context " + installerName + " failed; it goes on with what was bound",
+        LogError(logger_,
+                 "Installing the sub-context " + installerName + " failed; it goes on with what was bound",
                  std::current_exception());
     }
 

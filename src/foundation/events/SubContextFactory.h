@@ -48,7 +48,8 @@ protected:
 private:
     using Groups = std::vector<std::shared_ptr<platform::rx::CompositeDisposable>>;
 
-    std::shared_ptr<platform::rx::CompositeDisposable> Tick(const std::shared_ptr<platform::di::Context>& child);
+    std::shared_ptr<platform::rx::CompositeDisposable> Tick(
+        const std::shared_ptr<platform::di::Context>& child);
 
     std::weak_ptr<platform::di::Context> parent_;
     std::string parentName_;

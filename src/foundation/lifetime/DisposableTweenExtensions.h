@@ -19,7 +19,8 @@ struct DisposableTweenExtensions {
     // Kills the tween when the bag ends (completing it first when asked) and returns it:
     //   DisposableTweenExtensions::AddTo(runner.To<float>(...), *disposer_, true)->SetEase(...);
     template <std::derived_from<platform::tween::Tween> T>
-    static std::shared_ptr<T> AddTo(std::shared_ptr<T> tween, IDisposer& disposer, bool completeTweenOnDispose) {
+    static std::shared_ptr<T> AddTo(std::shared_ptr<T> tween, IDisposer& disposer,
+                                    bool completeTweenOnDispose) {
         disposer.Add(ToDisposable(tween, completeTweenOnDispose));
         return tween;
     }

@@ -31,14 +31,16 @@ std::shared_ptr<platform::engine::SceneObject> DisposerExtensionsUtil::AddTo(
     return object;
 }
 
-void DisposerExtensionsUtil::BindDisposers(di::Context& container, DisposerType type, std::string optionalIdentifier) {
+void DisposerExtensionsUtil::BindDisposers(di::Context& container, DisposerType type,
+                                           std::string optionalIdentifier) {
     container.Bind<IDisposer, rx::IDisposable, Disposer>()
         .FromMethod([type, id = std::move(optionalIdentifier)](di::Context& context) {
             return std::make_shared<Disposer>(context.TryResolve<logging::ILogger>(), type, id);
         })
         .AsSingle();
     container.Bind<ICustomLifecycle>()
-        .FromMethod([](di::Context& context) { return CustomLifecycle::Create(*context.Resolve<IDisposer>()); })
+        .FromMethod(
+            [](di::Context& context) { return CustomLifecycle::Create(*context.Resolve<IDisposer>()); })
         .AsTransient();
     container.BindInterfacesTo<events::SubContextFactory>().AsSingle();
 }

@@ -26,9 +26,13 @@ void TweenDisposable::OnKill(State& state) {
     state.group.Dispose();
 }
 
-bool TweenDisposable::TweenIsActive() const { return state_->tween && state_->tween->IsActive(); }
+bool TweenDisposable::TweenIsActive() const {
+    return state_->tween && state_->tween->IsActive();
+}
 
-void TweenDisposable::Add(platform::rx::DisposablePtr disposable) { state_->group.Add(std::move(disposable)); }
+void TweenDisposable::Add(platform::rx::DisposablePtr disposable) {
+    state_->group.Add(std::move(disposable));
+}
 
 void TweenDisposable::Dispose() {
     if (auto tween = state_->tween) {

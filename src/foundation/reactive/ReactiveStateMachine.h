@@ -1,13 +1,13 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "foundation/extensions/EnumHelper.h"
 #include "foundation/logging/ILogger.h"
@@ -37,8 +37,8 @@ class ReactiveStateMachine : public platform::rx::IDisposable {
 public:
     using TransitionList = std::vector<StateTransition<T>>;
 
-    ReactiveStateMachine(T defaultState, std::shared_ptr<TransitionList> transitions, bool throwOnBadTransitionAttempt,
-                         std::shared_ptr<logging::ILogger> logger)
+    ReactiveStateMachine(T defaultState, std::shared_ptr<TransitionList> transitions,
+                         bool throwOnBadTransitionAttempt, std::shared_ptr<logging::ILogger> logger)
         : transitions_(transitions ? std::move(transitions) : std::make_shared<TransitionList>()),
           throwOnBadTransitionAttempt_(throwOnBadTransitionAttempt),
           logger_(std::move(logger)),
@@ -63,9 +63,10 @@ public:
 
 private:
     bool IsAllowed(T current, T to) const {
-        return transitions_->empty() ||
-               std::any_of(transitions_->begin(), transitions_->end(),
-                           [&](const StateTransition<T>& transition) { return transition.Matches(current, to); });
+        return transitions_->empty() || std::any_of(transitions_->begin(), transitions_->end(),
+                                                    [&](const StateTransition<T>& transition) {
+                                                        return transition.Matches(current, to);
+                                                    });
     }
 
     static std::string TypeShortName() {

@@ -38,7 +38,9 @@ void SyncedCountdownTimer::SetRefreshInterval(Duration interval) {
     refreshInterval_ = interval;
 }
 
-void SyncedCountdownTimer::StartFromNow(TimePoint endTimestamp) { Start(Now(), endTimestamp); }
+void SyncedCountdownTimer::StartFromNow(TimePoint endTimestamp) {
+    Start(Now(), endTimestamp);
+}
 
 void SyncedCountdownTimer::StartFromNow(std::int64_t endInSecondsFromNow) {
     const TimePoint now = Now();
@@ -60,7 +62,8 @@ void SyncedCountdownTimer::Start(TimePoint startTimestamp, TimePoint endTimestam
     if (generation != generation_ || isExpired_.Value()) {
         return;  // expired at once, or restarted by a subscriber
     }
-    auto refreshes = rx::Merge(rx::Interval(refreshInterval_, scheduler_).AsUnit(), dispatcher_->OnPauseLeave());
+    auto refreshes =
+        rx::Merge(rx::Interval(refreshInterval_, scheduler_).AsUnit(), dispatcher_->OnPauseLeave());
     countdown_->Set(refreshes.Subscribe(
         [this, generation, endTimestamp] { OnRemaining(generation, endTimestamp - Now()); }));
 }

@@ -39,7 +39,9 @@ public:
     Duration RefreshInterval() const override { return refreshInterval_; }
     // Throws ArgumentOutOfRangeError for an interval not above 0.
     void SetRefreshInterval(Duration interval) override;
-    const platform::rx::IReadOnlyReactiveProperty<std::int64_t>& SecondsLeft() const override { return secondsLeft_; }
+    const platform::rx::IReadOnlyReactiveProperty<std::int64_t>& SecondsLeft() const override {
+        return secondsLeft_;
+    }
     const platform::rx::IReadOnlyReactiveProperty<bool>& IsExpired() const override { return isExpired_; }
 
     void StartFromNow(TimePoint endTimestamp) override;
@@ -61,7 +63,8 @@ private:
     Duration refreshInterval_ = DefaultRefreshInterval;
     platform::rx::ReactiveProperty<std::int64_t> secondsLeft_{0};
     platform::rx::ReactiveProperty<bool> isExpired_{false};
-    std::shared_ptr<platform::rx::SerialDisposable> countdown_ = std::make_shared<platform::rx::SerialDisposable>();
+    std::shared_ptr<platform::rx::SerialDisposable> countdown_ =
+        std::make_shared<platform::rx::SerialDisposable>();
     platform::rx::CompositeDisposable disposer_;
     std::uint64_t generation_ = 0;
 };

@@ -19,14 +19,15 @@
 namespace corvalla::foundation::lifetime {
 namespace {
 
-using ::testing::ElementsAre;
 using platform::rx::Disposable;
 using platform::rx::DisposablePtr;
+using ::testing::ElementsAre;
 
 class TweenDisposableTest : public ::testing::Test {
 protected:
     std::shared_ptr<platform::tween::ValueTween<float>> Tween(float duration = 1.0f) {
-        auto tween = runner.To<float>([this] { return value; }, [this](float v) { value = v; }, 10.0f, duration);
+        auto tween =
+            runner.To<float>([this] { return value; }, [this](float v) { value = v; }, 10.0f, duration);
         tween->SetEase(platform::tween::Ease::Linear);
         return tween;
     }
@@ -112,7 +113,8 @@ TEST_F(TweenDisposableTest, BindDisposersGivesAContextItsBagLifecyclesAndSubCont
     context->End();
     // The lifecycle joined the bag when it was made, before the bag item.
     EXPECT_THAT(log, ElementsAre("lifecycle item", "bag item"));
-    std::dynamic_pointer_cast<IDisposer>(second)->Add(Item("after the end"));  // the lifecycle closed with the bag
+    std::dynamic_pointer_cast<IDisposer>(second)->Add(
+        Item("after the end"));  // the lifecycle closed with the bag
     EXPECT_THAT(log, ElementsAre("lifecycle item", "bag item", "after the end"));
 }
 
