@@ -33,6 +33,10 @@ template <class U>
 U ObservableValueOf(const Observable<U>*);
 }  // namespace detail
 
+// An element handler: takes the element, or nothing.
+template <class F, class T>
+concept OnNextHandler = std::invocable<F&, const T&> || std::invocable<F&>;
+
 // True for Observable<U> and for everything derived from it (subjects, properties).
 template <class X>
 concept ObservableType = requires(const std::decay_t<X>* x) { detail::ObservableValueOf(x); };
@@ -81,20 +85,22 @@ public:
         return source_->Subscribe(observer);
     }
     template <class OnNextFn>
+        requires OnNextHandler<OnNextFn, T>
     DisposablePtr Subscribe(OnNextFn onNext) const {
         return Subscribe(MakeObserver<T>(std::move(onNext)));
     }
     template <class OnNextFn, class OnErrorFn>
-        requires std::invocable<OnErrorFn&, std::exception_ptr>
+        requires OnNextHandler<OnNextFn, T> && std::invocable<OnErrorFn&, std::exception_ptr>
     DisposablePtr Subscribe(OnNextFn onNext, OnErrorFn onError) const {
         return Subscribe(MakeObserver<T>(std::move(onNext), std::move(onError)));
     }
     template <class OnNextFn, class OnCompletedFn>
-        requires std::invocable<OnCompletedFn&>
+        requires OnNextHandler<OnNextFn, T> && std::invocable<OnCompletedFn&>
     DisposablePtr Subscribe(OnNextFn onNext, OnCompletedFn onCompleted) const {
         return Subscribe(MakeObserver<T>(std::move(onNext), RethrowError{}, std::move(onCompleted)));
     }
     template <class OnNextFn, class OnErrorFn, class OnCompletedFn>
+        requires OnNextHandler<OnNextFn, T>
     DisposablePtr Subscribe(OnNextFn onNext, OnErrorFn onError, OnCompletedFn onCompleted) const {
         return Subscribe(MakeObserver<T>(std::move(onNext), std::move(onError), std::move(onCompleted)));
     }

@@ -27,6 +27,7 @@ public:
     explicit ReactiveCollection(std::vector<T> items) : ReactiveCollection() { state_->items = std::move(items); }
     ReactiveCollection(const ReactiveCollection&) = delete;
     ReactiveCollection& operator=(const ReactiveCollection&) = delete;
+    ReactiveCollection(ReactiveCollection&&) noexcept = default;
 
     const std::vector<T>& Items() const override { return state_->items; }
     const T& At(std::size_t index) const override {

@@ -29,6 +29,7 @@ public:
     ReactiveDictionary() : state_(std::make_shared<State>()) {}
     ReactiveDictionary(const ReactiveDictionary&) = delete;
     ReactiveDictionary& operator=(const ReactiveDictionary&) = delete;
+    ReactiveDictionary(ReactiveDictionary&&) noexcept = default;
 
     const Entries& Items() const override { return state_->entries; }
     bool ContainsKey(const K& key) const override { return state_->index.contains(key); }
