@@ -94,7 +94,8 @@ public:
         record->cash = data.at("Cash").get<double>();
         record->name = data.at("Name").get<std::string>();
         for (const Json& item : data.at("Items")) {
-            if (!item.is_number_integer() || (item.is_number_unsigned() && item.get<std::uint64_t>() > INT64_MAX)) {
+            if (!item.is_number_integer() ||
+                (item.is_number_unsigned() && item.get<std::uint64_t>() > INT64_MAX)) {
                 throw std::invalid_argument("An item must be a whole number.");
             }
             record->items.push_back(item.get<std::int64_t>());
