@@ -12,7 +12,9 @@ namespace corvalla::shell::savegame {
 struct AllRoomsSavegame {
     std::vector<RoomSavegame> AllRooms;
 
-    static constexpr auto Fields() { return std::tuple{json::Field("AllRooms", &AllRoomsSavegame::AllRooms)}; }
+    static constexpr auto Fields() {
+        return std::tuple{json::Field("AllRooms", &AllRoomsSavegame::AllRooms)};
+    }
 
     bool operator==(const AllRoomsSavegame&) const = default;
 };

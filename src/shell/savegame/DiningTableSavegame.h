@@ -16,10 +16,10 @@ struct DiningTableSavegame {
     std::vector<UpgradeableComponentSavegame> AllUpgradeableComponentSavegames;
 
     static constexpr auto Fields() {
-        return std::tuple{
-            json::Field("DiningTableType", &DiningTableSavegame::DiningTableType),
-            json::Field("IsUnlocked", &DiningTableSavegame::IsUnlocked),
-            json::Field("AllUpgradeableComponentSavegames", &DiningTableSavegame::AllUpgradeableComponentSavegames)};
+        return std::tuple{json::Field("DiningTableType", &DiningTableSavegame::DiningTableType),
+                          json::Field("IsUnlocked", &DiningTableSavegame::IsUnlocked),
+                          json::Field("AllUpgradeableComponentSavegames",
+                                      &DiningTableSavegame::AllUpgradeableComponentSavegames)};
     }
 
     bool operator==(const DiningTableSavegame&) const = default;

@@ -11,7 +11,9 @@ namespace corvalla::shell::savegame {
 struct IdleSavegame {
     std::int64_t OfflineSeconds = 0;
 
-    static constexpr auto Fields() { return std::tuple{json::Field("OfflineSeconds", &IdleSavegame::OfflineSeconds)}; }
+    static constexpr auto Fields() {
+        return std::tuple{json::Field("OfflineSeconds", &IdleSavegame::OfflineSeconds)};
+    }
 
     bool operator==(const IdleSavegame&) const = default;
 };

@@ -17,7 +17,8 @@ struct RoomSavegame {
 
     static constexpr auto Fields() {
         return std::tuple{
-            json::Field("AreaType", &RoomSavegame::AreaType), json::Field("IsUnlocked", &RoomSavegame::IsUnlocked),
+            json::Field("AreaType", &RoomSavegame::AreaType),
+            json::Field("IsUnlocked", &RoomSavegame::IsUnlocked),
             json::Field("AllUpgradeableComponentSavegames", &RoomSavegame::AllUpgradeableComponentSavegames)};
     }
 

@@ -35,18 +35,19 @@ struct SavegameData {
     savegame::AdCampaignSavegame AdCampaignSavegame;
 
     static constexpr auto Fields() {
-        return std::tuple{json::Field("TutorialCollectionSavegame", &SavegameData::TutorialCollectionSavegame),
-                          json::Field("CashSavegame", &SavegameData::CashSavegame),
-                          json::Field("ApplicationTimeSavegame", &SavegameData::ApplicationTimeSavegame),
-                          json::Field("SessionSavegame", &SavegameData::SessionSavegame),
-                          json::Field("IdleSavegame", &SavegameData::IdleSavegame),
-                          json::Field("GameTimeSavegame", &SavegameData::GameTimeSavegame),
-                          json::Field("StarsSavegame", &SavegameData::StarsSavegame),
-                          json::Field("AllAreaStaffSavegame", &SavegameData::AllAreaStaffSavegame),
-                          json::Field("AllDiningTablesSavegame", &SavegameData::AllDiningTablesSavegame),
-                          json::Field("AllRoomsSavegame", &SavegameData::AllRoomsSavegame),
-                          json::Field("RateUsSavegame", &SavegameData::RateUsSavegame),
-                          json::Field("AdCampaignSavegame", &SavegameData::AdCampaignSavegame)};
+        return std::tuple{
+            json::Field("TutorialCollectionSavegame", &SavegameData::TutorialCollectionSavegame),
+            json::Field("CashSavegame", &SavegameData::CashSavegame),
+            json::Field("ApplicationTimeSavegame", &SavegameData::ApplicationTimeSavegame),
+            json::Field("SessionSavegame", &SavegameData::SessionSavegame),
+            json::Field("IdleSavegame", &SavegameData::IdleSavegame),
+            json::Field("GameTimeSavegame", &SavegameData::GameTimeSavegame),
+            json::Field("StarsSavegame", &SavegameData::StarsSavegame),
+            json::Field("AllAreaStaffSavegame", &SavegameData::AllAreaStaffSavegame),
+            json::Field("AllDiningTablesSavegame", &SavegameData::AllDiningTablesSavegame),
+            json::Field("AllRoomsSavegame", &SavegameData::AllRoomsSavegame),
+            json::Field("RateUsSavegame", &SavegameData::RateUsSavegame),
+            json::Field("AdCampaignSavegame", &SavegameData::AdCampaignSavegame)};
     }
 
     bool operator==(const SavegameData&) const = default;

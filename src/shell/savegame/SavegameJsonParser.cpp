@@ -20,7 +20,8 @@ SavegameJsonParser::SavegameJsonParser(
     const std::shared_ptr<json::IJsonSerializerSettingsProvider>& settingsProvider)
     : serializer_(SettingsOf(settingsProvider)) {}
 
-SavegameJsonParser::Json SavegameJsonParser::Serialize(const foundation::savegame::ISavegame& savegame) const {
+SavegameJsonParser::Json SavegameJsonParser::Serialize(
+    const foundation::savegame::ISavegame& savegame) const {
     return serializer_.Serialize(dynamic_cast<const Savegame&>(savegame));
 }
 

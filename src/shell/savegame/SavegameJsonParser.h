@@ -20,10 +20,12 @@ class SavegameJsonParser final : public foundation::savegame::ISavegameJsonParse
 public:
     using Interfaces = platform::di::Interfaces<foundation::savegame::ISavegameJsonParser>;
     using Dependencies = platform::di::Deps<json::IJsonSerializerSettingsProvider>;
-    explicit SavegameJsonParser(const std::shared_ptr<json::IJsonSerializerSettingsProvider>& settingsProvider);
+    explicit SavegameJsonParser(
+        const std::shared_ptr<json::IJsonSerializerSettingsProvider>& settingsProvider);
 
     Json Serialize(const foundation::savegame::ISavegame& savegame) const override;
-    std::shared_ptr<foundation::savegame::ISavegame> Deserialize(const std::string& jsonString) const override;
+    std::shared_ptr<foundation::savegame::ISavegame> Deserialize(
+        const std::string& jsonString) const override;
 
 private:
     json::SavegameJsonSerializer serializer_;

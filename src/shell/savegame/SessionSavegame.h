@@ -17,12 +17,13 @@ struct SessionSavegame {
     int UniqueDaysPlayed = 0;
 
     static constexpr auto Fields() {
-        return std::tuple{json::Field("SessionStartTimestampTicks", &SessionSavegame::SessionStartTimestampTicks),
-                          json::Field("SessionEndTimestampTicks", &SessionSavegame::SessionEndTimestampTicks),
-                          json::Field("OverallPlayTimeTicks", &SessionSavegame::OverallPlayTimeTicks),
-                          json::Field("SessionTimeCountedTicks", &SessionSavegame::SessionTimeCountedTicks),
-                          json::Field("LastSessionTimeTicks", &SessionSavegame::LastSessionTimeTicks),
-                          json::Field("UniqueDaysPlayed", &SessionSavegame::UniqueDaysPlayed)};
+        return std::tuple{
+            json::Field("SessionStartTimestampTicks", &SessionSavegame::SessionStartTimestampTicks),
+            json::Field("SessionEndTimestampTicks", &SessionSavegame::SessionEndTimestampTicks),
+            json::Field("OverallPlayTimeTicks", &SessionSavegame::OverallPlayTimeTicks),
+            json::Field("SessionTimeCountedTicks", &SessionSavegame::SessionTimeCountedTicks),
+            json::Field("LastSessionTimeTicks", &SessionSavegame::LastSessionTimeTicks),
+            json::Field("UniqueDaysPlayed", &SessionSavegame::UniqueDaysPlayed)};
     }
 
     bool operator==(const SessionSavegame&) const = default;

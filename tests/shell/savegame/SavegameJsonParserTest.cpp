@@ -19,8 +19,8 @@ using world::AreaType;
 using world::dining_room::TableType;
 
 SavegameJsonParser ReleaseParser() {
-    return SavegameJsonParser(
-        std::make_shared<json::JsonSerializerSettingsProvider>(std::make_shared<json::JsonConvertersProvider>()));
+    return SavegameJsonParser(std::make_shared<json::JsonSerializerSettingsProvider>(
+        std::make_shared<json::JsonConvertersProvider>()));
 }
 
 SavegameJsonParser DebugParser() {
@@ -31,7 +31,8 @@ SavegameJsonParser DebugParser() {
 // Every field away from its default, so a field that is dropped or mixed up shows.
 Savegame Sample() {
     SavegameData data;
-    data.TutorialCollectionSavegame.TutorialSavegames = {{TutorialType::StartGameTutorial, TutorialState::Running, 17}};
+    data.TutorialCollectionSavegame.TutorialSavegames = {
+        {TutorialType::StartGameTutorial, TutorialState::Running, 17}};
     data.CashSavegame.Cash = 1234.5;
     data.ApplicationTimeSavegame.LastSavedTimeStamp.SetSerialized(638'452'372'291'230'000);
     data.SessionSavegame = {11, 12, 13, 14, 15, 2};
@@ -39,10 +40,13 @@ Savegame Sample() {
     data.GameTimeSavegame = {324'000'000'000, 4'000'000'000U};
     data.StarsSavegame.GainedExperience = 42;
     data.AllAreaStaffSavegame.AllAreaStaffSavegames = {{StaffType::Waiter, 2}, {StaffType::Host, 1}};
-    data.AllDiningTablesSavegame.AllDiningTables = {{TableType::Small, true, {{1, 2}}}, {TableType::Big, false, {}}};
-    data.AllRoomsSavegame.AllRooms = {{AreaType::Kitchen, true, {{1, 1}, {2, 0}}}, {AreaType::Office, false, {}}};
+    data.AllDiningTablesSavegame.AllDiningTables = {{TableType::Small, true, {{1, 2}}},
+                                                    {TableType::Big, false, {}}};
+    data.AllRoomsSavegame.AllRooms = {{AreaType::Kitchen, true, {{1, 1}, {2, 0}}},
+                                      {AreaType::Office, false, {}}};
     data.RateUsSavegame.HasSeenRateUsPanel = true;
-    data.AdCampaignSavegame.StartsAt = platform::time::DateTime(2025, 1, 2, 12, 0, 0, platform::time::DateTimeKind::Utc);
+    data.AdCampaignSavegame.StartsAt =
+        platform::time::DateTime(2025, 1, 2, 12, 0, 0, platform::time::DateTimeKind::Utc);
     data.AdCampaignSavegame.EndsAt = data.AdCampaignSavegame.StartsAt.AddMinutes(30);
     return Savegame("0f8fad5b-d9cb-469f-a165-70867728950e", 1, data);
 }
@@ -104,7 +108,8 @@ TEST(SavegameJsonParserTest, NewRecordsHoldTheirDefaults) {
                                  R"({"TutorialSavegames":[]},"CashSavegame":{"Cash":0.0},)"
                                  R"("ApplicationTimeSavegame":{"LastSavedTimeStamp":{"Serialized":0}})"))
         << file;
-    EXPECT_TRUE(file.ends_with(R"("StartsAt":"0001-01-01T00:00:00Z","EndsAt":"0001-01-01T00:00:00Z"}}})")) << file;
+    EXPECT_TRUE(file.ends_with(R"("StartsAt":"0001-01-01T00:00:00Z","EndsAt":"0001-01-01T00:00:00Z"}}})"))
+        << file;
 }
 
 }  // namespace

@@ -23,7 +23,9 @@ struct Inner {
     int A = 7;
     std::vector<int> Items{1};
 
-    static constexpr auto Fields() { return std::tuple{Field("A", &Inner::A), Field("Items", &Inner::Items)}; }
+    static constexpr auto Fields() {
+        return std::tuple{Field("A", &Inner::A), Field("Items", &Inner::Items)};
+    }
 };
 
 // A record with every kind of field whose handling differs between the settings.
@@ -35,8 +37,9 @@ struct Probe {
     Vector2Int Cell{4, 5};
 
     static constexpr auto Fields() {
-        return std::tuple{Field("Name", &Probe::Name), Field("Count", &Probe::Count), Field("Nested", &Probe::Nested),
-                          Field("List", &Probe::List), Field("Cell", &Probe::Cell)};
+        return std::tuple{Field("Name", &Probe::Name), Field("Count", &Probe::Count),
+                          Field("Nested", &Probe::Nested), Field("List", &Probe::List),
+                          Field("Cell", &Probe::Cell)};
     }
 };
 
@@ -75,8 +78,9 @@ TEST(SavegameJsonSerializerTest, ReleaseAndDebugSettingsTable) {
              EXPECT_EQ(release.Name, "kept");
              EXPECT_EQ(debug.Name, std::nullopt);
          }},
-        {"null over a field that cannot be none is skipped in release, an error in debug", R"({"Count":null})",
-         true, false, [](const Probe& release, const Probe&) { EXPECT_EQ(release.Count, 3); }},
+        {"null over a field that cannot be none is skipped in release, an error in debug",
+         R"({"Count":null})", true, false,
+         [](const Probe& release, const Probe&) { EXPECT_EQ(release.Count, 3); }},
         {"null integer vector reads as (0, 0) in debug", R"({"Cell":null})", true, true,
          [](const Probe& release, const Probe& debug) {
              EXPECT_EQ(release.Cell, (Vector2Int{4, 5}));
@@ -85,8 +89,8 @@ TEST(SavegameJsonSerializerTest, ReleaseAndDebugSettingsTable) {
         {"unknown member", R"({"Count":1,"Extra":2})", true, false,
          [](const Probe& release, const Probe&) { EXPECT_EQ(release.Count, 1); }},
         {"unknown member in a nested record", R"({"Nested":{"B":1}})", true, false, nullptr},
-        {"lists are replaced in release, appended to in debug", R"({"List":[2],"Nested":{"Items":[5]}})", true,
-         true,
+        {"lists are replaced in release, appended to in debug", R"({"List":[2],"Nested":{"Items":[5]}})",
+         true, true,
          [](const Probe& release, const Probe& debug) {
              EXPECT_EQ(release.List, (std::vector<int>{2}));
              EXPECT_EQ(debug.List, (std::vector<int>{1, 2}));
@@ -136,7 +140,8 @@ struct Numbers {
 
     static constexpr auto Fields() {
         return std::tuple{Field("Int", &Numbers::Int), Field("Unsigned", &Numbers::Unsigned),
-                          Field("Long", &Numbers::Long), Field("Real", &Numbers::Real), Field("Flag", &Numbers::Flag)};
+                          Field("Long", &Numbers::Long), Field("Real", &Numbers::Real),
+                          Field("Flag", &Numbers::Flag)};
     }
 };
 
@@ -182,7 +187,8 @@ TEST(SavegameJsonSerializerTest, NonFiniteNumbersAreNeverWritten) {
         (void)Release().Serialize(Holder{});
         ADD_FAILURE() << "written";
     } catch (const SavegameJsonError& error) {
-        EXPECT_EQ(std::string(error.what()), "Points[1]: refusing to write the non-finite vector component \"y\"");
+        EXPECT_EQ(std::string(error.what()),
+                  "Points[1]: refusing to write the non-finite vector component \"y\"");
     }
 }
 
@@ -193,8 +199,8 @@ struct Vectors {
     platform::time::DateTime When;
 
     static constexpr auto Fields() {
-        return std::tuple{Field("Cell", &Vectors::Cell), Field("Flat", &Vectors::Flat), Field("Point", &Vectors::Point),
-                          Field("When", &Vectors::When)};
+        return std::tuple{Field("Cell", &Vectors::Cell), Field("Flat", &Vectors::Flat),
+                          Field("Point", &Vectors::Point), Field("When", &Vectors::When)};
     }
 };
 

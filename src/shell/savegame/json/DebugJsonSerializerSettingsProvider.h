@@ -14,7 +14,8 @@ class DebugJsonSerializerSettingsProvider final : public IJsonSerializerSettings
 public:
     using Interfaces = platform::di::Interfaces<IJsonSerializerSettingsProvider>;
     using Dependencies = platform::di::Deps<IJsonConvertersProvider>;
-    explicit DebugJsonSerializerSettingsProvider(const std::shared_ptr<IJsonConvertersProvider>& convertersProvider);
+    explicit DebugJsonSerializerSettingsProvider(
+        const std::shared_ptr<IJsonConvertersProvider>& convertersProvider);
 
     const JsonSerializerSettings& GetSettings() const override { return settings_; }
 

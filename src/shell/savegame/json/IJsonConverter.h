@@ -27,7 +27,9 @@ template <typename T>
 class JsonConverter : public IJsonConverter {
 public:
     bool CanConvert(std::type_index type) const final { return type == std::type_index(typeid(T)); }
-    Json Write(std::type_index, const void* value) const final { return WriteValue(*static_cast<const T*>(value)); }
+    Json Write(std::type_index, const void* value) const final {
+        return WriteValue(*static_cast<const T*>(value));
+    }
     void Read(std::type_index, const Json& json, void* value) const final {
         *static_cast<T*>(value) = ReadValue(json);
     }

@@ -15,7 +15,9 @@ public:
     using Dependencies = platform::di::Deps<>;
     JsonConvertersProvider();
 
-    const std::vector<std::shared_ptr<const IJsonConverter>>& GetConverters() const override { return converters_; }
+    const std::vector<std::shared_ptr<const IJsonConverter>>& GetConverters() const override {
+        return converters_;
+    }
 
 private:
     std::vector<std::shared_ptr<const IJsonConverter>> converters_;

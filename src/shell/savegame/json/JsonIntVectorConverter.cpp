@@ -14,12 +14,14 @@ int ReadComponent(const Json& json, const char* name) {
         throw SavegameJsonError(std::string("an integer vector needs its member \"") + name + "\"");
     }
     if (!member->is_number_integer()) {
-        throw SavegameJsonError(std::string("member \"") + name + "\" of an integer vector must be an integer");
+        throw SavegameJsonError(std::string("member \"") + name +
+                                "\" of an integer vector must be an integer");
     }
-    const bool fits = member->is_number_unsigned()
-                          ? member->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
-                          : member->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                                member->get<std::int64_t>() <= std::numeric_limits<int>::max();
+    const bool fits =
+        member->is_number_unsigned()
+            ? member->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+            : member->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                  member->get<std::int64_t>() <= std::numeric_limits<int>::max();
     if (!fits) {
         throw SavegameJsonError(std::string("member \"") + name + "\" of an integer vector is out of range");
     }

@@ -14,7 +14,8 @@ class JsonSerializerSettingsProvider final : public IJsonSerializerSettingsProvi
 public:
     using Interfaces = platform::di::Interfaces<IJsonSerializerSettingsProvider>;
     using Dependencies = platform::di::Deps<IJsonConvertersProvider>;
-    explicit JsonSerializerSettingsProvider(const std::shared_ptr<IJsonConvertersProvider>& convertersProvider);
+    explicit JsonSerializerSettingsProvider(
+        const std::shared_ptr<IJsonConvertersProvider>& convertersProvider);
 
     const JsonSerializerSettings& GetSettings() const override { return settings_; }
 

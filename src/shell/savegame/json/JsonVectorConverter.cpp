@@ -16,7 +16,8 @@ const std::type_index Vector3Type(typeid(Vector3));
 
 void WriteComponent(Json& json, const char* name, float value) {
     if (!std::isfinite(value)) {
-        throw SavegameJsonError(std::string("refusing to write the non-finite vector component \"") + name + "\"");
+        throw SavegameJsonError(std::string("refusing to write the non-finite vector component \"") + name +
+                                "\"");
     }
     json[name] = value;
 }

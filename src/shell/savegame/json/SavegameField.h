@@ -29,6 +29,8 @@ constexpr SavegameField<TRecord, TValue> Field(std::string_view name, TValue TRe
 
 // A type the serializer writes as a JSON object of its fields.
 template <typename T>
-concept SavegameRecord = requires { std::tuple_size<decltype(T::Fields())>::value; };
+concept SavegameRecord = requires {
+    std::tuple_size<decltype(T::Fields())>::value;
+};
 
 }  // namespace corvalla::shell::savegame::json

@@ -139,9 +139,7 @@ private:
     Json WriteRecord(const T& record, const std::string& path) const {
         Json object = Json::object();
         std::apply(
-            [&](const auto&... field) {
-                (WriteField(object, field.Name, record.*field.Member, path), ...);
-            },
+            [&](const auto&... field) { (WriteField(object, field.Name, record.*field.Member, path), ...); },
             T::Fields());
         return object;
     }
@@ -219,12 +217,14 @@ private:
         if (settings_.UnknownMembers == UnknownMemberHandling::Error) {
             for (const auto& member : json.items()) {
                 if (!HasField<T>(member.key())) {
-                    detail::Fail(detail::MemberPath(path, member.key()), "no field of the record has this name");
+                    detail::Fail(detail::MemberPath(path, member.key()),
+                                 "no field of the record has this name");
                 }
             }
         }
-        std::apply([&](const auto&... field) { (ReadField(json, field.Name, record.*field.Member, path), ...); },
-                   T::Fields());
+        std::apply(
+            [&](const auto&... field) { (ReadField(json, field.Name, record.*field.Member, path), ...); },
+            T::Fields());
     }
 
     template <typename V>
@@ -292,7 +292,8 @@ private:
         if (settings_.UnknownMembers == UnknownMemberHandling::Error) {
             for (const auto& member : json.items()) {
                 if (member.key() != "Serialized") {
-                    detail::Fail(detail::MemberPath(path, member.key()), "a timestamp has only \"Serialized\"");
+                    detail::Fail(detail::MemberPath(path, member.key()),
+                                 "a timestamp has only \"Serialized\"");
                 }
             }
         }
@@ -334,8 +335,9 @@ private:
     template <typename I>
     static I ReadInteger(const Json& json, const std::string& path) {
         if (!json.is_number_integer()) {
-            detail::Fail(path, std::string("expected a whole number, got ") +
-                                   (json.is_number() ? std::string("a fraction") : std::string(json.type_name())));
+            detail::Fail(path,
+                         std::string("expected a whole number, got ") +
+                             (json.is_number() ? std::string("a fraction") : std::string(json.type_name())));
         }
         bool fits = false;
         if (json.is_number_unsigned()) {

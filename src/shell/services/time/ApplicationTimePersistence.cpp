@@ -12,7 +12,8 @@ using platform::time::DateTime;
 ApplicationTimePersistence::ApplicationTimePersistence(
     std::shared_ptr<savegame::ApplicationTimeSavegame> record,
     std::shared_ptr<foundation::savegame::ISavegameScheduler> savegameScheduler,
-    std::shared_ptr<platform::rx::IScheduler> scheduler, std::shared_ptr<foundation::lifetime::IDisposer> disposer)
+    std::shared_ptr<platform::rx::IScheduler> scheduler,
+    std::shared_ptr<foundation::lifetime::IDisposer> disposer)
     : record_(std::move(record)),
       savegameScheduler_(std::move(savegameScheduler)),
       scheduler_(std::move(scheduler)),

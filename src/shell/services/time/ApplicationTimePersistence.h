@@ -15,7 +15,8 @@ namespace corvalla::shell::services::time {
 // Stamps the current UTC time into the savegame's ApplicationTimeSavegame just before every full
 // save (pause, quit, replacement); the periodic saves leave the stamp alone. The record is held
 // by an aliasing pointer into the loaded savegame.
-class ApplicationTimePersistence final : public IApplicationTimePersistence, public platform::di::IInitializable {
+class ApplicationTimePersistence final : public IApplicationTimePersistence,
+                                         public platform::di::IInitializable {
 public:
     using Interfaces = platform::di::Interfaces<IApplicationTimePersistence>;
     using Dependencies =

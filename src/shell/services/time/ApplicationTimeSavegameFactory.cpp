@@ -6,7 +6,8 @@
 
 namespace corvalla::shell::services::time {
 
-ApplicationTimeSavegameFactory::ApplicationTimeSavegameFactory(std::shared_ptr<platform::rx::IScheduler> scheduler)
+ApplicationTimeSavegameFactory::ApplicationTimeSavegameFactory(
+    std::shared_ptr<platform::rx::IScheduler> scheduler)
     : scheduler_(std::move(scheduler)) {
     if (!scheduler_) {
         throw platform::core::ArgumentNullError("scheduler");

@@ -28,7 +28,8 @@ public:
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
     OfflineTimer(std::shared_ptr<IApplicationTimePersistence> applicationTimePersistence,
                  std::shared_ptr<foundation::events::IDispatcher> dispatcher,
-                 std::shared_ptr<ITimeService> timeService, std::shared_ptr<foundation::logging::ILogger> logger);
+                 std::shared_ptr<ITimeService> timeService,
+                 std::shared_ptr<foundation::logging::ILogger> logger);
     ~OfflineTimer() override;
 
     void Initialize() override;

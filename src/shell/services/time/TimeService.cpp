@@ -31,7 +31,8 @@ DateTime TimeService::ClientNow() const {
 }
 
 std::int64_t TimeService::GetSecondsUntilNow(DateTime fromTimestamp) const {
-    const DateTime from = fromTimestamp.Kind() == DateTimeKind::Local ? fromTimestamp.ToUniversalTime() : fromTimestamp;
+    const DateTime from =
+        fromTimestamp.Kind() == DateTimeKind::Local ? fromTimestamp.ToUniversalTime() : fromTimestamp;
     // Whole seconds, truncated toward zero: less than a second ahead still counts as 0.
     const std::int64_t seconds = (UtcNow() - from).Ticks() / platform::time::TimeSpan::TicksPerSecond;
     if (seconds < 0) {

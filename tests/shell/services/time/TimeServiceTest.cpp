@@ -39,8 +39,8 @@ TEST_F(TimeFixture, SecondsUntilNowAreWholeAndNeverNegative) {
         bool logged;
     };
     const std::vector<Case> cases = {
-        {90.9, 90, false}, {0.0, 0, false}, {0.999, 0, false}, {-0.4, 0, false}, {-5.0, 0, true},
-        {86'400.0 * 400, 86'400LL * 400, false},
+        {90.9, 90, false}, {0.0, 0, false}, {0.999, 0, false},
+        {-0.4, 0, false},  {-5.0, 0, true}, {86'400.0 * 400, 86'400LL * 400, false},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.secondsAgo);
@@ -80,8 +80,8 @@ TEST_F(TimeFixture, TheStampMovesOnlyAtTheBeforeSavingSignal) {
     EXPECT_EQ(record->LastSavedTimeStamp.Time(), Noon);
 
     auto savegameScheduler = std::make_shared<FakeSavegameScheduler>();
-    auto bag = std::make_shared<foundation::lifetime::Disposer>(nullptr, foundation::lifetime::DisposerType::Savegame,
-                                                                "");
+    auto bag = std::make_shared<foundation::lifetime::Disposer>(
+        nullptr, foundation::lifetime::DisposerType::Savegame, "");
     ApplicationTimePersistence persistence(record, savegameScheduler, scheduler, bag);
     scheduler->AdvanceWallClock(std::chrono::minutes(5));
     EXPECT_EQ(persistence.LastSavedTimeStamp(), Noon);  // not before the start hook
@@ -105,11 +105,13 @@ public:
 struct OfflineTimerFixture : TimeFixture {
     std::shared_ptr<FixedStamp> stamp = std::make_shared<FixedStamp>();
     std::shared_ptr<testing::FakeDispatcher> dispatcher = std::make_shared<testing::FakeDispatcher>();
-    std::shared_ptr<OfflineTimer> timer = std::make_shared<OfflineTimer>(stamp, dispatcher, timeService, logger);
+    std::shared_ptr<OfflineTimer> timer =
+        std::make_shared<OfflineTimer>(stamp, dispatcher, timeService, logger);
     std::vector<std::int64_t> seen;
 
     void Listen() {
-        subscription = timer->OfflineSeconds().Subscribe([this](std::int64_t value) { seen.push_back(value); });
+        subscription =
+            timer->OfflineSeconds().Subscribe([this](std::int64_t value) { seen.push_back(value); });
     }
     platform::rx::DisposablePtr subscription;
 };
