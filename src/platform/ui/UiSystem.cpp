@@ -175,11 +175,27 @@ bool UiSystem::Wheel(core::Vector2 screenPosition, core::Vector2 delta) {
     return events_.Wheel(screenPosition, delta);
 }
 
+bool UiSystem::InsideCameraView(const Canvas& canvas, core::Vector2 screenPosition) const {
+    // A world canvas shows only through its camera's viewport, and takes no hits outside it.
+    const Canvas* root = canvas.IsRoot() ? &canvas : canvas.RootCanvas();
+    if (root == nullptr || root->RenderMode() != CanvasRenderMode::WorldSpace || !root->GetCamera()) {
+        return true;
+    }
+    render::PixelRect view = root->GetCamera()->Viewport();
+    float targetY = screenSize_.y - screenPosition.y;
+    return screenPosition.x >= static_cast<float>(view.x) && targetY >= static_cast<float>(view.y) &&
+           screenPosition.x < static_cast<float>(view.x + view.width) &&
+           targetY < static_cast<float>(view.y + view.height);
+}
+
 std::shared_ptr<UiElement> UiSystem::Raycast(core::Vector2 screenPosition) {
     auto passes = Passes();
     for (auto pass = passes.rbegin(); pass != passes.rend(); ++pass) {
         Canvas& canvas = *pass->canvas;
         if (!canvas.ActiveInHierarchy()) {
+            continue;
+        }
+        if (!InsideCameraView(canvas, screenPosition)) {
             continue;
         }
         auto canvasPoint = canvas.ScreenPointToCanvas(screenPosition);

@@ -81,6 +81,7 @@ private:
     void PushScreen(Canvas& canvas) const;
     void UpdateDragThreshold();
     void DrawPass(Canvas& canvas, render::Renderer& renderer);
+    bool InsideCameraView(const Canvas& canvas, core::Vector2 screenPosition) const;
 
     std::shared_ptr<render::text::TextRenderer> text_;
     std::vector<std::shared_ptr<Canvas>> canvases_;

@@ -242,5 +242,19 @@ TEST_F(UiDrawTest, WorldCanvasDrawsThroughItsCameraWhileScreenCanvasesKeepTheirS
     EXPECT_TRUE(ColorNear(At(frame, 12, 5), kBlack));
 }
 
+TEST_F(UiDrawTest, WorldCanvasIsCutAndHitOnlyInsideItsCamerasView) {
+    // The camera shows the left half of the frame, 10 pixels per unit, centred on x = 40.
+    auto camera = std::make_shared<render::Camera>(render::PixelRect{0, 0, 80, kHeight}, 6.0f);
+    auto world = ui_.CreateWorldCanvas("World", camera);
+    world->SetSizeDelta({200, 100});
+    world->SetWorldPosition({4.0f, 0.0f});  // x 3..5: pixels 70..90, half outside the view
+    auto image = AddImage(world, {0, 0, 200, 100}, kRed);
+    render::Image frame = Frame();
+    EXPECT_TRUE(ColorNear(At(frame, 75, 60), kRed));
+    EXPECT_TRUE(ColorNear(At(frame, 85, 60), kBlack));
+    EXPECT_EQ(ui_.Raycast({75, 60}), image);
+    EXPECT_EQ(ui_.Raycast({85, 60}), nullptr);
+}
+
 }  // namespace
 }  // namespace corvalla::platform::ui
