@@ -23,8 +23,11 @@ namespace corvalla::platform::ui {
 // layer converts SDL's points with Renderer::WindowToTarget and flips y by the target height.
 class UiSystem {
 public:
-    // Without a text renderer labels lay out but draw nothing.
+    // Without a text renderer labels lay out but draw nothing. The text renderer must draw to
+    // the renderer given to Draw.
     explicit UiSystem(std::shared_ptr<render::text::TextRenderer> textRenderer = nullptr);
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
 
     // --- Canvases.
     std::shared_ptr<Canvas> CreateScreenCanvas(std::string name, int sortOrder = 0);
