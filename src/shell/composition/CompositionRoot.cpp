@@ -24,7 +24,8 @@ using services::scenes::SceneIndex;
 CompositionRoot::Assets CompositionRoot::Assets::Load(const ProjectEnvironment& environment) {
     const auto& data = environment.dataDirectory;
     return Assets{std::make_shared<design::DesignTables>(design::DesignTables::Load(data / "design")),
-                  ConfigAssets::Load(data / "config"), ProjectTemplates::Default(), SceneData::Default(data)};
+                  ConfigAssets::Load(data / "config"), ProjectTemplates::Default(), SceneData::Default(data),
+                  {}};
 }
 
 CompositionRoot::CompositionRoot(ProjectEnvironment environment, Assets assets)
@@ -35,6 +36,11 @@ CompositionRoot::CompositionRoot(ProjectEnvironment environment, Assets assets)
     }
     if (!assets_.scenes.game) {
         throw platform::core::ArgumentNullError("scenes.game");
+    }
+    for (const auto& installer : assets_.projectDataAssets) {
+        if (!installer) {
+            throw platform::core::ArgumentNullError("projectDataAssets");
+        }
     }
 }
 
@@ -54,6 +60,9 @@ void CompositionRoot::Build() {
     project_->Install(config);
     project_->Install(dataAssets);
     project_->Install(templates);
+    for (const auto& installer : assets_.projectDataAssets) {
+        project_->Install(*installer);
+    }
     project_->Install(projectInstaller);
     project_->Start();
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/di/Context.h"
+#include "platform/di/Installer.h"
 #include "platform/engine/LoadedScene.h"
 #include "platform/rx/IDisposable.h"
 #include "shell/composition/ConfigAssets.h"
@@ -30,6 +32,9 @@ public:
         ConfigAssets config;
         ProjectTemplates templates;
         SceneData scenes;
+        // Further data-asset installers the project context lists, run after the three above and
+        // before ProjectInstaller.
+        std::vector<std::shared_ptr<platform::di::IInstaller>> projectDataAssets;
 
         // The shipped assets under environment.dataDirectory (design/, config/, world/). Throws
         // when a design table or configuration asset cannot be read: the game cannot run without.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -23,6 +25,8 @@ namespace corvalla::shell::views {
 // IViewPool over a view template, bound in a scope (TemplateInstallerExtensions::BindViewPool).
 // Its instances are made through the scope's container and kept under one object of the scope's
 // scene named after the view type followed by "Pool"; initialSize of them are made at once.
+// A spawn's bag returns that spawn only, and a view that never came from this pool is refused
+// with a log line rather than taken in.
 template <class TView>
 class ViewPool final : public IViewPool<TView> {
 public:
@@ -61,12 +65,16 @@ public:
         if (auto object = view->GetSceneObject()) {
             object->SetActive(true);
         }
+        // The bag returns this spawn only: a view returned early and spawned again for someone
+        // else stays with its new owner.
+        const std::uint64_t spawn = ++state_->spawns;
+        state_->currentSpawn[view.get()] = spawn;
         std::weak_ptr<State> weakState = state_;
         std::weak_ptr<TView> weakView = view;
-        foundation::lifetime::DisposerExtensionsUtil::OnDisposal(disposer, [weakState, weakView] {
+        foundation::lifetime::DisposerExtensionsUtil::OnDisposal(disposer, [weakState, weakView, spawn] {
             auto state = weakState.lock();
             auto spawned = weakView.lock();
-            if (state && spawned) {
+            if (state && spawned && state->currentSpawn[spawned.get()] == spawn) {
                 state->Despawn(spawned);
             }
         });
@@ -88,6 +96,8 @@ private:
         std::shared_ptr<platform::engine::SceneObject> group;
         std::vector<std::weak_ptr<TView>> members;  // every instance this pool made
         std::vector<std::shared_ptr<TView>> free;
+        std::map<const TView*, std::uint64_t> currentSpawn;  // the latest spawn of each instance
+        std::uint64_t spawns = 0;
 
         std::shared_ptr<TView> Make() {
             auto owner = context.lock();
