@@ -24,7 +24,9 @@ using services::scenes::SceneIndex;
 CompositionRoot::Assets CompositionRoot::Assets::Load(const ProjectEnvironment& environment) {
     const auto& data = environment.dataDirectory;
     return Assets{std::make_shared<design::DesignTables>(design::DesignTables::Load(data / "design")),
-                  ConfigAssets::Load(data / "config"), ProjectTemplates::Default(), SceneData::Default(data),
+                  ConfigAssets::Load(data / "config"),
+                  ProjectTemplates::Default(),
+                  SceneData::Default(data),
                   {}};
 }
 
@@ -107,7 +109,8 @@ void CompositionRoot::RegisterScenes() {
     auto& scenes = *environment_.engine->Scenes();
     scenes.Register(static_cast<int>(SceneIndex::Init),
                     {"Init", [this](engine::LoadedScene& scene) { BuildInitScene(scene); }});
-    scenes.Register(static_cast<int>(SceneIndex::LoadingScreen), {"LoadingScreen", [](engine::LoadedScene&) {}});
+    scenes.Register(static_cast<int>(SceneIndex::LoadingScreen),
+                    {"LoadingScreen", [](engine::LoadedScene&) {}});
     scenes.Register(static_cast<int>(SceneIndex::Savegame),
                     {"Savegame", [this](engine::LoadedScene& scene) { BuildSavegameScene(scene); }});
     scenes.Register(static_cast<int>(SceneIndex::Game),
@@ -138,7 +141,8 @@ void CompositionRoot::BuildSavegameScene(engine::LoadedScene& scene) {
 void CompositionRoot::BuildGameScene(engine::LoadedScene& scene) {
     auto savegameScene = environment_.engine->Scenes()->Find(static_cast<int>(SceneIndex::Savegame));
     if (!savegameScene || !savegameScene->Context()) {
-        throw platform::core::InvalidOperationError("The game scene needs the savegame scene, which is not loaded");
+        throw platform::core::InvalidOperationError(
+            "The game scene needs the savegame scene, which is not loaded");
     }
     auto context = SceneContext(savegameScene->Context(), scene);
     for (const auto& installer : assets_.scenes.game(scene)) {

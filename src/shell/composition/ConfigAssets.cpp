@@ -61,7 +61,8 @@ std::shared_ptr<services::sessions::SessionConfig> ReadSessionConfig(const std::
 ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
     ConfigAssets assets;
     std::vector<std::string> failures;
-    auto read = [&](const std::string& name, const std::function<void(const std::filesystem::path&)>& reader) {
+    auto read = [&](const std::string& name,
+                    const std::function<void(const std::filesystem::path&)>& reader) {
         const auto file = directory / (name + ".json");
         try {
             reader(file);

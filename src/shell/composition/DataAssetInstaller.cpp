@@ -7,7 +7,8 @@
 
 namespace corvalla::shell::composition {
 
-DataAssetInstaller::DataAssetInstaller(std::shared_ptr<design::DesignTables> tables) : tables_(std::move(tables)) {
+DataAssetInstaller::DataAssetInstaller(std::shared_ptr<design::DesignTables> tables)
+    : tables_(std::move(tables)) {
     if (!tables_) {
         throw platform::core::ArgumentNullError("tables");
     }

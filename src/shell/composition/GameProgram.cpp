@@ -44,8 +44,8 @@ ProjectEnvironment MakeEnvironment(const CommandLineOptions& options, const std:
                                    const std::shared_ptr<engine::Engine>& engine) {
     auto directories = std::make_shared<engine::AppDirectories>(
         engine::AppDirectories::Resolve(engine::Environment::Process(), options.dataDirectory));
-    auto preferences =
-        std::make_shared<engine::PreferenceStore>(directories->PreferencesFile(), std::make_shared<EngineLogForward>(engine));
+    auto preferences = std::make_shared<engine::PreferenceStore>(directories->PreferencesFile(),
+                                                                 std::make_shared<EngineLogForward>(engine));
     ProjectEnvironment environment;
     environment.engine = engine;
     environment.directories = std::move(directories);

@@ -14,8 +14,9 @@ namespace corvalla::shell::composition {
 //   1 TutorialCollectionPersistence   2 factory of TutorialPersistence   3 CashPersistence
 //   4 ApplicationTimePersistence      5 IdleSavegamePersistence          6 GameTimePersistence
 //   7 StarsPersistence                8 AllAreaStaffPersistence          9 factory of DiningTablePersistence
-//  10 AllDiningTablesPersistence     11 factory of RoomPersistence      12 factory of UpgradeableComponentPersistence
-//  13 AllRoomsPersistence            14 RateUsPersistence               15 AdCampaignPersistence
+//  10 AllDiningTablesPersistence     11 factory of RoomPersistence      12 factory of
+//  UpgradeableComponentPersistence 13 AllRoomsPersistence            14 RateUsPersistence               15
+//  AdCampaignPersistence
 // SessionSavegame has no persistence object: the session service reads it from the Savegame.
 // Made through the container, so making the installer reads the savegame file.
 class PersistenceInstaller {

@@ -27,9 +27,12 @@ void ProjectInstaller::InstallBindings(di::Context& context) {
     environment_.engine->SetTargetFrameRate(kTargetFrameRate);
     DisposerExtensionsUtil::BindDisposers(context, DisposerType::Project, "");
     context.Bind<foundation::logging::ILogger, foundation::logging::ICrashReportLogger>()
-        .FromMethod([sink = environment_.logSink] { return std::make_shared<foundation::logging::Logger>(sink); })
+        .FromMethod(
+            [sink = environment_.logSink] { return std::make_shared<foundation::logging::Logger>(sink); })
         .AsSingle();
-    context.Bind<foundation::events::IDispatcher>().To<foundation::events::EngineEventDispatcher>().AsSingle();
+    context.Bind<foundation::events::IDispatcher>()
+        .To<foundation::events::EngineEventDispatcher>()
+        .AsSingle();
     context.Bind<foundation::events::IEventBus>().To<foundation::events::ReactiveEventBus>().AsSingle();
     BindEngineObjects(context);
     context.BindInterfacesTo<foundation::timing::EngineTime>().AsSingle();

@@ -11,8 +11,9 @@ namespace corvalla::shell::composition {
 void SavegameInstaller::InstallBindings(platform::di::Context& context) {
     context.Bind<savegame::Savegame, foundation::savegame::ISavegame>()
         .FromMethod([](platform::di::Context& scope) {
-            return savegame::SavegameBinding::BindSavegame(*scope.Resolve<savegame::ISavegameLoaderService>(),
-                                                           *scope.Resolve<services::preferences::IPreferences>());
+            return savegame::SavegameBinding::BindSavegame(
+                *scope.Resolve<savegame::ISavegameLoaderService>(),
+                *scope.Resolve<services::preferences::IPreferences>());
         })
         .AsSingle();
     context.BindInterfacesTo<foundation::savegame::SavegameScheduler>().AsSingle().NonLazy();

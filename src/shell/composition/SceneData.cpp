@@ -16,7 +16,8 @@ SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
         // FeedbackInstaller, GameTimeTemplateInstaller, HudInstaller, IdleCashInstaller,
         // InstantCashCharacterTemplateInstaller, ManagementInstaller come here with their features.
         installers.push_back(
-            std::make_shared<actors::pathfinding::installation::PathfindingTemplateInstaller>(layout.graph, world));
+            std::make_shared<actors::pathfinding::installation::PathfindingTemplateInstaller>(layout.graph,
+                                                                                              world));
         // RateUsInstaller, SmokeParticleEffectInstaller, TimeSkipTemplateInstaller, TutorialsInstaller,
         // UpgradeComponentsInstaller, WorldAreaTemplateInstaller, WorldTemplateInstaller come here.
         return installers;

@@ -13,8 +13,8 @@ namespace corvalla::shell::composition {
 // What each scene brings besides its scene installer: the data-asset installers its context
 // lists, made when the scene loads and run before the scene installer, in the order given.
 struct SceneData {
-    using DataAssetInstallers =
-        std::function<std::vector<std::shared_ptr<platform::di::IInstaller>>(platform::engine::LoadedScene& scene)>;
+    using DataAssetInstallers = std::function<std::vector<std::shared_ptr<platform::di::IInstaller>>(
+        platform::engine::LoadedScene& scene)>;
 
     DataAssetInstallers game;
 

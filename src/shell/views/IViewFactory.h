@@ -19,8 +19,9 @@ public:
     // The same, then its object activated when visible, deactivated otherwise.
     virtual std::shared_ptr<TView> Instantiate(foundation::lifetime::IDisposer& disposer, bool visible) = 0;
     // As a child of parent.
-    virtual std::shared_ptr<TView> Instantiate(foundation::lifetime::IDisposer& disposer,
-                                               const std::shared_ptr<platform::engine::SceneObject>& parent) = 0;
+    virtual std::shared_ptr<TView> Instantiate(
+        foundation::lifetime::IDisposer& disposer,
+        const std::shared_ptr<platform::engine::SceneObject>& parent) = 0;
     virtual std::shared_ptr<TView> Instantiate(foundation::lifetime::IDisposer& disposer,
                                                const std::shared_ptr<platform::engine::SceneObject>& parent,
                                                bool visible) = 0;

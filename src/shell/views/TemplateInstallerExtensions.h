@@ -21,9 +21,10 @@ struct TemplateInstallerExtensions {
     template <class T>
     static void BindFromTemplate(platform::di::Context& container, ViewTemplate<T> viewTemplate,
                                  bool nonLazy = false) {
-        auto binder = container.Bind<T>().FromMethod([made = std::move(viewTemplate)](platform::di::Context& context) {
-            return made.Instantiate(context, *context.Resolve<platform::engine::Scene>());
-        });
+        auto binder =
+            container.Bind<T>().FromMethod([made = std::move(viewTemplate)](platform::di::Context& context) {
+                return made.Instantiate(context, *context.Resolve<platform::engine::Scene>());
+            });
         binder.AsSingle();
         if (nonLazy) {
             binder.NonLazy();
@@ -39,15 +40,16 @@ struct TemplateInstallerExtensions {
 
     // IViewPool<T>, single, with initialSize views made up front.
     template <class T>
-    static void BindViewPool(platform::di::Context& container, ViewTemplate<T> viewTemplate, int initialSize) {
-        container.Bind<IViewPool<T>>().template To<ViewPool<T>>().AsSingle().WithArguments(std::move(viewTemplate),
-                                                                                             initialSize);
+    static void BindViewPool(platform::di::Context& container, ViewTemplate<T> viewTemplate,
+                             int initialSize) {
+        container.Bind<IViewPool<T>>().template To<ViewPool<T>>().AsSingle().WithArguments(
+            std::move(viewTemplate), initialSize);
     }
 
     // The same under the binding identifier id.
     template <class T>
-    static void BindViewPoolWithId(platform::di::Context& container, ViewTemplate<T> viewTemplate, std::string id,
-                                   int initialSize) {
+    static void BindViewPoolWithId(platform::di::Context& container, ViewTemplate<T> viewTemplate,
+                                   std::string id, int initialSize) {
         container.Bind<IViewPool<T>>()
             .template To<ViewPool<T>>()
             .AsSingle()

@@ -19,8 +19,8 @@ template <class TView>
 class ViewFactory final : public IViewFactory<TView> {
 public:
     using Interfaces = platform::di::Interfaces<IViewFactory<TView>>;
-    using Dependencies =
-        platform::di::Deps<platform::di::Context, platform::engine::Scene, platform::di::Arg<ViewTemplate<TView>>>;
+    using Dependencies = platform::di::Deps<platform::di::Context, platform::engine::Scene,
+                                            platform::di::Arg<ViewTemplate<TView>>>;
 
     ViewFactory(platform::di::Context& context, std::shared_ptr<platform::engine::Scene> scene,
                 ViewTemplate<TView> viewTemplate)
@@ -38,8 +38,9 @@ public:
         return SetVisible(Instantiate(disposer), visible);
     }
 
-    std::shared_ptr<TView> Instantiate(foundation::lifetime::IDisposer& disposer,
-                                       const std::shared_ptr<platform::engine::SceneObject>& parent) override {
+    std::shared_ptr<TView> Instantiate(
+        foundation::lifetime::IDisposer& disposer,
+        const std::shared_ptr<platform::engine::SceneObject>& parent) override {
         if (!parent) {
             throw platform::core::ArgumentNullError("parent");
         }
@@ -62,7 +63,8 @@ private:
         return *context;
     }
 
-    static std::shared_ptr<TView> Register(std::shared_ptr<TView> view, foundation::lifetime::IDisposer& disposer) {
+    static std::shared_ptr<TView> Register(std::shared_ptr<TView> view,
+                                           foundation::lifetime::IDisposer& disposer) {
         ViewLifetime::DestroyOnDisposal(*view, disposer);
         return view;
     }

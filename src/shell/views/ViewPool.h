@@ -31,13 +31,16 @@ template <class TView>
 class ViewPool final : public IViewPool<TView> {
 public:
     using Interfaces = platform::di::Interfaces<IViewPool<TView>>;
-    using Dependencies = platform::di::Deps<platform::di::Context, platform::engine::Scene, foundation::logging::ILogger,
-                                            platform::di::Arg<ViewTemplate<TView>>, platform::di::Arg<int>>;
+    using Dependencies =
+        platform::di::Deps<platform::di::Context, platform::engine::Scene, foundation::logging::ILogger,
+                           platform::di::Arg<ViewTemplate<TView>>, platform::di::Arg<int>>;
 
     // Throws ArgumentOutOfRangeError for a negative initialSize.
     ViewPool(platform::di::Context& context, std::shared_ptr<platform::engine::Scene> scene,
-             std::shared_ptr<foundation::logging::ILogger> logger, ViewTemplate<TView> viewTemplate, int initialSize)
-        : state_(std::make_shared<State>(context.weak_from_this(), std::move(logger), std::move(viewTemplate))) {
+             std::shared_ptr<foundation::logging::ILogger> logger, ViewTemplate<TView> viewTemplate,
+             int initialSize)
+        : state_(
+              std::make_shared<State>(context.weak_from_this(), std::move(logger), std::move(viewTemplate))) {
         if (!scene) {
             throw platform::core::ArgumentNullError("scene");
         }
@@ -45,7 +48,8 @@ public:
             throw platform::core::ArgumentNullError("logger");
         }
         if (initialSize < 0) {
-            throw platform::core::ArgumentOutOfRangeError("initialSize", "A pool cannot start with fewer than 0 views");
+            throw platform::core::ArgumentOutOfRangeError("initialSize",
+                                                          "A pool cannot start with fewer than 0 views");
         }
         state_->group = scene->CreateObject(ShortName() + "Pool");
         for (int i = 0; i < initialSize; ++i) {
@@ -138,7 +142,8 @@ private:
             }
             if (!IsMember(view)) {
                 foundation::logging::LoggerExtensions::Error(
-                    *logger, "A view that did not come from the pool of '{0}' cannot be despawned into it; ignored.",
+                    *logger,
+                    "A view that did not come from the pool of '{0}' cannot be despawned into it; ignored.",
                     viewTemplate.Name());
                 return;
             }

@@ -27,8 +27,8 @@ namespace corvalla::shell::views {
 template <std::derived_from<platform::engine::Component> TView>
 class ViewTemplate {
 public:
-    using AddView =
-        std::function<std::shared_ptr<TView>(platform::di::Context& context, platform::engine::SceneObject& root)>;
+    using AddView = std::function<std::shared_ptr<TView>(platform::di::Context& context,
+                                                         platform::engine::SceneObject& root)>;
 
     // Throws ArgumentNullError without addView.
     ViewTemplate(platform::engine::SceneTemplate objects, AddView addView,

@@ -10,20 +10,23 @@ namespace corvalla::shell::views {
 namespace {
 
 using foundation::logging::LogLevel;
-using testing::TestView;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using testing::TestView;
 
 class ViewPoolTest : public ::testing::Test {
 protected:
     ViewPoolTest() {
         TemplateInstallerExtensions::BindViewPool(*scope_.context, testing::TestViewTemplate(), 2);
-        TemplateInstallerExtensions::BindViewPoolWithId(*scope_.context, testing::TestViewTemplate(), "other", 0);
+        TemplateInstallerExtensions::BindViewPoolWithId(*scope_.context, testing::TestViewTemplate(), "other",
+                                                        0);
         scope_.context->Start();
         pool_ = scope_.context->Resolve<IViewPool<TestView>>();
     }
 
-    std::shared_ptr<platform::engine::SceneObject> Group() const { return scope_.scene->Find("TestViewPool"); }
+    std::shared_ptr<platform::engine::SceneObject> Group() const {
+        return scope_.scene->Find("TestViewPool");
+    }
 
     testing::ViewScope scope_;
     std::shared_ptr<IViewPool<TestView>> pool_;
@@ -79,7 +82,8 @@ TEST_F(ViewPoolTest, DespawningFreeDestroyedOrForeignViewsLeavesThePoolAlone) {
 
     auto other = scope_.context->Resolve<IViewPool<TestView>>("other");
     auto foreign = other->Spawn(*scope_.bag);
-    EXPECT_TRUE(pool_->IsSpawned(foreign)) << "a view that never came from the pool is not one of its free ones";
+    EXPECT_TRUE(pool_->IsSpawned(foreign))
+        << "a view that never came from the pool is not one of its free ones";
     pool_->DespawnIfSpawned(foreign);
     EXPECT_TRUE(foreign->GetSceneObject()->ActiveSelf());
     EXPECT_TRUE(pool_->IsSpawned(foreign));

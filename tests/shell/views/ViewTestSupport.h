@@ -54,7 +54,8 @@ struct ViewScope {
     }
 
     std::shared_ptr<foundation::lifetime::Disposer> NewBag() const {
-        return std::make_shared<foundation::lifetime::Disposer>(logger, foundation::lifetime::DisposerType::Game, "");
+        return std::make_shared<foundation::lifetime::Disposer>(logger,
+                                                                foundation::lifetime::DisposerType::Game, "");
     }
 
     std::shared_ptr<platform::engine::Scene> scene = std::make_shared<platform::engine::Scene>("Game");

@@ -70,8 +70,8 @@ void SceneManagementService::ReloadSavegame() {
         }
     };
     // The failing step has been logged on its way out; here the chain only ends.
-    reload_->Set(chain.Subscribe([](const Unit&) {}, [finished](std::exception_ptr) { finished(); },
-                                           finished));
+    reload_->Set(
+        chain.Subscribe([](const Unit&) {}, [finished](std::exception_ptr) { finished(); }, finished));
 }
 
 Observable<Unit> SceneManagementService::Chain(std::shared_ptr<State> state, std::string chainName,
@@ -90,16 +90,18 @@ Observable<Unit> SceneManagementService::RunStep(const std::shared_ptr<State>& s
     Observable<Unit> operation = step.kind == StepKind::Load ? state->scenes->LoadScene(buildIndex)
                                                              : state->scenes->UnloadScene(buildIndex);
     auto logger = state->logger;
-    return Observable<Unit>::Create([operation, logger, chainName, step](const platform::rx::ObserverPtr<Unit>& observer) {
-        return operation.Subscribe([observer](const Unit& value) { observer->OnNext(value); },
-                                   [observer, logger, chainName, step](std::exception_ptr error) {
-                                       LoggerExtensions::Error(
-                                           *logger, "The {0} scene chain stopped: {1} failed; its later steps do not run.",
-                                           error, chainName, Describe(step));
-                                       observer->OnError(error);
-                                   },
-                                   [observer] { observer->OnCompleted(); });
-    });
+    return Observable<Unit>::Create(
+        [operation, logger, chainName, step](const platform::rx::ObserverPtr<Unit>& observer) {
+            return operation.Subscribe(
+                [observer](const Unit& value) { observer->OnNext(value); },
+                [observer, logger, chainName, step](std::exception_ptr error) {
+                    LoggerExtensions::Error(
+                        *logger, "The {0} scene chain stopped: {1} failed; its later steps do not run.",
+                        error, chainName, Describe(step));
+                    observer->OnError(error);
+                },
+                [observer] { observer->OnCompleted(); });
+        });
 }
 
 std::string SceneManagementService::Describe(Step step) {

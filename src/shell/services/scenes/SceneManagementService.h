@@ -52,14 +52,14 @@ private:
     };
 
     static platform::rx::Observable<platform::rx::Unit> Chain(std::shared_ptr<State> state,
-                                                               std::string chainName,
-                                                               std::vector<Step> steps);
+                                                              std::string chainName, std::vector<Step> steps);
     static platform::rx::Observable<platform::rx::Unit> RunStep(const std::shared_ptr<State>& state,
-                                                                 const std::string& chainName, Step step);
+                                                                const std::string& chainName, Step step);
     static std::string Describe(Step step);
 
     std::shared_ptr<State> state_;
-    std::shared_ptr<platform::rx::SerialDisposable> reload_ = std::make_shared<platform::rx::SerialDisposable>();
+    std::shared_ptr<platform::rx::SerialDisposable> reload_ =
+        std::make_shared<platform::rx::SerialDisposable>();
 };
 
 }  // namespace corvalla::shell::services::scenes

@@ -16,7 +16,10 @@ ScreenTransitionService::ScreenTransitionService(platform::di::Lazy<ScreenTransi
                                                  std::shared_ptr<foundation::lifetime::IDisposer> disposer,
                                                  std::shared_ptr<platform::tween::TweenRunner> tweens,
                                                  std::shared_ptr<platform::engine::Engine> engine)
-    : view_(std::move(view)), logger_(std::move(logger)), tweens_(std::move(tweens)), engine_(std::move(engine)) {
+    : view_(std::move(view)),
+      logger_(std::move(logger)),
+      tweens_(std::move(tweens)),
+      engine_(std::move(engine)) {
     if (!logger_) {
         throw platform::core::ArgumentNullError("logger");
     }

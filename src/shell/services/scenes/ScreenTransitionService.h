@@ -25,9 +25,9 @@ public:
     static constexpr float kFadeSeconds = 0.15f;
 
     using Interfaces = platform::di::Interfaces<IScreenTransitionService>;
-    using Dependencies = platform::di::Deps<platform::di::Lazy<ScreenTransitionView>, foundation::logging::ILogger,
-                                            foundation::lifetime::IDisposer, platform::tween::TweenRunner,
-                                            platform::engine::Engine>;
+    using Dependencies = platform::di::Deps<platform::di::Lazy<ScreenTransitionView>,
+                                            foundation::logging::ILogger, foundation::lifetime::IDisposer,
+                                            platform::tween::TweenRunner, platform::engine::Engine>;
 
     ScreenTransitionService(platform::di::Lazy<ScreenTransitionView> view,
                             std::shared_ptr<foundation::logging::ILogger> logger,

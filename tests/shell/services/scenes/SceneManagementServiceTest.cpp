@@ -70,12 +70,13 @@ protected:
 
     std::shared_ptr<platform::engine::ErrorBoundary> errors_ =
         std::make_shared<platform::engine::ErrorBoundary>(std::make_shared<platform::engine::NullLogSink>());
-    std::shared_ptr<platform::engine::SceneManager> scenes_ = std::make_shared<platform::engine::SceneManager>(
-        errors_, std::make_shared<platform::engine::ContextTicker>(errors_));
+    std::shared_ptr<platform::engine::SceneManager> scenes_ =
+        std::make_shared<platform::engine::SceneManager>(
+            errors_, std::make_shared<platform::engine::ContextTicker>(errors_));
     std::shared_ptr<foundation::testing::RecordingLogger> logger_ =
         std::make_shared<foundation::testing::RecordingLogger>();
-    std::shared_ptr<foundation::lifetime::Disposer> bag_ =
-        std::make_shared<foundation::lifetime::Disposer>(logger_, foundation::lifetime::DisposerType::Project, "");
+    std::shared_ptr<foundation::lifetime::Disposer> bag_ = std::make_shared<foundation::lifetime::Disposer>(
+        logger_, foundation::lifetime::DisposerType::Project, "");
     SceneManagementService service_{scenes_, logger_, bag_};
 };
 

@@ -24,10 +24,11 @@ protected:
         context_->BindInstance(ui_);
         context_->BindInstance(objects_);
         views::TemplateInstallerExtensions::BindFromTemplate(
-            *context_, views::ViewTemplate<ScreenTransitionView>::OneObject(
-                           "ScreenTransition", [](platform::di::Context& c, platform::engine::SceneObject& root) {
-                               return root.AddComponent<ScreenTransitionView>(c.Resolve<platform::ui::UiSystem>());
-                           }));
+            *context_,
+            views::ViewTemplate<ScreenTransitionView>::OneObject(
+                "ScreenTransition", [](platform::di::Context& c, platform::engine::SceneObject& root) {
+                    return root.AddComponent<ScreenTransitionView>(c.Resolve<platform::ui::UiSystem>());
+                }));
         context_->Start();
     }
     ~ScreenTransitionTest() override {
@@ -44,8 +45,8 @@ protected:
     std::shared_ptr<platform::di::Context> context_ = platform::di::Context::CreateRoot("Project");
     std::shared_ptr<foundation::testing::RecordingLogger> logger_ =
         std::make_shared<foundation::testing::RecordingLogger>();
-    std::shared_ptr<foundation::lifetime::Disposer> bag_ =
-        std::make_shared<foundation::lifetime::Disposer>(logger_, foundation::lifetime::DisposerType::Project, "");
+    std::shared_ptr<foundation::lifetime::Disposer> bag_ = std::make_shared<foundation::lifetime::Disposer>(
+        logger_, foundation::lifetime::DisposerType::Project, "");
     ScreenTransitionService service_{platform::di::Lazy<ScreenTransitionView>(*context_), logger_, bag_,
                                      engine_->Tweens(), engine_};
     int callbacks_ = 0;
