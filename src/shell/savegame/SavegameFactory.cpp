@@ -107,7 +107,7 @@ SavegameData SavegameFactory::NewGameData() const {
     }
     for (const auto& [tableType, unlocked] : NewGameLayout::Tables) {
         data.AllDiningTablesSavegame.AllDiningTables.push_back(
-            {tableType, unlocked, ComponentRecords(&design_.diningRoom->GetDataForTable(tableType))});
+            {tableType, unlocked, ComponentRecords(design_.diningRoom->GetDataForTable(tableType).get())});
     }
     for (const auto area : EnumHelper<world::AreaType>::Iterator()) {
         data.AllRoomsSavegame.AllRooms.push_back(

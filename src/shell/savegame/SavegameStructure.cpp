@@ -91,7 +91,7 @@ void CheckTables(const std::vector<DiningTableSavegame>& tables, const SavegameD
         }
         ++counts[table.DiningTableType];
         CheckComponents(table.AllUpgradeableComponentSavegames,
-                        &design.diningRoom->GetDataForTable(table.DiningTableType), place);
+                        design.diningRoom->GetDataForTable(table.DiningTableType).get(), place);
     }
     for (const auto type : EnumHelper<TableType>::Iterator()) {
         if (counts[type] != NewGameLayout::TableCount(type)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "economy/upgradeable_components/IUpgradeableComponentsData.h"
 #include "world/dining_room/TableType.h"
 
@@ -11,7 +13,7 @@ public:
     virtual ~IDiningRoomData() = default;
 
     // Throws ArgumentOutOfRangeError ("type") for a value that is no table type.
-    virtual const economy::upgradeable_components::IUpgradeableComponentsData& GetDataForTable(
+    virtual std::shared_ptr<economy::upgradeable_components::IUpgradeableComponentsData> GetDataForTable(
         dining_room::TableType type) const = 0;
 };
 

@@ -97,9 +97,12 @@ class DiningRoomRows final : public world::area_data::IDiningRoomData {
 public:
     DiningRoomRows(std::shared_ptr<ComponentRows> small, std::shared_ptr<ComponentRows> big)
         : small_(std::move(small)), big_(std::move(big)) {}
-    const economy::upgradeable_components::IUpgradeableComponentsData& GetDataForTable(
+    std::shared_ptr<economy::upgradeable_components::IUpgradeableComponentsData> GetDataForTable(
         world::dining_room::TableType type) const override {
-        return type == world::dining_room::TableType::Small ? *small_ : *big_;
+        if (type == world::dining_room::TableType::Small) {
+            return std::static_pointer_cast<world::area_data::IKitchenData>(small_);
+        }
+        return std::static_pointer_cast<world::area_data::IKitchenData>(big_);
     }
 
 private:
