@@ -22,7 +22,9 @@ public:
 
     // The whole file text, compact. Throws NonFiniteNumberError or nlohmann::json::type_error
     // for a document that cannot be written faithfully, and whatever Serialize throws.
-    std::string ToJson(const ISavegame& savegame) const { return SavegameJsonText::Write(Serialize(savegame)); }
+    std::string ToJson(const ISavegame& savegame) const {
+        return SavegameJsonText::Write(Serialize(savegame));
+    }
 
     // The text read into the game's savegame type T. Throws whatever Deserialize throws, and
     // core::InvalidOperationError when the result is not a T.

@@ -34,7 +34,9 @@ protected:
     }
     // The text as it stands; the exception is kept but not written out.
     LoadError(LoadErrorReason reason, std::exception_ptr exception, const LoadErrorText& text)
-        : reason_(reason), exception_(std::move(exception)), text_(text.Full()),
+        : reason_(reason),
+          exception_(std::move(exception)),
+          text_(text.Full()),
           crashReportText_(text.CrashReport()) {}
 
 private:

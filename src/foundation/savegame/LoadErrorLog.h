@@ -13,7 +13,8 @@ struct LoadErrorLog {
     static std::string LogLine(const ILoadError& error);
     // The same line as it may leave the device, with savegame quotations cut short.
     static std::string CrashReportLine(const ILoadError& error);
-    // Writes LogLine at Error.
+    // Writes LogLine at Error. The logger hands the crash reporter the same line for now;
+    // CrashReportLine is the copy the reporter should get once the logger can take a separate one.
     static void Write(logging::ILogger& logger, const ILoadError& error);
 };
 

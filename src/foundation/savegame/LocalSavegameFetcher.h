@@ -13,6 +13,7 @@ namespace corvalla::foundation::savegame {
 // (missing, no access, a directory in its place) fails with a reading error.
 class LocalSavegameFetcher final : public ISavegameFetcher {
 public:
+    using Interfaces = platform::di::Interfaces<ISavegameFetcher>;
     using Dependencies = platform::di::Deps<ISavegameFetcherUtility, ISavegamePathProvider>;
 
     LocalSavegameFetcher(std::shared_ptr<ISavegameFetcherUtility> utility,

@@ -13,7 +13,8 @@ using platform::engine::FileSystem;
 
 LocalSavegameFileWriter::LocalSavegameFileWriter(std::shared_ptr<ISavegameJsonParser> savegameJsonParser,
                                                  std::shared_ptr<ISavegamePathProvider> savegamePathProvider)
-    : savegameJsonParser_(std::move(savegameJsonParser)), savegamePathProvider_(std::move(savegamePathProvider)) {
+    : savegameJsonParser_(std::move(savegameJsonParser)),
+      savegamePathProvider_(std::move(savegamePathProvider)) {
     if (!savegameJsonParser_) {
         throw platform::core::ArgumentNullError("savegameJsonParser");
     }

@@ -17,6 +17,7 @@ namespace corvalla::foundation::savegame {
 // keeps its previous content in every such case. Nothing is logged or retried here.
 class LocalSavegameFileWriter final : public ISavegameFileWriter {
 public:
+    using Interfaces = platform::di::Interfaces<ISavegameFileWriter>;
     using Dependencies = platform::di::Deps<ISavegameJsonParser, ISavegamePathProvider>;
 
     LocalSavegameFileWriter(std::shared_ptr<ISavegameJsonParser> savegameJsonParser,

@@ -11,6 +11,7 @@ namespace corvalla::foundation::savegame {
 // Saves to the local savegame file every saveIntervalInSeconds (and whenever asked).
 class LocalSaver final : public ISavegameSaver {
 public:
+    using Interfaces = platform::di::Interfaces<ISavegameSaver>;
     using Dependencies = platform::di::Deps<ISavegameFileWriter, platform::di::Arg<int>>;
 
     // Throws core::ArgumentOutOfRangeError for an interval below one second.

@@ -10,8 +10,9 @@
 
 namespace corvalla::foundation::savegame {
 
-MigrationService::MigrationService(std::vector<std::shared_ptr<IMigration>> migrations,
-                                   std::shared_ptr<ICurrentSavegameVersionProvider> currentSavegameVersionProvider)
+MigrationService::MigrationService(
+    std::vector<std::shared_ptr<IMigration>> migrations,
+    std::shared_ptr<ICurrentSavegameVersionProvider> currentSavegameVersionProvider)
     : currentSavegameVersionProvider_(std::move(currentSavegameVersionProvider)) {
     if (!currentSavegameVersionProvider_) {
         throw platform::core::ArgumentNullError("currentSavegameVersionProvider");
@@ -28,8 +29,8 @@ MigrationService::MigrationService(std::vector<std::shared_ptr<IMigration>> migr
     }
     for (int k = FirstMigration; k <= currentSavegameVersionProvider_->Version(); ++k) {
         if (!migrations_.contains(k)) {
-            throw platform::core::InvalidOperationError(
-                fmt::format("Not all Migration scripts where provided for the current version missing {0}", k));
+            throw platform::core::InvalidOperationError(fmt::format(
+                "Not all Migration scripts where provided for the current version missing {0}", k));
         }
     }
 }
@@ -46,10 +47,12 @@ LoadPromise<SavegameJsonObject> MigrationService::Migrate(const MigrationObject&
             root.Set("Version", k);
         }
         root.Set("Data", data);
-        return Promise::Resolve<SavegameJsonObject, LoadErrorPtr>(SavegameJsonObject(toVersion, root.ToString()));
+        return Promise::Resolve<SavegameJsonObject, LoadErrorPtr>(
+            SavegameJsonObject(toVersion, root.ToString()));
     } catch (...) {
-        return Promise::Reject<SavegameJsonObject, LoadErrorPtr>(SavegameLoadingMigrationError::ErrorWhileMigrating(
-            fromVersion, toVersion, std::current_exception(), root));
+        return Promise::Reject<SavegameJsonObject, LoadErrorPtr>(
+            SavegameLoadingMigrationError::ErrorWhileMigrating(fromVersion, toVersion,
+                                                               std::current_exception(), root));
     }
 }
 

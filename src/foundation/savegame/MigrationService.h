@@ -18,6 +18,7 @@ public:
     // The first version that needs a migration: version 1 is where savegames began.
     static constexpr int FirstMigration = 2;
 
+    using Interfaces = platform::di::Interfaces<IMigrationService>;
     using Dependencies = platform::di::Deps<platform::di::List<IMigration>, ICurrentSavegameVersionProvider>;
 
     // Throws core::InvalidOperationError when two migrations share a number or a step from

@@ -4,6 +4,7 @@
 
 #include "foundation/savegame/ISavegameFetcherUtility.h"
 #include "foundation/savegame/SavegameJsonText.h"
+#include "platform/di/Dependencies.h"
 
 namespace corvalla::foundation::savegame {
 
@@ -12,6 +13,7 @@ namespace corvalla::foundation::savegame {
 // a number out of range) is a failed conversion. The text is passed on unchanged.
 class SavegameFetcherUtility final : public ISavegameFetcherUtility {
 public:
+    using Interfaces = platform::di::Interfaces<ISavegameFetcherUtility>;
     LoadPromise<SavegameJsonObject> ConvertToFetchResult(const std::string& json) override;
 
     // The stored version as described above; throws for a value that is not one.

@@ -27,7 +27,7 @@ struct SavegameJsonText {
     // nlohmann::json::type_error. Nothing is written in either case.
     static std::string Write(const Json& savegame);
 
-    // Throws NonFiniteNumberError naming the first non-finite number's JSON pointer.
+    // Throws NonFiniteNumberError naming the JSON pointer of a non-finite number.
     static void RequireFiniteNumbers(const Json& savegame);
 };
 

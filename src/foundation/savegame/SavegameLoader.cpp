@@ -30,9 +30,10 @@ auto Guarded(Step step) -> decltype(step()) {
 
 }  // namespace
 
-SavegameLoader::SavegameLoader(std::shared_ptr<ICurrentSavegameVersionProvider> currentSavegameVersionProvider,
-                               std::shared_ptr<IMigrationObjectCreator> migrationObjectCreator,
-                               std::shared_ptr<IMigrationService> migrationService)
+SavegameLoader::SavegameLoader(
+    std::shared_ptr<ICurrentSavegameVersionProvider> currentSavegameVersionProvider,
+    std::shared_ptr<IMigrationObjectCreator> migrationObjectCreator,
+    std::shared_ptr<IMigrationService> migrationService)
     : currentSavegameVersionProvider_(std::move(currentSavegameVersionProvider)),
       migrationObjectCreator_(std::move(migrationObjectCreator)),
       migrationService_(std::move(migrationService)) {
@@ -56,7 +57,8 @@ LoadPromise<SavegameJsonObject> SavegameLoader::LoadSavegame(ITextSavegameFetche
     return ContinueAfterFetch(Guarded([&] { return fetcher.Fetch(savegameText); }));
 }
 
-LoadPromise<SavegameJsonObject> SavegameLoader::ContinueAfterFetch(const LoadPromise<SavegameJsonObject>& fetched) {
+LoadPromise<SavegameJsonObject> SavegameLoader::ContinueAfterFetch(
+    const LoadPromise<SavegameJsonObject>& fetched) {
     auto checked = Promise::ThenContinueWith(fetched, [this](const SavegameJsonObject& savegame) {
         return Guarded([&] { return CheckVersion(savegame); });
     });
@@ -73,8 +75,8 @@ LoadPromise<SavegameJsonObject> SavegameLoader::CheckVersion(const SavegameJsonO
     if (currentVersion >= savegame.Version()) {
         return Promise::Resolve<SavegameJsonObject, LoadErrorPtr>(savegame);
     }
-    return Promise::Reject<SavegameJsonObject, LoadErrorPtr>(
-        SavegameLoadingError::SavegameVersionTooHigh(savegame.Version(), currentVersion, savegame.JsonString()));
+    return Promise::Reject<SavegameJsonObject, LoadErrorPtr>(SavegameLoadingError::SavegameVersionTooHigh(
+        savegame.Version(), currentVersion, savegame.JsonString()));
 }
 
 }  // namespace corvalla::foundation::savegame

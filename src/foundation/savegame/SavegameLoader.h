@@ -16,6 +16,7 @@ namespace corvalla::foundation::savegame {
 // a step that throws instead of rejecting ends the chain with a SavegameLoadingError.
 class SavegameLoader final : public ISavegameLoader {
 public:
+    using Interfaces = platform::di::Interfaces<ISavegameLoader>;
     using Dependencies =
         platform::di::Deps<ICurrentSavegameVersionProvider, IMigrationObjectCreator, IMigrationService>;
 

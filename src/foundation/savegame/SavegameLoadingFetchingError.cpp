@@ -12,8 +12,8 @@ std::shared_ptr<const SavegameLoadingFetchingError> SavegameLoadingFetchingError
     std::exception_ptr exception, std::string_view json) {
     LoadErrorText text("Error when parsing JSON string: ");
     text.AppendQuote(json);
-    return std::shared_ptr<const SavegameLoadingFetchingError>(
-        new SavegameLoadingFetchingError(LoadErrorReason::JsonParsing, std::move(text), std::move(exception)));
+    return std::shared_ptr<const SavegameLoadingFetchingError>(new SavegameLoadingFetchingError(
+        LoadErrorReason::JsonParsing, std::move(text), std::move(exception)));
 }
 
 std::shared_ptr<const SavegameLoadingFetchingError> SavegameLoadingFetchingError::JsonWithoutAVersion(

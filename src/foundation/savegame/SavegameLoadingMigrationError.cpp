@@ -2,8 +2,8 @@
 
 namespace corvalla::foundation::savegame {
 
-std::shared_ptr<const SavegameLoadingMigrationError> SavegameLoadingMigrationError::JsonMigrationConversionFailed(
-    std::exception_ptr exception) {
+std::shared_ptr<const SavegameLoadingMigrationError>
+SavegameLoadingMigrationError::JsonMigrationConversionFailed(std::exception_ptr exception) {
     return std::shared_ptr<const SavegameLoadingMigrationError>(new SavegameLoadingMigrationError(
         LoadErrorReason::JsonMigrationObjectCreation, std::move(exception),
         LoadErrorText("Tried to migrate a savegame, but the JsonMigrationObject could not get created.")));

@@ -27,7 +27,8 @@ public:
                                                                                        int toVersion);
 
 private:
-    SavegameLoadingMigrationError(LoadErrorReason reason, std::exception_ptr exception, const LoadErrorText& text)
+    SavegameLoadingMigrationError(LoadErrorReason reason, std::exception_ptr exception,
+                                  const LoadErrorText& text)
         : LoadError(reason, std::move(exception), text) {}
 };
 

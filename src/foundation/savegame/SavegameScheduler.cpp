@@ -1,6 +1,8 @@
 #include "foundation/savegame/SavegameScheduler.h"
 
 #include <exception>
+#include <string>
+#include <typeinfo>
 #include <utility>
 
 #include "foundation/extensions/TypeNameExtensions.h"
@@ -13,6 +15,17 @@ namespace corvalla::foundation::savegame {
 using logging::LoggerExtensions;
 using platform::rx::Unit;
 
+namespace {
+
+// "LocalSaver" rather than "corvalla::foundation::savegame::LocalSaver".
+std::string ShortTypeName(const ISavegameSaver& saver) {
+    std::string name = extensions::TypeNameExtensions::Demangle(typeid(saver));
+    const auto separator = name.rfind("::");
+    return separator == std::string::npos ? name : name.substr(separator + 2);
+}
+
+}  // namespace
+
 class SavegameScheduler::State {
 public:
     State(std::vector<std::shared_ptr<ISavegameSaver>> savers, std::shared_ptr<ISavegame> savegame,
@@ -20,7 +33,9 @@ public:
         : savers_(std::move(savers)), savegame_(std::move(savegame)), logger_(std::move(logger)) {}
 
     const std::vector<std::shared_ptr<ISavegameSaver>>& Savers() const { return savers_; }
-    platform::rx::Observable<Unit> OnBeforeSaving() const { return platform::rx::AsObservable(onBeforeSaving_); }
+    platform::rx::Observable<Unit> OnBeforeSaving() const {
+        return platform::rx::AsObservable(onBeforeSaving_);
+    }
     void Hold(std::shared_ptr<ISavegame> savegame) { savegame_ = std::move(savegame); }
 
     void SaveAll() {
@@ -39,8 +54,9 @@ public:
         try {
             saver.Save(*savegame);
         } catch (...) {
-            LoggerExtensions::Error(*logger_, "{0} couldn't save the savegame; the file keeps its last saved state.",
-                                    std::current_exception(), extensions::TypeNameExtensions::Demangle(typeid(saver)));
+            LoggerExtensions::Error(*logger_,
+                                    "{0} couldn't save the savegame; the file keeps its last saved state.",
+                                    std::current_exception(), ShortTypeName(saver));
         }
     }
 
@@ -49,7 +65,8 @@ private:
         try {
             onBeforeSaving_.OnNext(Unit{});
         } catch (...) {
-            LoggerExtensions::Error(*logger_, "A before-saving listener failed; the savegame is saved anyway.",
+            LoggerExtensions::Error(*logger_,
+                                    "A before-saving listener failed; the savegame is saved anyway.",
                                     std::current_exception());
         }
     }

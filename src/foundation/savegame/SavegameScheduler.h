@@ -32,9 +32,11 @@ public:
 
     // savegame may be null: nothing is written until one is given. Throws
     // core::ArgumentOutOfRangeError for a saver whose interval is not positive.
-    SavegameScheduler(std::vector<std::shared_ptr<ISavegameSaver>> savers, std::shared_ptr<ISavegame> savegame,
-                      std::shared_ptr<events::IDispatcher> dispatcher, std::shared_ptr<lifetime::IDisposer> disposer,
-                      std::shared_ptr<platform::rx::IScheduler> scheduler, std::shared_ptr<logging::ILogger> logger);
+    SavegameScheduler(std::vector<std::shared_ptr<ISavegameSaver>> savers,
+                      std::shared_ptr<ISavegame> savegame, std::shared_ptr<events::IDispatcher> dispatcher,
+                      std::shared_ptr<lifetime::IDisposer> disposer,
+                      std::shared_ptr<platform::rx::IScheduler> scheduler,
+                      std::shared_ptr<logging::ILogger> logger);
 
     platform::rx::Observable<platform::rx::Unit> OnBeforeSaving() const override;
     void ReplaceSavegame(std::shared_ptr<ISavegame> savegame) override;

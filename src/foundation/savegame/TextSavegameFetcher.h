@@ -12,6 +12,7 @@ namespace corvalla::foundation::savegame {
 // Takes the savegame from the given text.
 class TextSavegameFetcher final : public ITextSavegameFetcher {
 public:
+    using Interfaces = platform::di::Interfaces<ITextSavegameFetcher>;
     using Dependencies = platform::di::Deps<ISavegameFetcherUtility>;
 
     explicit TextSavegameFetcher(std::shared_ptr<ISavegameFetcherUtility> utility);

@@ -16,8 +16,8 @@
 #include "foundation/savegame/MigrationService.h"
 #include "foundation/savegame/SavegameFetcherUtility.h"
 #include "foundation/savegame/SavegameLoader.h"
-#include "foundation/savegame/TextSavegameFetcher.h"
 #include "foundation/savegame/SavegameTestSupport.h"
+#include "foundation/savegame/TextSavegameFetcher.h"
 #include "platform/core/Errors.h"
 
 namespace corvalla::foundation::savegame {
@@ -34,7 +34,9 @@ public:
     using Step = std::function<JsonMigrationObject(JsonMigrationObject)>;
     LambdaMigration(int number, Step step) : number_(number), step_(std::move(step)) {}
     int Number() const override { return number_; }
-    JsonMigrationObject Migrate(JsonMigrationObject savegameData) override { return step_(std::move(savegameData)); }
+    JsonMigrationObject Migrate(JsonMigrationObject savegameData) override {
+        return step_(std::move(savegameData));
+    }
 
 private:
     int number_;
@@ -67,7 +69,8 @@ struct LoadChain {
     Outcome LoadText(const std::string& text) { return Settle(loader.LoadSavegame(textFetcher, text)); }
 
     testing::TempDirectory directory;
-    std::shared_ptr<testing::FixedPathProvider> paths = std::make_shared<testing::FixedPathProvider>(directory.Path());
+    std::shared_ptr<testing::FixedPathProvider> paths =
+        std::make_shared<testing::FixedPathProvider>(directory.Path());
     std::shared_ptr<SavegameFetcherUtility> utility = std::make_shared<SavegameFetcherUtility>();
     LocalSavegameFetcher localFetcher{utility, paths};
     TextSavegameFetcher textFetcher{utility};
@@ -100,8 +103,8 @@ const std::vector<FailureCase> kFailures = {
      "Error when parsing JSON string: {\"Version\":1,\r\n", "parse_error"},
     {"JsonArray", "[1,2]", LoadErrorReason::JsonParsing, "Error when parsing JSON string: [1,2]\r\n",
      "not JSON array"},
-    {"NestedTooDeep", Nested(70), LoadErrorReason::JsonParsing, "Error when parsing JSON string: ",
-     "deeper than 64"},
+    {"NestedTooDeep", Nested(70), LoadErrorReason::JsonParsing,
+     "Error when parsing JSON string: ", "deeper than 64"},
     {"NoVersion", R"({"Data":{}})", LoadErrorReason::NoVersion,
      "The parsed JSON object did not contain any valid version information: {\n  \"Data\": {}\n}", ""},
     {"VersionZero", R"({"Version":0})", LoadErrorReason::NoVersion,
@@ -113,12 +116,14 @@ const std::vector<FailureCase> kFailures = {
      "The parsed JSON object did not contain any valid version information: {\n  \"Version\": 1.5\n}\r\n",
      "not 1.5"},
     {"VersionBeyond32Bits", R"({"Version":4294967297})", LoadErrorReason::NoVersion,
-     "The parsed JSON object did not contain any valid version information: {\n  \"Version\": 4294967297\n}\r\n",
+     "The parsed JSON object did not contain any valid version information: {\n  \"Version\": "
+     "4294967297\n}\r\n",
      "whole number of 32 bits"},
     {"VersionTooHigh", R"({"Version":2,"Data":{}})", LoadErrorReason::SavegameVersionTooHigh,
      "Savegame version 2 is too high to migrate. Max version: 1.\r\n{\"Version\":2,\"Data\":{}}", ""},
     {"NoData", R"({"Version":1})", LoadErrorReason::MigrationError,
-     "Migration failed while migrating from version 1 to 1.\r\nMigrationFailure: Can't find property \"Data\".\n",
+     "Migration failed while migrating from version 1 to 1.\r\nMigrationFailure: Can't find property "
+     "\"Data\".\n",
      "\r\n{\n  \"Version\": 1\n}"},
     {"NegativeVersion", R"({"Version":-1,"Data":{}})", LoadErrorReason::MigrationError,
      "Migration failed while migrating from version -1 to 1.\r\n", "no savegame migration to version 0"},
@@ -163,20 +168,22 @@ TEST(SavegameLoaderTest, ACurrentSavegameIsRewrittenIndentedWithoutMigrating) {
     const Outcome outcome = chain.LoadLocal();
     ASSERT_TRUE(outcome.value);
     EXPECT_EQ(outcome.value->Version(), 1);
-    EXPECT_EQ(outcome.value->JsonString(), Json::parse(R"({"Id":"a","Version":1,"Data":{"Cash":5}})").dump(2));
+    EXPECT_EQ(outcome.value->JsonString(),
+              Json::parse(R"({"Id":"a","Version":1,"Data":{"Cash":5}})").dump(2));
 }
 
 // Version 2 renames "Cash" to "Money" (a new node); version 3 doubles it (in place).
 struct MigrationChain {
     explicit MigrationChain(std::function<void()> failInThree = nullptr) {
-        migrations.push_back(std::make_shared<LambdaMigration>(3, [this, failInThree](JsonMigrationObject data) {
-            ran.push_back(3);
-            if (failInThree) {
-                failInThree();
-            }
-            data.Set("Money", data.Get<int>("Money") * 2);
-            return data;
-        }));
+        migrations.push_back(
+            std::make_shared<LambdaMigration>(3, [this, failInThree](JsonMigrationObject data) {
+                ran.push_back(3);
+                if (failInThree) {
+                    failInThree();
+                }
+                data.Set("Money", data.Get<int>("Money") * 2);
+                return data;
+            }));
         migrations.push_back(std::make_shared<LambdaMigration>(2, [this](JsonMigrationObject data) {
             ran.push_back(2);
             return JsonMigrationObject(Json{{"Money", data.Get<int>("Cash")}});
@@ -194,7 +201,8 @@ TEST(SavegameLoaderTest, MigratesStepByStepUpToTheCurrentVersion) {
     ASSERT_TRUE(outcome.value) << outcome.error->Text();
     EXPECT_THAT(fromOne.ran, ::testing::ElementsAre(2, 3));
     EXPECT_EQ(outcome.value->Version(), 3);
-    EXPECT_EQ(outcome.value->JsonString(), Json::parse(R"({"Id":"a","Version":3,"Data":{"Money":10}})").dump(2));
+    EXPECT_EQ(outcome.value->JsonString(),
+              Json::parse(R"({"Id":"a","Version":3,"Data":{"Money":10}})").dump(2));
 
     MigrationChain fromTwo;
     LoadChain later(3, fromTwo.migrations);
@@ -208,7 +216,8 @@ TEST(SavegameLoaderTest, AFailingMigrationShowsItsErrorAndTheDocumentAtTheFailur
     const Outcome outcome = chain.LoadText(R"({"Id":"a","Version":1,"Data":{"Cash":5}})");
     ASSERT_TRUE(outcome.error);
     EXPECT_EQ(outcome.error->Reason(), LoadErrorReason::MigrationError);
-    EXPECT_THAT(outcome.error->Text(), StartsWith("Migration failed while migrating from version 1 to 3.\r\n{"));
+    EXPECT_THAT(outcome.error->Text(),
+                StartsWith("Migration failed while migrating from version 1 to 3.\r\n{"));
     EXPECT_THAT(outcome.error->Text(), HasSubstr("Money went missing"));
     // The document as it stood: version 2 reached, its "Data" not yet put back.
     EXPECT_THAT(outcome.error->Text(),
@@ -249,11 +258,13 @@ TEST(SavegameLoaderTest, TheMigrationServiceNeedsOneMigrationPerVersion) {
 TEST(SavegameLoaderTest, StepsThatFailOutsideTheChainStillReject) {
     // Only reachable when a step is used on its own: the chain has parsed the text already.
     Outcome created;
-    MigrationObjectCreator().Create(SavegameJsonObject(1, "[]"))->Then([](const MigrationObject&) {},
-                                                                     [&](const LoadErrorPtr& e) { created.error = e; });
+    MigrationObjectCreator()
+        .Create(SavegameJsonObject(1, "[]"))
+        ->Then([](const MigrationObject&) {}, [&](const LoadErrorPtr& e) { created.error = e; });
     ASSERT_TRUE(created.error);
     EXPECT_EQ(created.error->Reason(), LoadErrorReason::JsonMigrationObjectCreation);
-    EXPECT_EQ(created.error->Text(), "Tried to migrate a savegame, but the JsonMigrationObject could not get created.");
+    EXPECT_EQ(created.error->Text(),
+              "Tried to migrate a savegame, but the JsonMigrationObject could not get created.");
 
     // A fetcher that throws instead of rejecting.
     struct ThrowingFetcher final : ISavegameFetcher {
@@ -276,8 +287,8 @@ TEST(SavegameLoaderTest, TheCrashReportQuotesOnlyTheStartOfTheSavegame) {
 
     EXPECT_THAT(error.Text(), EndsWith(savegame));  // the local log keeps it all
     EXPECT_THAT(error.CrashReportText(),
-                StartsWith("Savegame version 2 is too high to migrate. Max version: 1.\r\n" + savegame.substr(0, 2048) +
-                           "[... "));
+                StartsWith("Savegame version 2 is too high to migrate. Max version: 1.\r\n" +
+                           savegame.substr(0, 2048) + "[... "));
     EXPECT_LT(error.CrashReportText().size(), 2048U + 100U);
     EXPECT_EQ(LoadErrorLog::LogLine(error), "SavegameVersionTooHigh " + error.Text());
     EXPECT_EQ(LoadErrorLog::CrashReportLine(error), "SavegameVersionTooHigh " + error.CrashReportText());

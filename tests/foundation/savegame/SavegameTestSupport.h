@@ -61,7 +61,8 @@ private:
 // A savegame of two records' worth: a stamp set before full saves and a cash amount.
 class TestSavegame final : public ISavegame {
 public:
-    TestSavegame(std::string id, std::int64_t stamp, double cash) : id(std::move(id)), stamp(stamp), cash(cash) {}
+    TestSavegame(std::string id, std::int64_t stamp, double cash)
+        : id(std::move(id)), stamp(stamp), cash(cash) {}
 
     std::string id;
     std::int64_t stamp;
@@ -76,13 +77,15 @@ public:
             throw std::runtime_error("The savegame could not be serialised.");
         }
         const auto& game = dynamic_cast<const TestSavegame&>(savegame);
-        return Json{{"Id", game.id}, {"Version", 1}, {"Data", Json{{"Stamp", game.stamp}, {"Cash", game.cash}}}};
+        return Json{
+            {"Id", game.id}, {"Version", 1}, {"Data", Json{{"Stamp", game.stamp}, {"Cash", game.cash}}}};
     }
 
     std::shared_ptr<ISavegame> Deserialize(const std::string& jsonString) const override {
         const Json root = SavegameJsonText::Parse(jsonString);
         const Json& data = root.at("Data");
-        return std::make_shared<TestSavegame>(root.at("Id").get<std::string>(), data.at("Stamp").get<std::int64_t>(),
+        return std::make_shared<TestSavegame>(root.at("Id").get<std::string>(),
+                                              data.at("Stamp").get<std::int64_t>(),
                                               data.at("Cash").get<double>());
     }
 
