@@ -21,14 +21,15 @@ struct DisposerExtensionsUtil {
     static IDisposer& OnDisposal(IDisposer& disposer, std::function<void()> action);
 
     // Destroys the scene object when the bag ends; returns the object.
-    static std::shared_ptr<platform::engine::SceneObject> AddTo(std::shared_ptr<platform::engine::SceneObject> object,
-                                                                IDisposer& disposer);
+    static std::shared_ptr<platform::engine::SceneObject> AddTo(
+        std::shared_ptr<platform::engine::SceneObject> object, IDisposer& disposer);
 
     // Binds a context's lifetimes, in this order: its Disposer (single, as IDisposer, as the
     // disposable interface and as itself, so it ends with the context), a fresh CustomLifecycle
     // under that bag for every request of ICustomLifecycle (transient), and the context's
     // sub-context factory (single, as ISubContextFactory; it ends its children with the context).
-    static void BindDisposers(platform::di::Context& container, DisposerType type, std::string optionalIdentifier);
+    static void BindDisposers(platform::di::Context& container, DisposerType type,
+                              std::string optionalIdentifier);
 };
 
 }  // namespace corvalla::foundation::lifetime

@@ -17,11 +17,11 @@ rx::Observable<bool> ApplicationEvents::OnPauseChanged() const {
 }
 
 rx::Observable<rx::Unit> ApplicationEvents::OnQuit() const {
-    return errors_->Guard(quitRaised_.AsObservable(), "application quit");
+    return errors_->Guard(quit_.AsObservable(), "application quit");
 }
 
 void ApplicationEvents::SetPaused(bool paused) {
-    if (paused == paused_ || quit_) {
+    if (paused == paused_ || hasQuit_) {
         return;
     }
     paused_ = paused;
@@ -29,12 +29,12 @@ void ApplicationEvents::SetPaused(bool paused) {
 }
 
 void ApplicationEvents::RaiseQuit() {
-    if (quit_) {
+    if (hasQuit_) {
         return;
     }
-    quit_ = true;
-    quitRaised_.OnNext(rx::Unit{});
-    quitRaised_.OnCompleted();
+    hasQuit_ = true;
+    quit_.OnNext(rx::Unit{});
+    quit_.OnCompleted();
 }
 
 }  // namespace corvalla::platform::engine

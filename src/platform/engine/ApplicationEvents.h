@@ -26,7 +26,7 @@ public:
     rx::Observable<rx::Unit> OnQuit() const;
 
     bool IsPaused() const { return paused_; }
-    bool HasQuit() const { return quit_; }
+    bool HasQuit() const { return hasQuit_; }
 
     // Publishes a change of the pause state; the same state again does nothing.
     void SetPaused(bool paused);
@@ -36,9 +36,9 @@ public:
 private:
     std::shared_ptr<ErrorBoundary> errors_;
     rx::Subject<bool> pauseChanged_;
-    rx::Subject<rx::Unit> quitRaised_;
+    rx::Subject<rx::Unit> quit_;
     bool paused_ = false;
-    bool quit_ = false;
+    bool hasQuit_ = false;
 };
 
 }  // namespace corvalla::platform::engine

@@ -113,12 +113,14 @@ bool Engine::RunFrame() {
     FrameScope scope(inFrame_);
     const auto frameStart = SteadyClock::now();
 
+    mainThread_->BeginFrame();
+    scenes_->BeginFrame();
     PollTerminationSignals();
     hooks_->Run(FrameHook::EventPump);
     hooks_->Run(FrameHook::Input);
     StepClock(frameStart);
-    mainThread_->RunPending();
-    scenes_->RunPending();
+    mainThread_->RunDue();
+    scenes_->RunDue();
     RunFixedSteps();
     RunUpdate();
     RunTimersAndTweens();

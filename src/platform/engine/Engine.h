@@ -30,7 +30,7 @@ namespace corvalla::platform::engine {
 // One frame, in order:
 //   1. event pump hooks (the window backend), then input hooks;
 //   2. the frame's time step (paused: 0; the first frame after a resume is clamped);
-//   3. posted actions, then scene operations subscribed before this frame;
+//   3. posted actions, then scene operations, each of those from before this frame began;
 //   4. fixed steps on the scaled clock: FrameClock::RunFixedUpdate, then the contexts' FixedTick;
 //   5. update: FrameClock::RunUpdate, then the contexts' Tick;
 //   6. timers: the scheduler's scaled clock advances by the scaled delta;

@@ -1,5 +1,6 @@
 #include "platform/engine/MainThreadQueue.h"
 
+#include <iterator>
 #include <utility>
 
 #include "platform/core/Errors.h"
@@ -20,12 +21,16 @@ void MainThreadQueue::Post(std::function<void()> action) {
     pending_.push_back(std::move(action));
 }
 
-std::size_t MainThreadQueue::RunPending() {
+void MainThreadQueue::BeginFrame() {
+    std::lock_guard lock(mutex_);
+    due_.insert(due_.end(), std::make_move_iterator(pending_.begin()),
+                std::make_move_iterator(pending_.end()));
+    pending_.clear();
+}
+
+std::size_t MainThreadQueue::RunDue() {
     std::vector<std::function<void()>> due;
-    {
-        std::lock_guard lock(mutex_);
-        due.swap(pending_);
-    }
+    due.swap(due_);
     for (auto& action : due) {
         errors_->Run("posted action", action);
     }
@@ -34,7 +39,7 @@ std::size_t MainThreadQueue::RunPending() {
 
 std::size_t MainThreadQueue::PendingCount() const {
     std::lock_guard lock(mutex_);
-    return pending_.size();
+    return pending_.size() + due_.size();
 }
 
 }  // namespace corvalla::platform::engine

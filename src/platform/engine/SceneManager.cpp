@@ -66,9 +66,14 @@ rx::Observable<rx::Unit> SceneManager::Enqueue(Kind kind, int buildIndex) {
         });
 }
 
-std::size_t SceneManager::RunPending() {
+void SceneManager::BeginFrame() {
+    due_.insert(due_.end(), pending_.begin(), pending_.end());
+    pending_.clear();
+}
+
+std::size_t SceneManager::RunDue() {
     std::vector<OperationPtr> due;
-    due.swap(pending_);
+    due.swap(due_);
     std::size_t ran = 0;
     for (const auto& operation : due) {
         if (operation->observer) {
@@ -142,6 +147,7 @@ std::exception_ptr SceneManager::Unload(int buildIndex) {
 
 void SceneManager::UnloadAll() {
     pending_.clear();
+    due_.clear();
     while (!loaded_.empty()) {
         Entry entry = std::move(loaded_.back());
         loaded_.pop_back();

@@ -19,11 +19,11 @@ namespace corvalla::platform::engine {
 // Scenes by build index, loaded additively and asynchronously.
 //
 // LoadScene and UnloadScene are cold: nothing happens until the stream is subscribed, and each
-// subscription runs the operation once. The operation runs in the scene phase of a later frame
-// (never inside Subscribe); operations run strictly in subscription order, and one subscribed
-// while the scene phase runs (a chain's next step) waits for the next frame. On success the
-// stream emits one Unit and completes; disposing the subscription before the operation ran
-// cancels it.
+// subscription runs the operation once. The operation runs in the scene phase of the first frame
+// that begins after the subscription (never inside Subscribe, never in the subscribing frame);
+// operations run strictly in subscription order, so a chain whose next step subscribes when the
+// previous completes advances one step per frame. On success the stream emits one Unit and
+// completes; disposing the subscription before the operation ran cancels it.
 //
 // Failures are delivered through the stream (OnError) and logged at Error, never thrown:
 // loading an unknown or already loaded scene, unloading a scene that is not loaded, a builder
@@ -53,8 +53,11 @@ public:
     // The loaded scene, or null.
     std::shared_ptr<LoadedScene> Find(int buildIndex) const;
 
-    // The frame loop's scene phase: runs the operations subscribed before it; returns how many ran.
-    std::size_t RunPending();
+    // The frame loop: at the start of a frame, takes the operations subscribed so far; in the
+    // frame's scene phase, runs them and returns how many ran.
+    void BeginFrame();
+    std::size_t RunDue();
+    // Operations subscribed and not yet run (cancelled ones not counted).
     std::size_t PendingCount() const;
 
     // Unloads every loaded scene at once, the newest first (shutdown). Pending operations are
@@ -90,6 +93,7 @@ private:
     std::map<int, SceneDefinition> definitions_;
     std::vector<Entry> loaded_;  // in load order
     std::vector<OperationPtr> pending_;
+    std::vector<OperationPtr> due_;
 };
 
 }  // namespace corvalla::platform::engine

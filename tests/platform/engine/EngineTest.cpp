@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/di/Context.h"
@@ -239,10 +240,18 @@ TEST_F(EngineTest, PostedActionsRunOnALaterFrameInOrder) {
     worker.join();
     EXPECT_TRUE(Lines().empty());
 
+    bool posted = false;
+    Keep(engine_.AddHook(FrameHook::EventPump, [this, &posted] {
+        if (!std::exchange(posted, true)) {
+            engine_.MainThread()->Post(Write("posted by the event pump"));
+        }
+    }));
+
     engine_.RunFrame();
     EXPECT_THAT(Lines(), ElementsAre("first", "second", "from a worker"));
     engine_.RunFrame();
-    EXPECT_THAT(Lines(), ElementsAre("first", "second", "from a worker", "posted by an action"));
+    EXPECT_THAT(Lines(), ElementsAre("first", "second", "from a worker", "posted by the event pump",
+                                     "posted by an action"));
     EXPECT_THROW(engine_.MainThread()->Post(nullptr), core::ArgumentNullError);
 }
 

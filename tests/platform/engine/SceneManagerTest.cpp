@@ -164,6 +164,19 @@ TEST_F(SceneManagerTest, AFailedOperationIsDeliveredThroughTheStreamAndLogged) {
     EXPECT_THAT(scenes.LoadedScenes(), ElementsAre(2));
 }
 
+TEST_F(SceneManagerTest, AnOperationSubscribedDuringAFrameRunsOnTheNext) {
+    rx::DisposablePtr load;
+    auto hook = engine_.AddHook(FrameHook::EventPump, [this, &load] {
+        if (!load) {
+            load = Watch(engine_.Scenes()->LoadScene(3), "load Game");
+        }
+    });
+    engine_.RunFrame();
+    EXPECT_THAT(*journal_, IsEmpty());
+    engine_.RunFrame();
+    EXPECT_THAT(*journal_, ElementsAre("build Game @2", "load Game emits @2", "load Game completes @2"));
+}
+
 TEST_F(SceneManagerTest, DisposingBeforeTheFrameCancelsTheOperation) {
     auto subscription = Watch(engine_.Scenes()->LoadScene(3), "load Game");
     subscription->Dispose();
