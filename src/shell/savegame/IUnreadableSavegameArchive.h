@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace corvalla::shell::savegame {
+
+// Keeps a savegame file that could not be loaded, so the new game that replaces it destroys
+// nothing the player had.
+class IUnreadableSavegameArchive {
+public:
+    virtual ~IUnreadableSavegameArchive() = default;
+
+    // Moves the file aside within its directory and says where it went; nothing when there was no
+    // file or it could not be moved (logged).
+    virtual std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file) = 0;
+};
+
+}  // namespace corvalla::shell::savegame

@@ -1,0 +1,15 @@
+#include "shell/savegame/SavegamePathProvider.h"
+
+#include "platform/core/Errors.h"
+
+namespace corvalla::shell::savegame {
+
+SavegamePathProvider::SavegamePathProvider(
+    const std::shared_ptr<platform::engine::AppDirectories>& directories) {
+    if (!directories) {
+        throw platform::core::ArgumentNullError("directories");
+    }
+    directory_ = directories->DataDirectory();
+}
+
+}  // namespace corvalla::shell::savegame

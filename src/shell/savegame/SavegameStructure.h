@@ -1,0 +1,18 @@
+#pragma once
+
+#include "shell/savegame/Savegame.h"
+#include "shell/savegame/SavegameDesignData.h"
+
+namespace corvalla::shell::savegame {
+
+// What a loaded savegame must hold for the scenes to be built on it, checked against the design
+// data: one room record per area type; the new game's number of table records of each table
+// type; in every room and table exactly one record per component id of its design rows; one
+// staff record per staff type and one tutorial record per tutorial type. Levels and counts are
+// the features' own business.
+struct SavegameStructure {
+    // Throws SavegameStructureError naming the first record that does not fit.
+    static void Check(const Savegame& savegame, const SavegameDesignData& design);
+};
+
+}  // namespace corvalla::shell::savegame

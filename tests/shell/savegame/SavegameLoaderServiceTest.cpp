@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/events/RecordingLogger.h"
+#include "foundation/savegame/LocalSavegameFetcher.h"
+#include "foundation/savegame/MigrationObjectCreator.h"
+#include "foundation/savegame/MigrationService.h"
+#include "foundation/savegame/SavegameFetcherUtility.h"
+#include "foundation/savegame/SavegameLoader.h"
+#include "foundation/savegame/SavegameTestSupport.h"
+#include "foundation/savegame/TextSavegameFetcher.h"
+#include "platform/engine/FileSystem.h"
+#include "shell/ShellTestSupport.h"
+#include "shell/savegame/CurrentSavegameVersionProvider.h"
+#include "shell/savegame/SavegameBinding.h"
+#include "shell/savegame/SavegameFactory.h"
+#include "shell/savegame/SavegameJsonParser.h"
+#include "shell/savegame/SavegameLoaderService.h"
+#include "shell/savegame/ShippedDesignData.h"
+#include "shell/savegame/UnreadableSavegameArchive.h"
+#include "shell/savegame/json/DebugJsonSerializerSettingsProvider.h"
+#include "shell/savegame/json/JsonConvertersProvider.h"
+#include "shell/savegame/json/JsonSerializerSettingsProvider.h"
+#include "shell/services/time/ApplicationTimeSavegameFactory.h"
+#include "shell/services/time/TimeService.h"
+
+namespace corvalla::shell::savegame {
+namespace {
+
+namespace fs = std::filesystem;
+using foundation::logging::LogLevel;
+using platform::time::DateTime;
+using platform::time::DateTimeKind;
+using Json = nlohmann::ordered_json;
+
+const DateTime Now(2025, 6, 1, 12, 0, 0, DateTimeKind::Utc);
+constexpr const char* MovedName = "savegame.json.unreadable-20250601T120000Z";
+
+// The whole load road on a real directory: the framework's chain, the game's factory and archive.
+struct LoaderScene {
+    foundation::savegame::testing::TempDirectory directory;
+    std::shared_ptr<foundation::savegame::testing::FixedPathProvider> paths =
+        std::make_shared<foundation::savegame::testing::FixedPathProvider>(directory.Path());
+    std::shared_ptr<foundation::testing::RecordingLogger> logger =
+        std::make_shared<foundation::testing::RecordingLogger>();
+    std::shared_ptr<platform::rx::ManualScheduler> scheduler = shell::testing::SchedulerAt(Now);
+    const testing::ShippedDesignData& design = testing::Shipped();
+    std::shared_ptr<json::IJsonSerializerSettingsProvider> settings;
+    std::shared_ptr<SavegameJsonParser> parser;
+    std::shared_ptr<SavegameFactory> factory;
+    std::shared_ptr<SavegameLoaderService> service;
+
+    explicit LoaderScene(bool debugBuild = false) {
+        const auto converters = std::make_shared<json::JsonConvertersProvider>();
+        if (debugBuild) {
+            settings = std::make_shared<json::DebugJsonSerializerSettingsProvider>(converters);
+        } else {
+            settings = std::make_shared<json::JsonSerializerSettingsProvider>(converters);
+        }
+        parser = std::make_shared<SavegameJsonParser>(settings);
+        const auto version = std::make_shared<CurrentSavegameVersionProvider>();
+        factory = std::make_shared<SavegameFactory>(
+            version, std::make_shared<services::time::ApplicationTimeSavegameFactory>(scheduler), parser,
+            design.restaurant, design.staff, design.rooms, design.diningRoom, design.cleaning, design.kitchen,
+            design.lobby, design.power, design.bathroom);
+        const auto utility = std::make_shared<foundation::savegame::SavegameFetcherUtility>();
+        service = std::make_shared<SavegameLoaderService>(
+            std::make_shared<foundation::savegame::SavegameLoader>(
+                version, std::make_shared<foundation::savegame::MigrationObjectCreator>(),
+                std::make_shared<foundation::savegame::MigrationService>(
+                    std::vector<std::shared_ptr<foundation::savegame::IMigration>>{}, version)),
+            std::make_shared<foundation::savegame::LocalSavegameFetcher>(utility, paths),
+            std::make_shared<foundation::savegame::TextSavegameFetcher>(utility), factory, logger, paths,
+            std::make_shared<UnreadableSavegameArchive>(
+                std::make_shared<services::time::TimeService>(logger, scheduler), logger));
+    }
+
+    fs::path File() const { return paths->GetCompleteInternalPath(); }
+    void Write(const std::string& text) const {
+        ASSERT_TRUE(platform::engine::FileSystem::WriteAllTextAtomic(File(), text));
+    }
+    std::string Read(const fs::path& file) const {
+        return platform::engine::FileSystem::ReadAllText(file).Value();
+    }
+    // A valid savegame, as its document.
+    Json ValidDocument() const { return Json::parse(parser->ToJson(*factory->CreateNew())); }
+    std::vector<std::string> Errors() const { return logger->Texts(LogLevel::Error); }
+};
+
+struct UnreadableCase {
+    const char* name;
+    std::function<void(LoaderScene&)> prepare;
+    const char* logStart;  // the reason's name and the beginning of the error's text
+};
+
+Json& Rooms(Json& document) {
+    return document["Data"]["AllRoomsSavegame"]["AllRooms"];
+}
+
+// Writes the valid document after changing it.
+std::function<void(LoaderScene&)> Edited(std::function<void(Json&)> edit) {
+    return [edit](LoaderScene& scene) {
+        Json document = scene.ValidDocument();
+        edit(document);
+        scene.Write(document.dump());
+    };
+}
+
+std::function<void(LoaderScene&)> Text(std::string text) {
+    return [text](LoaderScene& scene) { scene.Write(text); };
+}
+
+TEST(SavegameLoaderServiceTest, AFileThatDoesNotLoadIsMovedAsideAndANewGameStarts) {
+    const std::vector<UnreadableCase> cases = {
+        {"unreadable", [](LoaderScene& scene) { fs::create_directories(scene.File() / "not-a-file"); },
+         "Unknown Error when reading the local file:"},
+        {"empty", Text(""), "JsonParsing Error when parsing JSON string: "},
+        {"not JSON", Text("{\"Id\":"), "JsonParsing Error when parsing JSON string: "},
+        {"a JSON array", Text("[1,2]"), "JsonParsing Error when parsing JSON string: "},
+        {"no version", Edited([](Json& d) { d.erase("Version"); }), "NoVersion "},
+        {"version zero", Edited([](Json& d) { d["Version"] = 0; }), "NoVersion "},
+        {"version not a number", Edited([](Json& d) { d["Version"] = "one"; }), "NoVersion "},
+        {"a newer version", Edited([](Json& d) { d["Version"] = 2; }),
+         "SavegameVersionTooHigh Savegame version 2 is too high to migrate. Max version: 1.\r\n"},
+        {"a failed migration", Edited([](Json& d) { d["Version"] = -1; }),
+         "MigrationError Migration failed while migrating from version -1 to 1."},
+        {"no Data", Edited([](Json& d) { d.erase("Data"); }), "MigrationError "},
+        {"a missing record", Edited([](Json& d) { d["Data"].erase("CashSavegame"); }),
+         "SavegameCreationError Could not find the savegame file.\r\n"},
+        {"a null record", Edited([](Json& d) { d["Data"]["StarsSavegame"] = nullptr; }),
+         "SavegameCreationError Could not find the savegame file.\r\n"},
+        {"a null list", Edited([](Json& d) { Rooms(d) = nullptr; }),
+         "SavegameCreationError Could not find the savegame file.\r\n"},
+        {"a null component list",
+         Edited([](Json& d) { Rooms(d)[0]["AllUpgradeableComponentSavegames"] = nullptr; }),
+         "SavegameCreationError Could not find the savegame file.\r\n"},
+        {"a table too few",
+         Edited([](Json& d) { d["Data"]["AllDiningTablesSavegame"]["AllDiningTables"].erase(5); }),
+         "SavegameCreationError Could not find the savegame file.\r\n"},
+        {"a table too many", Edited([](Json& d) {
+             auto& tables = d["Data"]["AllDiningTablesSavegame"]["AllDiningTables"];
+             tables.push_back(tables[0]);
+         }),
+         "SavegameCreationError Could not find the savegame file.\r\n"},
+        {"a room missing", Edited([](Json& d) { Rooms(d).erase(3); }),
+         "SavegameCreationError Could not find the savegame file.\r\n"},
+        {"a room twice", Edited([](Json& d) { Rooms(d)[3]["AreaType"] = 3; }),
+         "SavegameCreationError Could not find the savegame file.\r\n"},
+        {"an unknown area", Edited([](Json& d) { Rooms(d)[8]["AreaType"] = 42; }),
+         "SavegameCreationError Could not find the savegame file.\r\n"},
+        {"a component missing",
+         Edited([](Json& d) { Rooms(d)[2]["AllUpgradeableComponentSavegames"].erase(0); }),
+         "SavegameCreationError Could not find the savegame file.\r\n"},
+        {"a component twice",
+         Edited([](Json& d) { Rooms(d)[2]["AllUpgradeableComponentSavegames"][1]["ComponentId"] = 1; }),
+         "SavegameCreationError Could not find the savegame file.\r\n"},
+        {"an unknown component id", Edited([](Json& d) {
+             Rooms(d)[0]["AllUpgradeableComponentSavegames"].push_back({{"ComponentId", 1}, {"Level", 0}});
+         }),
+         "SavegameCreationError Could not find the savegame file.\r\n"},
+        {"a staff type missing",
+         Edited([](Json& d) { d["Data"]["AllAreaStaffSavegame"]["AllAreaStaffSavegames"].erase(0); }),
+         "SavegameCreationError Could not find the savegame file.\r\n"},
+        {"a value of the wrong type", Edited([](Json& d) { d["Data"]["CashSavegame"]["Cash"] = "lots"; }),
+         "SavegameCreationError Could not find the savegame file.\r\n"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        LoaderScene scene;
+        testCase.prepare(scene);
+        const bool wasDirectory = fs::is_directory(scene.File());
+        const std::string original = wasDirectory ? std::string() : scene.Read(scene.File());
+
+        const auto savegame = scene.service->LoadLocal();
+
+        // The player gets a new game and sees nothing of this.
+        ASSERT_TRUE(savegame);
+        EXPECT_EQ(savegame->Data.CashSavegame.Cash, scene.design.restaurant->StartCashAmount());
+        // The file is kept as it was, beside the place the next save writes to.
+        const fs::path moved = scene.directory.Path() / MovedName;
+        EXPECT_FALSE(fs::exists(scene.File()));
+        ASSERT_TRUE(fs::exists(moved));
+        if (wasDirectory) {
+            EXPECT_TRUE(fs::exists(moved / "not-a-file"));
+        } else {
+            EXPECT_EQ(scene.Read(moved), original);
+        }
+        // Two lines: why it failed, and where the file went.
+        const auto errors = scene.Errors();
+        ASSERT_EQ(errors.size(), 2u);
+        EXPECT_TRUE(errors[0].starts_with(testCase.logStart)) << errors[0];
+        EXPECT_NE(errors[1].find(moved.string()), std::string::npos) << errors[1];
+    }
+}
+
+TEST(SavegameLoaderServiceTest, AValidFileLoadsAsItIsWithoutALogLine) {
+    LoaderScene scene;
+    const auto saved = scene.factory->CreateNew();
+    saved->Data.CashSavegame.Cash = 987.25;
+    scene.Write(scene.parser->ToJson(*saved));
+    const auto loaded = scene.service->LoadLocal();
+    EXPECT_EQ(*loaded, *saved);
+    EXPECT_TRUE(scene.logger->lines.empty());
+    EXPECT_TRUE(fs::exists(scene.File()));
+}
+
+TEST(SavegameLoaderServiceTest, NoFileIsAFirstStart) {
+    LoaderScene scene;
+    const auto savegame = scene.service->LoadLocal();
+    ASSERT_TRUE(savegame);
+    const auto errors = scene.Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].starts_with("Unknown Error when reading the local file:\r\n")) << errors[0];
+    EXPECT_TRUE(fs::is_empty(scene.directory.Path()));
+}
+
+TEST(SavegameLoaderServiceTest, AnExtraKeyFailsOnlyInDebugBuilds) {
+    for (const bool debugBuild : {false, true}) {
+        SCOPED_TRACE(debugBuild);
+        LoaderScene scene(debugBuild);
+        Json document = scene.ValidDocument();
+        document["Data"]["CashSavegame"]["Bonus"] = 1;
+        scene.Write(document.dump());
+        const auto loaded = scene.service->LoadLocal();
+        EXPECT_EQ(loaded->Id == document["Id"].get<std::string>(), !debugBuild);
+        EXPECT_EQ(fs::exists(scene.File()), !debugBuild);
+    }
+}
+
+TEST(SavegameLoaderServiceTest, ASecondFailureInTheSameSecondKeepsBothFiles) {
+    LoaderScene scene;
+    scene.Write("first");
+    scene.service->LoadLocal();
+    scene.Write("second");
+    scene.service->LoadLocal();
+    EXPECT_EQ(scene.Read(scene.directory.Path() / MovedName), "first");
+    EXPECT_EQ(scene.Read(scene.directory.Path() / (std::string(MovedName) + "-2")), "second");
+}
+
+TEST(SavegameLoaderServiceTest, ATextThatDoesNotLoadGivesANewGameAndTouchesNoFile) {
+    LoaderScene scene;
+    scene.Write("kept");
+    const auto savegame = scene.service->LoadFromText(R"({"Version":2,"Data":{}})");
+    ASSERT_TRUE(savegame);
+    ASSERT_EQ(scene.Errors().size(), 1u);
+    EXPECT_TRUE(scene.Errors()[0].starts_with("SavegameVersionTooHigh Savegame version 2 is too high"));
+    EXPECT_EQ(scene.Read(scene.File()), "kept");
+}
+
+class RecordingPreferences final : public services::preferences::IPreferences {
+public:
+    bool GdprConsentProvided() const override { return false; }
+    void SetGdprConsentProvided(bool) override {}
+    std::optional<std::string> SavegameId() const override { return savegameId; }
+    void SetSavegameId(const std::string& value) override { savegameId = value; }
+    bool MusicMuted() const override { return false; }
+    void SetMusicMuted(bool) override {}
+    bool SoundMuted() const override { return false; }
+    void SetSoundMuted(bool) override {}
+    std::string AdvertisingId() const override { return {}; }
+    void SetAdvertisingId(const std::string&) override {}
+    std::optional<std::string> Organic() const override { return std::nullopt; }
+    void SetOrganic(const std::string&) override {}
+    std::string PushNotificationCache() const override { return {}; }
+    void SetPushNotificationCache(const std::string&) override {}
+    void LogAllPreferences() override {}
+
+    std::optional<std::string> savegameId;
+};
+
+TEST(SavegameLoaderServiceTest, TheBoundSavegamesIdIsStoredInThePreferences) {
+    LoaderScene scene;
+    RecordingPreferences preferences;
+    const auto fresh = SavegameBinding::BindSavegame(*scene.service, preferences);
+    EXPECT_EQ(preferences.savegameId, fresh->Id);
+
+    scene.Write(scene.parser->ToJson(*fresh));
+    preferences.savegameId.reset();
+    EXPECT_EQ(SavegameBinding::BindSavegame(*scene.service, preferences)->Id, fresh->Id);
+    EXPECT_EQ(preferences.savegameId, fresh->Id);
+}
+
+}  // namespace
+}  // namespace corvalla::shell::savegame
