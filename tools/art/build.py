@@ -49,6 +49,7 @@ def build_people(lay):
     atlas = Atlas("People", scale=people.SCALE, comment="People: every region the person skeleton's skins use.")
     atlas.extend(people.pieces())
     people.write_skins(os.path.join(ROOT, "data", "art", "skeletons", "person.json"))
+    people.write_skin_sets(os.path.join(ROOT, "data", "art", "people", "SkinSets.json"))
     return atlas, "people"
 
 

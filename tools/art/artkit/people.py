@@ -733,3 +733,14 @@ def write_skins(skeleton_path: str) -> None:
     json.loads(text)  # still valid JSON
     with open(skeleton_path, "w", encoding="utf-8") as f:
         f.write(text)
+
+
+def write_skin_sets(path: str) -> None:
+    """The base skins each kind of actor wears, for the actor skin configuration."""
+    lines = ["{"]
+    items = list(SKIN_SETS.items())
+    for i, (kind, names) in enumerate(items):
+        lines.append('  "%s": %s%s' % (kind, json.dumps(names), "," if i < len(items) - 1 else ""))
+    lines.append("}")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")

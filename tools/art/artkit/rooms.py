@@ -476,16 +476,19 @@ def board(x, y, length, angle, rng):
 
 
 def for_rent_sign(cx, cy, s=1.0):
-    w, h = 1.3 * s, 0.62 * s
+    w, h = 1.3 * s, 0.74 * s
+    top = cy - h / 2
+    size = 0.125 * s
+    text_w = 7.6 * size - 0.25 * size
     return "".join([
         shadow(cx + 0.05 * s, cy + h / 2 + 0.06 * s, w * 0.5, 0.08 * s, 0.3),
-        line(cx - w * 0.3, cy - h / 2 - 0.22 * s, cx, cy - h / 2 - 0.38 * s, OUTLINE, 0.02 * s),
-        line(cx + w * 0.3, cy - h / 2 - 0.22 * s, cx, cy - h / 2 - 0.38 * s, OUTLINE, 0.02 * s),
-        circle(cx, cy - h / 2 - 0.38 * s, 0.03 * s, fill=METAL_DARK),
-        rect(cx - w / 2, cy - h / 2 - 0.22 * s, w, h + 0.22 * s, rx=0.06 * s, fill=vshade(WHITE, 0.0, 0.12), stroke=OUTLINE, sw=0.03 * s),
-        rect(cx - w / 2 + 0.06 * s, cy - h / 2 - 0.16 * s, w - 0.12 * s, 0.18 * s, rx=0.03 * s, fill=TERRACOTTA),
-        stroke_letters("FOR RENT", cx - w / 2 + 0.14 * s, cy - h / 2 + 0.1 * s, 0.17 * s, TERRACOTTA_DARK, 0.035 * s),
-        padlock(cx, cy + 0.02 * s, 0.22 * s),
+        line(cx - w * 0.3, top, cx, top - 0.16 * s, OUTLINE, 0.02 * s),
+        line(cx + w * 0.3, top, cx, top - 0.16 * s, OUTLINE, 0.02 * s),
+        circle(cx, top - 0.16 * s, 0.03 * s, fill=METAL_DARK),
+        rect(cx - w / 2, top, w, h, rx=0.06 * s, fill=vshade(WHITE, 0.0, 0.12), stroke=OUTLINE, sw=0.03 * s),
+        rect(cx - w / 2 + 0.06 * s, top + 0.06 * s, w - 0.12 * s, 0.1 * s, rx=0.03 * s, fill=TERRACOTTA),
+        stroke_letters("FOR RENT", cx - text_w / 2, top + 0.23 * s, size, TERRACOTTA_DARK, 0.03 * s),
+        padlock(cx, top + 0.52 * s, 0.16 * s),
     ])
 
 
