@@ -205,7 +205,7 @@ def speech_bubble():
         path(outline, fill=vshade(WHITE, 0.0, 0.06)),
         path(outline, stroke=OUTLINE, sw=SW),
     ])
-    return sliced("bubble/speech", w, h, [48, 48, 48, 40], body)
+    return sliced("bubble/speech", w, h, [64, 48, 40, 40], body)
 
 
 def overhead_bubble():
