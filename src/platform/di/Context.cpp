@@ -220,21 +220,29 @@ std::shared_ptr<void> Context::ProvideConcrete(detail::Binding& binding) {
 
 // ---- running and ending ----
 
-void Context::Tick() {
-    RunHooks(tickables_);
+void Context::Tick(const HookErrorHandler& onError) {
+    RunHooks(tickables_, onError);
 }
-void Context::LateTick() {
-    RunHooks(lateTickables_);
+void Context::LateTick(const HookErrorHandler& onError) {
+    RunHooks(lateTickables_, onError);
 }
-void Context::FixedTick() {
-    RunHooks(fixedTickables_);
+void Context::FixedTick(const HookErrorHandler& onError) {
+    RunHooks(fixedTickables_, onError);
 }
 
-void Context::RunHooks(std::vector<HookEntry>& hooks) {
+void Context::RunHooks(std::vector<HookEntry>& hooks, const HookErrorHandler& onError) {
     // A hook may end the context: stop there, and keep the running object alive meanwhile.
     for (std::size_t i = 0; i < hooks.size() && state_ == State::Started; ++i) {
         HookEntry entry = hooks[i];
-        entry.hook(entry.object.get());
+        if (!onError) {
+            entry.hook(entry.object.get());
+            continue;
+        }
+        try {
+            entry.hook(entry.object.get());
+        } catch (...) {
+            onError(std::current_exception());
+        }
     }
 }
 

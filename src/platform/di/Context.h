@@ -83,6 +83,8 @@
 // Everything runs on the main thread.
 // clang-format on
 
+#include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -174,9 +176,13 @@ public:
 
     // ---- Running (between Start and End; ignored otherwise) ----
 
-    void Tick();
-    void LateTick();
-    void FixedTick();
+    // Receives the error of a hook that threw; the hooks after it still run.
+    using HookErrorHandler = std::function<void(std::exception_ptr error)>;
+
+    // Without a handler, the first hook that throws stops the round and the error propagates.
+    void Tick(const HookErrorHandler& onError = {});
+    void LateTick(const HookErrorHandler& onError = {});
+    void FixedTick(const HookErrorHandler& onError = {});
     // Ends the child contexts (newest first), runs the Dispose hooks (reverse binding order),
     // then releases every object, the newest first. Idempotent. When a hook throws, the others
     // still run and the first error is rethrown after the release.
@@ -220,7 +226,7 @@ private:
     [[noreturn]] void ThrowEnded(const std::string& what) const;
     std::string DescribeRequest(const std::string& typeName, std::string_view id) const;
     std::string DescribeChain() const;
-    void RunHooks(std::vector<HookEntry>& hooks);
+    void RunHooks(std::vector<HookEntry>& hooks, const HookErrorHandler& onError = {});
     void RemoveChild(Context* child);
     detail::ResolutionTrace& Trace() { return *trace_; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/rx/IDisposable.h"
+
 namespace corvalla::platform::di {
 
 // Lifecycle hooks. A single-instance binding whose class derives from any of these is created
@@ -35,10 +37,8 @@ public:
 };
 
 // Runs once when the context ends, in reverse binding order, before any object is destroyed.
-class IDisposable {
-public:
-    virtual ~IDisposable() = default;
-    virtual void Dispose() = 0;
-};
+// The dispose hook is the reactive layer's disposable, so a disposer bag (or any other
+// disposable) bound as a single in a context ends with that context.
+using IDisposable = rx::IDisposable;
 
 }  // namespace corvalla::platform::di

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/di/Context.h"
+#include "platform/rx/CompositeDisposable.h"
+#include "platform/rx/Disposable.h"
 
 namespace corvalla::platform::di {
 namespace {
@@ -77,6 +79,11 @@ public:
 class FailingDispose : public IDisposable {
 public:
     void Dispose() override { throw std::runtime_error("dispose failed"); }
+};
+
+class FailingTick : public ITickable {
+public:
+    void Tick() override { throw std::runtime_error("tick failed"); }
 };
 
 // Ends its own context from a tick, as a scene unload triggered by gameplay would.
@@ -217,6 +224,40 @@ TEST_F(LifecycleTest, AHookThatEndsTheContextStopsTheRound) {
 
     root_->Tick();
     EXPECT_THAT(Lines(), ElementsAre("dispose next", "destroy next", "tick ender", "destroy ender"));
+}
+
+TEST_F(LifecycleTest, AHookErrorHandlerKeepsTheRoundGoing) {
+    root_->Bind<FailingTick>().AsSingle();
+    root_->Bind<Hooked>().AsSingle().WithArguments(std::string("next"));
+    root_->Start();
+    journal_->lines.clear();
+
+    std::vector<std::string> errors;
+    root_->Tick([&errors](std::exception_ptr error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            errors.emplace_back(e.what());
+        }
+    });
+    EXPECT_THAT(errors, ElementsAre("tick failed"));
+    EXPECT_THAT(Lines(), ElementsAre("tick next"));
+    EXPECT_THROW(root_->Tick(), std::runtime_error);  // without a handler the error travels on
+}
+
+// The dispose hook is the reactive layer's disposable: a bag bound in a context ends with it,
+// and with the bag everything added to it, before any object is destroyed.
+TEST_F(LifecycleTest, ABagBoundAsASingleEndsWithItsContext) {
+    root_->Bind<rx::IDisposable, rx::CompositeDisposable>().To<rx::CompositeDisposable>().AsSingle();
+    root_->Bind<Plain>().AsSingle().NonLazy().WithArguments(std::string("view"));
+    root_->Start();
+    auto bag = root_->Resolve<rx::CompositeDisposable>();
+    bag->Add(rx::Disposable::Create([this] { journal_->lines.push_back("subscription ended"); }));
+    journal_->lines.clear();
+
+    root_->End();
+    EXPECT_THAT(Lines(), ElementsAre("subscription ended", "destroy view"));
+    EXPECT_TRUE(bag->IsDisposed());
 }
 
 }  // namespace
