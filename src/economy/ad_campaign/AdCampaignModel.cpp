@@ -10,15 +10,16 @@ namespace corvalla::economy::ad_campaign {
 namespace rx = platform::rx;
 using outside::rewarded_video::AdLocation;
 using outside::rewarded_video::VideoState;
-using platform::time::DateTime;
 
 AdCampaignModel::AdCampaignModel(std::shared_ptr<IAdCampaignPersistence> adCampaignPersistence,
                                  std::shared_ptr<IAdCampaignData> adCampaignData,
                                  std::shared_ptr<outside::rewarded_video::IRewardedVideoService> rewardedVideoService,
+                                 std::shared_ptr<shell::services::time::ITimeService> timeService,
                                  std::shared_ptr<rx::IScheduler> scheduler)
     : adCampaignPersistence_(std::move(adCampaignPersistence)),
       adCampaignData_(std::move(adCampaignData)),
       rewardedVideoService_(std::move(rewardedVideoService)),
+      timeService_(std::move(timeService)),
       scheduler_(std::move(scheduler)),
       isActive_(std::make_shared<rx::ReadOnlyReactiveProperty<bool>>(
           timeRemainingSeconds_.Select([](double seconds) { return seconds > 0.0; }))),
@@ -47,7 +48,7 @@ void AdCampaignModel::StartCountdown() {
 }
 
 void AdCampaignModel::UpdateTimeRemaining() {
-    timeRemainingSeconds_.SetValue((adCampaignPersistence_->EndsAt().Value() - UtcNow()).TotalSeconds());
+    timeRemainingSeconds_.SetValue((adCampaignPersistence_->EndsAt().Value() - timeService_->UtcNow()).TotalSeconds());
     if (!isActive_->Value()) {
         timerDisposer_->Set(rx::Disposable::Empty());
     }
@@ -67,7 +68,7 @@ void AdCampaignModel::ShowAd() {
 void AdCampaignModel::ExtendBoostWindow() {
     auto& startsAt = adCampaignPersistence_->StartsAt();
     auto& endsAt = adCampaignPersistence_->EndsAt();
-    startsAt.SetValue(UtcNow());
+    startsAt.SetValue(timeService_->UtcNow());
     if (endsAt.Value() < startsAt.Value()) {
         endsAt.SetValue(startsAt.Value());
     }
@@ -76,7 +77,5 @@ void AdCampaignModel::ExtendBoostWindow() {
     endsAt.SetValue(startsAt.Value().AddSeconds(std::min(adCampaignData_->MaxBoostTimeInSeconds(), extended)));
     StartCountdown();
 }
-
-DateTime AdCampaignModel::UtcNow() const { return DateTime::FromTimePoint(scheduler_->Now()); }
 
 }  // namespace corvalla::economy::ad_campaign
