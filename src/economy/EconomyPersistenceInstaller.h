@@ -4,8 +4,8 @@
 #include "economy/cash/CashPersistence.h"
 #include "economy/components/UpgradeableComponentPersistence.h"
 #include "economy/game_time/GameTimePersistence.h"
-#include "economy/stars/StarsPersistence.h"
 #include "economy/staff/AllAreaStaffPersistence.h"
+#include "economy/stars/StarsPersistence.h"
 #include "platform/di/Context.h"
 
 namespace corvalla::economy {

@@ -23,7 +23,8 @@ namespace corvalla::economy::ad_campaign {
 // scaled clock while the window is open; so it is right from the first frame, and after a pause or a
 // restart the first refresh shows the true time left. Each video moves the end BoostTimeInSeconds
 // further, but never more than MaxBoostTimeInSeconds beyond the video.
-class AdCampaignModel final : public foundation::lifetime::AbstractDisposableFeature, public IAdCampaignProvider {
+class AdCampaignModel final : public foundation::lifetime::AbstractDisposableFeature,
+                              public IAdCampaignProvider {
 public:
     using Interfaces = platform::di::Interfaces<IAdCampaignProvider>;
     using Dependencies = platform::di::Deps<IAdCampaignPersistence, IAdCampaignData,
@@ -40,8 +41,12 @@ public:
     const platform::rx::IReadOnlyReactiveProperty<double>& TimeRemainingSeconds() const override {
         return timeRemainingSeconds_;
     }
-    const platform::rx::IReadOnlyReactiveProperty<double>& BoostFactor() const override { return boostFactor_; }
-    const platform::rx::IReadOnlyReactiveProperty<bool>& IsAdAvailable() const override { return *isAdAvailable_; }
+    const platform::rx::IReadOnlyReactiveProperty<double>& BoostFactor() const override {
+        return boostFactor_;
+    }
+    const platform::rx::IReadOnlyReactiveProperty<bool>& IsAdAvailable() const override {
+        return *isAdAvailable_;
+    }
     const platform::rx::IReadOnlyReactiveProperty<platform::time::DateTime>& StartsAt() const override {
         return adCampaignPersistence_->StartsAt();
     }

@@ -18,7 +18,8 @@ const shell::savegame::AdCampaignSavegame& Required(
 
 }  // namespace
 
-AdCampaignPersistence::AdCampaignPersistence(std::shared_ptr<shell::savegame::AdCampaignSavegame> adCampaignSavegame)
+AdCampaignPersistence::AdCampaignPersistence(
+    std::shared_ptr<shell::savegame::AdCampaignSavegame> adCampaignSavegame)
     : adCampaignSavegame_(std::move(adCampaignSavegame)),
       startsAt_(Required(adCampaignSavegame_).StartsAt),
       endsAt_(adCampaignSavegame_->EndsAt) {

@@ -14,14 +14,17 @@ namespace corvalla::economy::components {
 // lives. The room and table persistences make one per record through the factory.
 class UpgradeableComponentPersistence final : public IUpgradeableComponentPersistence {
 public:
-    using Dependencies = platform::di::Deps<platform::di::Arg<std::shared_ptr<shell::savegame::UpgradeableComponentSavegame>>>;
-    explicit UpgradeableComponentPersistence(std::shared_ptr<shell::savegame::UpgradeableComponentSavegame> record);
+    using Dependencies =
+        platform::di::Deps<platform::di::Arg<std::shared_ptr<shell::savegame::UpgradeableComponentSavegame>>>;
+    explicit UpgradeableComponentPersistence(
+        std::shared_ptr<shell::savegame::UpgradeableComponentSavegame> record);
     ~UpgradeableComponentPersistence() override;
     UpgradeableComponentPersistence(const UpgradeableComponentPersistence&) = delete;
     UpgradeableComponentPersistence& operator=(const UpgradeableComponentPersistence&) = delete;
 
-    using Factory = platform::di::InterfaceFactory<IUpgradeableComponentPersistence, UpgradeableComponentPersistence,
-                                                   std::shared_ptr<shell::savegame::UpgradeableComponentSavegame>>;
+    using Factory =
+        platform::di::InterfaceFactory<IUpgradeableComponentPersistence, UpgradeableComponentPersistence,
+                                       std::shared_ptr<shell::savegame::UpgradeableComponentSavegame>>;
 
     platform::rx::ReactiveProperty<int>& Level() override { return level_; }
     int ComponentId() const override { return componentId_; }

@@ -6,7 +6,8 @@ namespace corvalla::economy::game_time {
 
 namespace {
 
-const shell::savegame::GameTimeSavegame& Required(const std::shared_ptr<shell::savegame::GameTimeSavegame>& record) {
+const shell::savegame::GameTimeSavegame& Required(
+    const std::shared_ptr<shell::savegame::GameTimeSavegame>& record) {
     if (!record) {
         throw platform::core::ArgumentNullError("gameTimeSavegame");
     }
@@ -25,7 +26,8 @@ GameTimePersistence::GameTimePersistence(std::shared_ptr<shell::savegame::GameTi
 
 void GameTimePersistence::Initialize() {
     auto record = gameTimeSavegame_;
-    disposer_->Add(gameTime_.Subscribe([record](platform::time::TimeSpan time) { record->GameTimeTicks = time.Ticks(); }));
+    disposer_->Add(gameTime_.Subscribe(
+        [record](platform::time::TimeSpan time) { record->GameTimeTicks = time.Ticks(); }));
     disposer_->Add(totalDays_.Subscribe([record](std::uint32_t days) { record->TotalDays = days; }));
 }
 

@@ -16,7 +16,8 @@ class AllAreaStaffPersistence final : public IAllAreaStaffPersistence {
 public:
     using Interfaces = platform::di::Interfaces<IAllAreaStaffPersistence>;
     using Dependencies = platform::di::Deps<shell::savegame::AllAreaStaffSavegame>;
-    explicit AllAreaStaffPersistence(const std::shared_ptr<shell::savegame::AllAreaStaffSavegame>& allAreaStaffSavegame);
+    explicit AllAreaStaffPersistence(
+        const std::shared_ptr<shell::savegame::AllAreaStaffSavegame>& allAreaStaffSavegame);
 
     const std::vector<std::shared_ptr<IAreaStaffPersistence>>& AllAreaStaffPersistences() const override {
         return allAreaStaffPersistences_;

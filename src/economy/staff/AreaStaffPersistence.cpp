@@ -6,7 +6,8 @@ namespace corvalla::economy::staff {
 
 namespace {
 
-const shell::savegame::AreaStaffSavegame& Required(const std::shared_ptr<shell::savegame::AreaStaffSavegame>& record) {
+const shell::savegame::AreaStaffSavegame& Required(
+    const std::shared_ptr<shell::savegame::AreaStaffSavegame>& record) {
     if (!record) {
         throw platform::core::ArgumentNullError("areaStaffSavegame");
     }
@@ -15,8 +16,10 @@ const shell::savegame::AreaStaffSavegame& Required(const std::shared_ptr<shell::
 
 }  // namespace
 
-AreaStaffPersistence::AreaStaffPersistence(std::shared_ptr<shell::savegame::AreaStaffSavegame> areaStaffSavegame)
-    : staffType_(Required(areaStaffSavegame).StaffType), currentStaffCount_(areaStaffSavegame->CurrentStaffCount) {
+AreaStaffPersistence::AreaStaffPersistence(
+    std::shared_ptr<shell::savegame::AreaStaffSavegame> areaStaffSavegame)
+    : staffType_(Required(areaStaffSavegame).StaffType),
+      currentStaffCount_(areaStaffSavegame->CurrentStaffCount) {
     recordWriter_ = currentStaffCount_.Subscribe(
         [record = std::move(areaStaffSavegame)](int count) { record->CurrentStaffCount = count; });
 }

@@ -12,7 +12,8 @@ namespace corvalla::economy::stars {
 
 // Savegame scene: the experience around the loaded StarsSavegame record; every value is written
 // into the record at once, from construction on.
-class StarsPersistence final : public foundation::lifetime::AbstractDisposableFeature, public IStarsPersistence {
+class StarsPersistence final : public foundation::lifetime::AbstractDisposableFeature,
+                               public IStarsPersistence {
 public:
     using Interfaces = platform::di::Interfaces<IStarsPersistence>;
     using Dependencies = platform::di::Deps<shell::savegame::StarsSavegame>;

@@ -40,9 +40,9 @@ TEST_F(CashModelTest, TryDeductTakesTheAmountOnlyWhenTheCashCoversIt) {
         double after;
     };
     const std::vector<Case> cases = {
-        {100, 30, true, 70},   {100, 100, true, 0},  {100, 100.01, false, 100},
-        {100, -10, true, 100},  // a negative amount deducts nothing, and succeeds
-        {-5, -10, false, -5},   // below 0 (the cheats) even nothing is unaffordable
+        {100, 30, true, 70},       {100, 100, true, 0},
+        {100, 100.01, false, 100}, {100, -10, true, 100},  // a negative amount deducts nothing, and succeeds
+        {-5, -10, false, -5},  // below 0 (the cheats) even nothing is unaffordable
         {0, 0, true, 0},
     };
     for (const auto& c : cases) {

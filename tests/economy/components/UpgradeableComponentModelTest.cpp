@@ -30,8 +30,9 @@ public:
 // the same value as level 2. Component 2 is bought by the player and has one level.
 std::shared_ptr<world::area_data::BathroomImporter> Data() {
     auto table = std::make_shared<shell::design::BathroomEntity>();
-    table->Params = {{8, 1, 0, 0, 0, 0.0, 0, 0},   {8, 1, 1, 0, 0, 1.0, 1, 0},   {8, 1, 2, 0, 100, 2.0, 1, 5},
-                     {8, 1, 3, 0, 200, 2.0, 3, 7}, {8, 1, 4, 0, 300, 4.0, 3, 9}, {8, 1, 5, 0, 400, 5.0, 4, 11},
+    table->Params = {{8, 1, 0, 0, 0, 0.0, 0, 0},   {8, 1, 1, 0, 0, 1.0, 1, 0},
+                     {8, 1, 2, 0, 100, 2.0, 1, 5}, {8, 1, 3, 0, 200, 2.0, 3, 7},
+                     {8, 1, 4, 0, 300, 4.0, 3, 9}, {8, 1, 5, 0, 400, 5.0, 4, 11},
                      {8, 2, 0, 0, 0, 0.0, 0, 0},   {8, 2, 1, 0, 50, 0.5, 2, 3}};
     return std::make_shared<world::area_data::BathroomImporter>(table);
 }
@@ -43,7 +44,8 @@ protected:
         power->SetMaxPowerConsumption(100);
     }
 
-    std::shared_ptr<UpgradeableComponentModel> Component(int id, int level, AreaType area = AreaType::Bathroom) {
+    std::shared_ptr<UpgradeableComponentModel> Component(int id, int level,
+                                                         AreaType area = AreaType::Bathroom) {
         auto record = std::make_shared<shell::savegame::UpgradeableComponentSavegame>(
             shell::savegame::UpgradeableComponentSavegame{id, level});
         records.push_back(record);
@@ -55,11 +57,14 @@ protected:
     void SetCash(double amount) { cashPersistence->Cash().SetValue(amount); }
 
     std::shared_ptr<foundation::lifetime::Disposer> bag = testing::MakeBag();
-    std::shared_ptr<shell::savegame::CashSavegame> cashRecord = std::make_shared<shell::savegame::CashSavegame>();
-    std::shared_ptr<cash::CashPersistence> cashPersistence = std::make_shared<cash::CashPersistence>(cashRecord, bag);
+    std::shared_ptr<shell::savegame::CashSavegame> cashRecord =
+        std::make_shared<shell::savegame::CashSavegame>();
+    std::shared_ptr<cash::CashPersistence> cashPersistence =
+        std::make_shared<cash::CashPersistence>(cashRecord, bag);
     std::shared_ptr<cash::CashModel> cash =
         std::make_shared<cash::CashModel>(cashPersistence, std::make_shared<testing::RecordingLogger>());
-    std::shared_ptr<world::power::PowerConsumptionModel> power = std::make_shared<world::power::PowerConsumptionModel>();
+    std::shared_ptr<world::power::PowerConsumptionModel> power =
+        std::make_shared<world::power::PowerConsumptionModel>();
     std::shared_ptr<StarsRecorder> stars = std::make_shared<StarsRecorder>();
     std::shared_ptr<world::area_data::BathroomImporter> data = Data();
     std::vector<std::shared_ptr<shell::savegame::UpgradeableComponentSavegame>> records;
@@ -120,8 +125,8 @@ TEST_F(UpgradeableComponentModelTest, TheNextLevelMustFitThePowerBudget) {
     SetCash(1000);
     power->SetMaxPowerConsumption(10);
     power->SetPowerConsumption(10);
-    auto needsTwoMore = Component(1, 2);     // level 3 needs 3, level 2 needs 1
-    auto needsNoMore = Component(1, 3);      // level 4 needs 3 as well
+    auto needsTwoMore = Component(1, 2);  // level 3 needs 3, level 2 needs 1
+    auto needsNoMore = Component(1, 3);   // level 4 needs 3 as well
     auto generator = Component(1, 2, AreaType::Power);
 
     EXPECT_FALSE(needsTwoMore->CanUpgrade().Value());
@@ -187,9 +192,11 @@ TEST_F(UpgradeableComponentModelTest, TheRecordHoldsTheNewLevelBeforeTheCashIsTa
 TEST_F(UpgradeableComponentModelTest, PowerNeedsArePublishedAfterEveryRefresh) {
     auto component = Component(1, 3);  // levels 3 and 4 both need 3
     std::vector<int> needs;
-    auto subscription = component->CurrentPowerRequirement().Subscribe([&](int need) { needs.push_back(need); });
+    auto subscription =
+        component->CurrentPowerRequirement().Subscribe([&](int need) { needs.push_back(need); });
     std::vector<double> values;
-    auto valueSubscription = component->CurrentValue().Subscribe([&](double value) { values.push_back(value); });
+    auto valueSubscription =
+        component->CurrentValue().Subscribe([&](double value) { values.push_back(value); });
     SetCash(300);
 
     component->IncrementLevel();

@@ -30,10 +30,13 @@ class GeneratorRoom final : public IAreaUpgradeableComponentsCollectionProvider,
 public:
     world::AreaType AreaType() const override { return world::AreaType::Power; }
     const UpgradeableComponentDictionary& UpgradeableComponents() const override { return components; }
-    const platform::rx::IReadOnlyReactiveDictionary<world::AreaInformationType, double>& AreaEffects() const override {
+    const platform::rx::IReadOnlyReactiveDictionary<world::AreaInformationType, double>& AreaEffects()
+        const override {
         return effects;
     }
-    const platform::rx::IReadOnlyReactiveProperty<double>& UpgradePercentage() const override { return percentage; }
+    const platform::rx::IReadOnlyReactiveProperty<double>& UpgradePercentage() const override {
+        return percentage;
+    }
     void SetValueFromUpgrades(double value) override { received.push_back(value); }
 
     UpgradeableComponentDictionary components;
@@ -48,9 +51,9 @@ protected:
         auto table = std::make_shared<shell::design::PowerGeneratorEntity>();
         // Generator 1 at level 2 gives 12 (and 12 at level 3); generator 2 at level 0 gives 0 and
         // generator 3 at level 1 gives 1: 13 in all.
-        table->Params = {{6, 1, 0, 0, 0, 0, 0}, {6, 1, 1, 0, 0, 10, 0}, {6, 1, 2, 0, 10, 12, 0},
-                         {6, 1, 3, 0, 20, 12, 0}, {6, 2, 0, 0, 0, 0, 0}, {6, 2, 1, 0, 5, 1, 0},
-                         {6, 3, 0, 0, 0, 0, 0}, {6, 3, 1, 0, 5, 1, 0}};
+        table->Params = {{6, 1, 0, 0, 0, 0, 0},   {6, 1, 1, 0, 0, 10, 0}, {6, 1, 2, 0, 10, 12, 0},
+                         {6, 1, 3, 0, 20, 12, 0}, {6, 2, 0, 0, 0, 0, 0},  {6, 2, 1, 0, 5, 1, 0},
+                         {6, 3, 0, 0, 0, 0, 0},   {6, 3, 1, 0, 5, 1, 0}};
         data = std::make_shared<world::area_data::PowerGenerationImporter>(table);
         cashPersistence->Initialize();
         cashPersistence->Cash().SetValue(1000);
@@ -69,7 +72,8 @@ protected:
         std::make_shared<cash::CashPersistence>(std::make_shared<shell::savegame::CashSavegame>(), bag);
     std::shared_ptr<cash::CashModel> cash =
         std::make_shared<cash::CashModel>(cashPersistence, std::make_shared<testing::RecordingLogger>());
-    std::shared_ptr<world::power::PowerConsumptionModel> power = std::make_shared<world::power::PowerConsumptionModel>();
+    std::shared_ptr<world::power::PowerConsumptionModel> power =
+        std::make_shared<world::power::PowerConsumptionModel>();
     std::shared_ptr<world::area_data::PowerGenerationImporter> data;
     std::shared_ptr<GeneratorRoom> room = std::make_shared<GeneratorRoom>();
 };
@@ -93,9 +97,7 @@ TEST_F(UpgradeableComponentsEffectModelTest, AnAreaWithoutComponentsIsNeverCalle
 }
 
 TEST_F(UpgradeableComponentsEffectModelTest, EndsWithItsOwnLifetime) {
-    {
-        UpgradeableComponentsEffectModel effect(room, room);
-    }
+    { UpgradeableComponentsEffectModel effect(room, room); }
     room->components.At(2)->Modifier()->IncrementLevel();
     EXPECT_EQ(room->received.size(), 3u);
 }

@@ -14,14 +14,17 @@ using platform::time::TimeSpan;
 using Range = shell::design::GameTimeDataSource::GameTimeRange;
 using enum GameTimePhase;
 
-std::shared_ptr<shell::design::GameTimeDataSource> Source(std::vector<Range> ranges, float tickInterval = 1.0f) {
+std::shared_ptr<shell::design::GameTimeDataSource> Source(std::vector<Range> ranges,
+                                                          float tickInterval = 1.0f) {
     return std::make_shared<shell::design::GameTimeDataSource>(tickInterval, std::move(ranges));
 }
 
-Range R(GameTimePhase phase, float from, float to) { return Range(phase, {from, to}); }
+Range R(GameTimePhase phase, float from, float to) {
+    return Range(phase, {from, to});
+}
 
 // Minute 630 alone is Midday, so the rounding of its neighbours shows.
-const std::vector<Range> Day = {R(Night, 0, 300),    R(Dawn, 300, 359),    R(Morning, 360, 629),
+const std::vector<Range> Day = {R(Night, 0, 300),    R(Dawn, 300, 359),       R(Morning, 360, 629),
                                 R(Midday, 630, 630), R(Afternoon, 631, 1319), R(Night, 1320, 1440)};
 
 TEST(GameTimeImporterTest, ReadsThePhaseOfTheNearestMinuteWithHalvesToEven) {
@@ -37,8 +40,8 @@ TEST(GameTimeImporterTest, ReadsThePhaseOfTheNearestMinuteWithHalvesToEven) {
         {TimeSpan(10, 28, 30), Morning},    // 628.5 -> 628
         {TimeSpan(10, 29, 29), Morning},
         {TimeSpan::FromTicks(TimeSpan(10, 30, 30).Ticks() + 1), Afternoon},  // just above a half
-        {TimeSpan(5, 0, 0), Night},         // 300 is in two ranges: the first listed wins
-        {TimeSpan(23, 59, 30), Night},      // rounds to 1440, which has an entry of its own
+        {TimeSpan(5, 0, 0), Night},     // 300 is in two ranges: the first listed wins
+        {TimeSpan(23, 59, 30), Night},  // rounds to 1440, which has an entry of its own
         {TimeSpan(24, 0, 0), Night},
     };
     for (const auto& c : cases) {

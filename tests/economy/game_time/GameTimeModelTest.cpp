@@ -43,9 +43,11 @@ protected:
         return model;
     }
 
-    std::shared_ptr<shell::savegame::GameTimeSavegame> record = std::make_shared<shell::savegame::GameTimeSavegame>();
+    std::shared_ptr<shell::savegame::GameTimeSavegame> record =
+        std::make_shared<shell::savegame::GameTimeSavegame>();
     std::shared_ptr<foundation::lifetime::Disposer> bag = testing::MakeBag();
-    std::shared_ptr<platform::rx::ManualScheduler> scheduler = std::make_shared<platform::rx::ManualScheduler>();
+    std::shared_ptr<platform::rx::ManualScheduler> scheduler =
+        std::make_shared<platform::rx::ManualScheduler>();
     std::shared_ptr<GameTimePersistence> persistence;
 };
 
@@ -137,7 +139,8 @@ TEST_F(GameTimeModelTest, ConvertsBetweenRealAndGameTimeToTheMillisecond) {
     };
     for (const auto& c : cases) {
         auto clock = Start(TimeSpan(8, 0, 0), c.tickInterval);
-        EXPECT_EQ(clock->RealTimeToGameTime(c.realSeconds), c.gameTime) << c.tickInterval << " " << c.realSeconds;
+        EXPECT_EQ(clock->RealTimeToGameTime(c.realSeconds), c.gameTime)
+            << c.tickInterval << " " << c.realSeconds;
     }
     auto clock = Start(TimeSpan(8, 0, 0), 1.5f);
     EXPECT_EQ(clock->GameTimeToRealTime(90), TimeSpan(0, 0, 0, 135, 0));

@@ -38,7 +38,8 @@ protected:
         return model;
     }
 
-    std::shared_ptr<shell::savegame::StarsSavegame> record = std::make_shared<shell::savegame::StarsSavegame>();
+    std::shared_ptr<shell::savegame::StarsSavegame> record =
+        std::make_shared<shell::savegame::StarsSavegame>();
     std::shared_ptr<foundation::lifetime::Disposer> bag = testing::MakeBag();
     std::shared_ptr<StarsPersistence> persistence;
 };
@@ -49,13 +50,17 @@ TEST_F(StarsModelTest, RatesTheExperienceInFifthsOfTheMaximumInSinglePrecision) 
         float progress;
     };
     const std::vector<Case> cases = {
-        {1000, 0, 0, 0.0f},     {1000, 199, 0, 199.0f / 200.0f}, {1000, 200, 1, 0.0f},
-        {1000, 999, 4, 0.995f}, {1000, 1000, 5, 0.0f},
-        {7, 7, 5, 0.0f},                                                // a maximum that 5 does not divide
-        {7, 3, 2, 3.0f / (7.0f / 5.0f) - 2.0f},                         // 2.142857...
-        {2147483, 2147483, 5, 0.0f},                                    // beyond float's exact integers
-        {0, 0, 0, 0.0f},                                                // nothing to gain: no NaN
-        {1000, 1500, 5, 0.0f},  {1000, -20, 0, 0.0f},                   // a stored value out of range
+        {1000, 0, 0, 0.0f},
+        {1000, 199, 0, 199.0f / 200.0f},
+        {1000, 200, 1, 0.0f},
+        {1000, 999, 4, 0.995f},
+        {1000, 1000, 5, 0.0f},
+        {7, 7, 5, 0.0f},                         // a maximum that 5 does not divide
+        {7, 3, 2, 3.0f / (7.0f / 5.0f) - 2.0f},  // 2.142857...
+        {2147483, 2147483, 5, 0.0f},             // beyond float's exact integers
+        {0, 0, 0, 0.0f},                         // nothing to gain: no NaN
+        {1000, 1500, 5, 0.0f},
+        {1000, -20, 0, 0.0f},  // a stored value out of range
     };
     for (const auto& c : cases) {
         auto model = Make({c.maximum}, c.gained);
@@ -78,8 +83,8 @@ TEST_F(StarsModelTest, FollowsEveryChangeOfTheCountStarsFirst) {
     auto model = Make({1000}, 650);
     std::vector<std::string> log;
     auto stars = model->Stars().Subscribe([&](int s) { log.push_back("stars " + std::to_string(s)); });
-    auto progress =
-        model->NextStarProgress().Subscribe([&](float p) { log.push_back("progress " + std::to_string(int(p * 100))); });
+    auto progress = model->NextStarProgress().Subscribe(
+        [&](float p) { log.push_back("progress " + std::to_string(int(p * 100))); });
     log.clear();
 
     model->GainExperience(-300);  // 350: down to one star

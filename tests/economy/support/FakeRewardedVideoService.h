@@ -16,7 +16,8 @@ public:
     using RewardResult = outside::rewarded_video::RewardResult;
     using VideoState = outside::rewarded_video::VideoState;
 
-    platform::rx::Observable<outside::rewarded_video::RewardedVideoWatchedEvent> OnVideoWatched() const override {
+    platform::rx::Observable<outside::rewarded_video::RewardedVideoWatchedEvent> OnVideoWatched()
+        const override {
         return watched_;
     }
     const platform::rx::IReadOnlyReactiveProperty<VideoState>& State() const override { return state; }

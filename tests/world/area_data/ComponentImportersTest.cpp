@@ -69,12 +69,14 @@ TEST(ComponentImporterTest, StartLevelIsTheLastOfTheFreeLevelsFromZero) {
         {{{1, 0, -5}, {1, 1, 0}}, 1},              // a negative price counts as free
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(BathroomImporter(Bathroom(c.rows)).GetStartLevel(1), c.startLevel) << "rows " << c.rows.size();
+        EXPECT_EQ(BathroomImporter(Bathroom(c.rows)).GetStartLevel(1), c.startLevel)
+            << "rows " << c.rows.size();
     }
 }
 
 TEST(ComponentImporterTest, LooksRowsUpByLevelWhateverTheirOrder) {
-    BathroomImporter data(Bathroom({{1, 0, 0, 0.0}, {1, 2, 30, 2.5, 3, 7}, {1, 1, 10, 1.5, 2, 5}, {2, 0, 0}, {2, 1, 4}}));
+    BathroomImporter data(
+        Bathroom({{1, 0, 0, 0.0}, {1, 2, 30, 2.5, 3, 7}, {1, 1, 10, 1.5, 2, 5}, {2, 0, 0}, {2, 1, 4}}));
 
     EXPECT_EQ(data.AmountOfComponents(), 2);
     EXPECT_DOUBLE_EQ(data.GetUpgradeCost(1, 2), 30.0);
@@ -123,8 +125,10 @@ TEST(ComponentImporterTest, RequiresPowerForEveryAreaButTheGeneratorRoom) {
 
 TEST(ComponentImporterTest, TimeSharesThatCouldReachTheWholeDurationAreRefused) {
     // Highest values 0.6 and 0.3 keep 10 % of the time; 0.6 and 0.4 would leave none.
-    EXPECT_NO_THROW(LobbyImporter(Lobby({{1, 0, 0, 0.0}, {1, 1, 5, 0.6}, {1, 2, 9, 0.2}, {2, 0, 0}, {2, 1, 5, 0.3}})));
-    EXPECT_THROW(LobbyImporter(Lobby({{1, 0, 0, 0.0}, {1, 1, 5, 0.6}, {2, 0, 0}, {2, 1, 5, 0.4}})), DesignTableError);
+    EXPECT_NO_THROW(
+        LobbyImporter(Lobby({{1, 0, 0, 0.0}, {1, 1, 5, 0.6}, {1, 2, 9, 0.2}, {2, 0, 0}, {2, 1, 5, 0.3}})));
+    EXPECT_THROW(LobbyImporter(Lobby({{1, 0, 0, 0.0}, {1, 1, 5, 0.6}, {2, 0, 0}, {2, 1, 5, 0.4}})),
+                 DesignTableError);
 
     auto cleaning = std::make_shared<shell::design::CleaningEntity>();
     cleaning->Params = {{2, 1, 0, 0, 0, 0.0, 0, 0}, {2, 1, 1, 0, 10, 1.2, 0, 0}};
@@ -145,8 +149,8 @@ class TableDataTest : public ::testing::Test {
 protected:
     TableDataTest() {
         tables->Params = {{0, 2}, {1, 4}};
-        unlockCosts->Params = {{1, 4, 600000}, {0, 1, 0}, {1, 1, 2500}, {1, 3, 120000}, {1, 2, 15000}, {0, 2, 400},
-                               {0, 3, 900},    {0, 4, 1600}};
+        unlockCosts->Params = {{1, 4, 600000}, {0, 1, 0},   {1, 1, 2500}, {1, 3, 120000},
+                               {1, 2, 15000},  {0, 2, 400}, {0, 3, 900},  {0, 4, 1600}};
     }
 
     std::shared_ptr<shell::design::TablesEntity> tables = std::make_shared<shell::design::TablesEntity>();
@@ -170,16 +174,18 @@ TEST_F(TableDataTest, AnswersSeatsSlotsAndPricesByTableType) {
 TEST_F(TableDataTest, TableExperienceCountsOncePerTableOfTheType) {
     auto small = std::make_shared<shell::design::SmallTableEntity>();
     small->Params = {{1, 1, 0, 0, 0, 0, 0, 5}, {1, 1, 1, 0, 10, 1, 0, 10}};
-    auto importer = std::make_shared<SmallTableImporter>(small, std::make_shared<TableImporter>(tables, unlockCosts));
+    auto importer =
+        std::make_shared<SmallTableImporter>(small, std::make_shared<TableImporter>(tables, unlockCosts));
 
     EXPECT_EQ(importer->TotalExperienceGain(), 60);  // (5 + 10) x four small tables
 
     auto big = std::make_shared<shell::design::BigTableEntity>();
     big->Params = {{1, 1, 0, 0, 0, 0, 0, 5}, {1, 1, 1, 0, 10, 1, 0, 10}};
-    DiningRoomImporter dining(importer,
-                              std::make_shared<BigTableImporter>(big, std::make_shared<TableImporter>(tables, unlockCosts)));
+    DiningRoomImporter dining(importer, std::make_shared<BigTableImporter>(
+                                            big, std::make_shared<TableImporter>(tables, unlockCosts)));
     EXPECT_EQ(dining.GetDataForTable(dining_room::TableType::Small), importer);
-    EXPECT_THROW(dining.GetDataForTable(static_cast<dining_room::TableType>(2)), platform::core::ArgumentOutOfRangeError);
+    EXPECT_THROW(dining.GetDataForTable(static_cast<dining_room::TableType>(2)),
+                 platform::core::ArgumentOutOfRangeError);
 }
 
 TEST(AreaBaseValuesDataTest, GivesEachAreaItsRowAndRefusesTimedAreasWithoutTime) {

@@ -14,8 +14,8 @@ TEST(PowerConsumptionModelTest, AnExtraNeedFitsWhileTheMaximumCoversItAndTheUse)
         bool fits;
     };
     const std::vector<Case> cases = {
-        {10, 8, 2, true}, {10, 8, 3, false}, {10, 8, 0, true}, {10, 8, -1, true},
-        {10, 10, 0, true}, {10, 12, 0, false},  // over budget: nothing more fits
+        {10, 8, 2, true},  {10, 8, 3, false}, {10, 8, 0, true},
+        {10, 8, -1, true}, {10, 10, 0, true}, {10, 12, 0, false},  // over budget: nothing more fits
         {0, 0, 0, true},
     };
     for (const auto& c : cases) {
