@@ -23,7 +23,7 @@ namespace {
 
 // One record per component id, 1 to the design's count, each at its start level.
 std::vector<UpgradeableComponentSavegame> ComponentRecords(
-    const economy::upgradeable_components::IUpgradeableComponentsData* data) {
+    const world::area_data::IUpgradeableComponentsData* data) {
     std::vector<UpgradeableComponentSavegame> records;
     if (data == nullptr) {
         return records;

@@ -15,7 +15,7 @@
 namespace corvalla::shell::savegame {
 namespace {
 
-using economy::upgradeable_components::IUpgradeableComponentsData;
+using world::area_data::IUpgradeableComponentsData;
 using foundation::extensions::EnumHelper;
 
 template <typename E>
