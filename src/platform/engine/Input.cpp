@@ -58,7 +58,8 @@ bool Input::WasKeyPressed(Key key) const {
 }
 
 void Input::BeginFrame() {
-    std::erase_if(touches_, [](const TouchRecord& r) { return TouchPhaseExtensions::IsFinished(r.touch.phase); });
+    std::erase_if(touches_,
+                  [](const TouchRecord& r) { return TouchPhaseExtensions::IsFinished(r.touch.phase); });
     for (TouchRecord& record : touches_) {
         Touch& touch = record.touch;
         record.frameStart = touch.position;

@@ -83,8 +83,8 @@ private:
     struct TouchRecord {
         std::int64_t sourceId = 0;
         Touch touch;
-        core::Vector2 frameStart;               // position when the frame began
-        std::optional<TouchPhase> pendingEnd;   // finished in the frame it began
+        core::Vector2 frameStart;              // position when the frame began
+        std::optional<TouchPhase> pendingEnd;  // finished in the frame it began
         std::optional<core::Vector2> pendingPosition;
     };
     struct ButtonState {

@@ -36,7 +36,8 @@ void DrawPasses::Draw(render::Renderer& renderer, engine::ErrorBoundary& errors)
 }
 
 bool DrawPasses::IsEmpty() const {
-    return std::none_of(entries_.begin(), entries_.end(), [](const auto& entry) { return entry->pass != nullptr; });
+    return std::none_of(entries_.begin(), entries_.end(),
+                        [](const auto& entry) { return entry->pass != nullptr; });
 }
 
 }  // namespace corvalla::platform::sdl

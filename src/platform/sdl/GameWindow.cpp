@@ -26,7 +26,8 @@ std::string RendererName(SDL_Renderer* renderer) {
 
 }  // namespace
 
-std::unique_ptr<GameWindow> GameWindow::Create(const WindowOptions& options, std::shared_ptr<engine::ILogSink> log,
+std::unique_ptr<GameWindow> GameWindow::Create(const WindowOptions& options,
+                                               std::shared_ptr<engine::ILogSink> log,
                                                const engine::Environment& environment) {
     if (options.width < 1) {
         throw core::ArgumentOutOfRangeError("width", "The window needs at least one point");
@@ -86,7 +87,8 @@ void GameWindow::OpenWindow(const WindowOptions& options, const engine::Environm
 
 void GameWindow::OpenHeadless(const WindowOptions& options, const std::string& reason) {
     if (!reason.empty()) {
-        Log(engine::LogLevel::Warning, "No display (" + reason + "): running headless, frames are drawn off-screen");
+        Log(engine::LogLevel::Warning,
+            "No display (" + reason + "): running headless, frames are drawn off-screen");
     }
     // Headless still pumps events (pushed ones: tests, SDL's quit on a signal) through the
     // dummy driver.
@@ -144,7 +146,8 @@ void GameWindow::Attach(engine::Engine& engine, std::shared_ptr<engine::DeviceIn
 }
 
 void GameWindow::OpenDebugConsole() {
-    console_ = debug::DebugConsole::Create(window_->Native(), renderer_->Native(), engine_->DebugOptions(), errors_);
+    console_ =
+        debug::DebugConsole::Create(window_->Native(), renderer_->Native(), engine_->DebugOptions(), errors_);
     pump_->SetInterceptor(console_.get());
 }
 

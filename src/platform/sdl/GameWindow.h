@@ -49,9 +49,9 @@ class DebugConsole;
 // or after the engine it is attached to.
 class GameWindow {
 public:
-    static std::unique_ptr<GameWindow> Create(const WindowOptions& options,
-                                              std::shared_ptr<engine::ILogSink> log = nullptr,
-                                              const engine::Environment& environment = engine::Environment::Process());
+    static std::unique_ptr<GameWindow> Create(
+        const WindowOptions& options, std::shared_ptr<engine::ILogSink> log = nullptr,
+        const engine::Environment& environment = engine::Environment::Process());
     // Detaches (see Detach).
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
@@ -77,7 +77,9 @@ public:
     bool IsAttached() const { return engine_ != nullptr; }
 
     // A drawing callback of every frame (see DrawPasses); disposing the result removes it.
-    rx::DisposablePtr AddDrawPass(int order, DrawPasses::Pass pass) { return passes_.Add(order, std::move(pass)); }
+    rx::DisposablePtr AddDrawPass(int order, DrawPasses::Pass pass) {
+        return passes_.Add(order, std::move(pass));
+    }
 
     // Writes the last frame as PNG when the engine quits (or when the window is detached before
     // that). Works headless. A failure is logged; the game still quits normally.

@@ -53,7 +53,7 @@ bool InputMapper::Handle(const SDL_Event& event, const ScreenMetrics& metrics) {
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID) {
                 input_->MoveMouse(metrics.WindowPointToScreen(static_cast<float>(event.motion.x),
-                                                             static_cast<float>(event.motion.y)));
+                                                              static_cast<float>(event.motion.y)));
             }
             return true;
         case SDL_MOUSEBUTTONDOWN:
@@ -62,7 +62,7 @@ bool InputMapper::Handle(const SDL_Event& event, const ScreenMetrics& metrics) {
                 return true;
             }
             input_->MoveMouse(metrics.WindowPointToScreen(static_cast<float>(event.button.x),
-                                                         static_cast<float>(event.button.y)));
+                                                          static_cast<float>(event.button.y)));
             if (auto button = ButtonFor(event.button.button)) {
                 if (event.type == SDL_MOUSEBUTTONDOWN) {
                     input_->PressMouseButton(*button);

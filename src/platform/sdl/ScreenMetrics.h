@@ -18,8 +18,10 @@ struct ScreenMetrics {
 
     // A point in window points (top-left origin, y down) to screen pixels.
     core::Vector2 WindowPointToScreen(float x, float y) const {
-        const float scaleX = static_cast<float>(pixelWidth) / static_cast<float>(windowWidth > 0 ? windowWidth : 1);
-        const float scaleY = static_cast<float>(pixelHeight) / static_cast<float>(windowHeight > 0 ? windowHeight : 1);
+        const float scaleX =
+            static_cast<float>(pixelWidth) / static_cast<float>(windowWidth > 0 ? windowWidth : 1);
+        const float scaleY =
+            static_cast<float>(pixelHeight) / static_cast<float>(windowHeight > 0 ? windowHeight : 1);
         return {x * scaleX, static_cast<float>(pixelHeight) - y * scaleY};
     }
     // A point given as fractions 0..1 of the window (SDL's touch positions) to screen pixels.

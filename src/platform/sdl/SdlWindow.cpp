@@ -42,8 +42,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          width, height, flags);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (window == nullptr) {
         error = SDL_GetError();
         return nullptr;
@@ -75,7 +75,8 @@ bool SdlWindow::SetFullscreen(bool fullscreen, std::string& error) {
 ScreenMetrics SdlWindow::Metrics(SDL_Renderer* renderer) const {
     ScreenMetrics metrics;
     SDL_GetWindowSize(window_, &metrics.windowWidth, &metrics.windowHeight);
-    if (renderer == nullptr || SDL_GetRendererOutputSize(renderer, &metrics.pixelWidth, &metrics.pixelHeight) != 0) {
+    if (renderer == nullptr ||
+        SDL_GetRendererOutputSize(renderer, &metrics.pixelWidth, &metrics.pixelHeight) != 0) {
         metrics.pixelWidth = metrics.windowWidth;
         metrics.pixelHeight = metrics.windowHeight;
     }

@@ -90,10 +90,10 @@ TEST_F(GameWindowTest, LosingFocusOrMinimisingPausesAndComingBackResumes) {
         bool paused;
     };
     const std::vector<Step> steps = {
-        {Window(SDL_WINDOWEVENT_FOCUS_LOST), true},   {Window(SDL_WINDOWEVENT_FOCUS_GAINED), false},
-        {Window(SDL_WINDOWEVENT_MINIMIZED), true},    {Window(SDL_WINDOWEVENT_RESTORED), false},
-        {Window(SDL_WINDOWEVENT_HIDDEN), true},       {Window(SDL_WINDOWEVENT_SHOWN), false},
-        {OfType(SDL_APP_DIDENTERBACKGROUND), true},   {OfType(SDL_APP_DIDENTERFOREGROUND), false},
+        {Window(SDL_WINDOWEVENT_FOCUS_LOST), true}, {Window(SDL_WINDOWEVENT_FOCUS_GAINED), false},
+        {Window(SDL_WINDOWEVENT_MINIMIZED), true},  {Window(SDL_WINDOWEVENT_RESTORED), false},
+        {Window(SDL_WINDOWEVENT_HIDDEN), true},     {Window(SDL_WINDOWEVENT_SHOWN), false},
+        {OfType(SDL_APP_DIDENTERBACKGROUND), true}, {OfType(SDL_APP_DIDENTERFOREGROUND), false},
     };
     for (std::size_t i = 0; i < steps.size(); ++i) {
         Push(steps[i].event);
@@ -118,7 +118,9 @@ TEST_F(GameWindowTest, TheScreenshotAskedForIsTheLastFrameWrittenAtQuit) {
     const std::string path = TempFile("corvalla_window_screenshot.png");
     std::filesystem::remove(path);
     window_->Renderer()->SetClearColor({0, 0, 1, 1});
-    auto pass = window_->AddDrawPass(0, [](render::Renderer& r) { r.FillRect({0, 0, 10, 10}, {1, 0, 0, 1}); });
+    auto pass = window_->AddDrawPass(0, [](render::Renderer& r) {
+        r.FillRect({0, 0, 10, 10}, {1, 0, 0, 1});
+    });
     window_->RequestScreenshotAtQuit(path);
 
     engine_.RunFrame();

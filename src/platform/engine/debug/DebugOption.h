@@ -33,7 +33,8 @@ struct DebugChoice {
     std::function<void(int)> set;
 };
 
-using DebugControl = std::variant<DebugButton, DebugLabel, DebugToggle, DebugInteger, DebugNumber, DebugChoice>;
+using DebugControl =
+    std::variant<DebugButton, DebugLabel, DebugToggle, DebugInteger, DebugNumber, DebugChoice>;
 
 // One line of a debug console container.
 struct DebugOption {

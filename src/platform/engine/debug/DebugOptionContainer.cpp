@@ -40,8 +40,8 @@ void DebugOptionContainer::AddLabel(std::function<std::string()> text, int sortO
     Add({}, sortOrder, DebugLabel{std::move(text)});
 }
 
-void DebugOptionContainer::AddToggle(std::string label, std::function<bool()> get, std::function<void(bool)> set,
-                                     int sortOrder) {
+void DebugOptionContainer::AddToggle(std::string label, std::function<bool()> get,
+                                     std::function<void(bool)> set, int sortOrder) {
     if (!Accepts()) {
         return;
     }
@@ -50,8 +50,8 @@ void DebugOptionContainer::AddToggle(std::string label, std::function<bool()> ge
     Add(std::move(label), sortOrder, DebugToggle{std::move(get), std::move(set)});
 }
 
-void DebugOptionContainer::AddInteger(std::string label, std::function<int()> get, std::function<void(int)> set,
-                                      int sortOrder) {
+void DebugOptionContainer::AddInteger(std::string label, std::function<int()> get,
+                                      std::function<void(int)> set, int sortOrder) {
     if (!Accepts()) {
         return;
     }
@@ -70,8 +70,8 @@ void DebugOptionContainer::AddNumber(std::string label, std::function<double()> 
     Add(std::move(label), sortOrder, DebugNumber{std::move(get), std::move(set)});
 }
 
-void DebugOptionContainer::AddChoice(std::string label, std::vector<std::string> choices, std::function<int()> get,
-                                     std::function<void(int)> set, int sortOrder) {
+void DebugOptionContainer::AddChoice(std::string label, std::vector<std::string> choices,
+                                     std::function<int()> get, std::function<void(int)> set, int sortOrder) {
     if (!Accepts()) {
         return;
     }

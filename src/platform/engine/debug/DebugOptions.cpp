@@ -16,13 +16,15 @@ std::shared_ptr<IDebugOptionContainer> DebugOptions::AddContainer(std::string ca
 }
 
 std::vector<DebugCategory> DebugOptions::Categories() {
-    std::erase_if(containers_, [](const std::weak_ptr<DebugOptionContainer>& weak) {
-        auto container = weak.lock();
-        return !container || container->IsDisposed();
-    });
-    std::vector<DebugCategory> categories;
+    std::vector<std::shared_ptr<DebugOptionContainer>> live;
     for (const auto& weak : containers_) {
-        auto container = weak.lock();
+        if (auto container = weak.lock(); container && !container->IsDisposed()) {
+            live.push_back(std::move(container));
+        }
+    }
+    containers_.assign(live.begin(), live.end());
+    std::vector<DebugCategory> categories;
+    for (const auto& container : live) {
         auto category = std::find_if(categories.begin(), categories.end(),
                                      [&](const DebugCategory& c) { return c.name == container->Category(); });
         if (category == categories.end()) {
@@ -33,8 +35,9 @@ std::vector<DebugCategory> DebugOptions::Categories() {
         category->options.insert(category->options.end(), options.begin(), options.end());
     }
     for (DebugCategory& category : categories) {
-        std::stable_sort(category.options.begin(), category.options.end(),
-                         [](const DebugOption& a, const DebugOption& b) { return a.sortOrder < b.sortOrder; });
+        std::stable_sort(
+            category.options.begin(), category.options.end(),
+            [](const DebugOption& a, const DebugOption& b) { return a.sortOrder < b.sortOrder; });
     }
     return categories;
 }

@@ -2,9 +2,9 @@
 
 #ifdef CORVALLA_DEBUG_BUILD
 
-#include <imgui.h>
-#include <backends/imgui_impl_sdlrenderer.h>
 #include <backends/imgui_impl_sdl.h>
+#include <backends/imgui_impl_sdlrenderer.h>
+#include <imgui.h>
 
 #include <string>
 #include <type_traits>
@@ -60,13 +60,15 @@ std::unique_ptr<DebugConsole> DebugConsole::Create(SDL_Window* window, SDL_Rende
     ImGui::StyleColorsDark();
     if (!ImGui_ImplSDL2_InitForSDLRenderer(window)) {
         ImGui::DestroyContext(context);
-        errors->Log().Write(engine::LogLevel::Warning, "Debug console: Dear ImGui cannot start on this window");
+        errors->Log().Write(engine::LogLevel::Warning,
+                            "Debug console: Dear ImGui cannot start on this window");
         return nullptr;
     }
     if (!ImGui_ImplSDLRenderer_Init(renderer)) {
         ImGui_ImplSDL2_Shutdown();
         ImGui::DestroyContext(context);
-        errors->Log().Write(engine::LogLevel::Warning, "Debug console: Dear ImGui cannot draw with this renderer");
+        errors->Log().Write(engine::LogLevel::Warning,
+                            "Debug console: Dear ImGui cannot draw with this renderer");
         return nullptr;
     }
     return std::unique_ptr<DebugConsole>(
@@ -76,7 +78,11 @@ std::unique_ptr<DebugConsole> DebugConsole::Create(SDL_Window* window, SDL_Rende
 DebugConsole::DebugConsole(SDL_Window* window, SDL_Renderer* renderer,
                            std::shared_ptr<engine::debug::DebugOptions> options,
                            std::shared_ptr<engine::ErrorBoundary> errors, ImGuiContext* context)
-    : window_(window), renderer_(renderer), options_(std::move(options)), errors_(std::move(errors)), context_(context) {}
+    : window_(window),
+      renderer_(renderer),
+      options_(std::move(options)),
+      errors_(std::move(errors)),
+      context_(context) {}
 
 DebugConsole::~DebugConsole() {
     ImGui::SetCurrentContext(context_);

@@ -39,7 +39,8 @@ public:
     void Draw();
 
 private:
-    DebugConsole(SDL_Window* window, SDL_Renderer* renderer, std::shared_ptr<engine::debug::DebugOptions> options,
+    DebugConsole(SDL_Window* window, SDL_Renderer* renderer,
+                 std::shared_ptr<engine::debug::DebugOptions> options,
                  std::shared_ptr<engine::ErrorBoundary> errors, ImGuiContext* context);
     bool IsToggle(const SDL_Event& event) const;
     void DrawWindow();

@@ -21,12 +21,15 @@ std::vector<std::string> Labels(const DebugCategory& category) {
 TEST(DebugOptionsTest, CategoriesMergeContainersOfOneNameAndSortTheirOptions) {
     DebugOptions options(true);
     auto cash = options.AddContainer("Cash");
-    cash->AddButton("Give", [] {}, 20);
-    cash->AddNumber("Cash", [] { return 1.0; }, [](double) {});
+    cash->AddButton(
+        "Give", [] {}, 20);
+    cash->AddNumber(
+        "Cash", [] { return 1.0; }, [](double) {});
     auto time = options.AddContainer("Game Time");
     time->AddButton("Skip", [] {});
     auto moreCash = options.AddContainer("Cash");
-    moreCash->AddButton("Take", [] {}, 10);
+    moreCash->AddButton(
+        "Take", [] {}, 10);
     moreCash->AddButton("Log", [] {});
 
     auto categories = options.Categories();
@@ -55,8 +58,10 @@ TEST(DebugOptionsTest, ControlsReachTheOwnersValues) {
     DebugOptions options(true);
     int hours = 3;
     auto time = options.AddContainer("Game Time");
-    time->AddInteger("Hours", [&] { return hours; }, [&](int v) { hours = v % 24; });
-    time->AddChoice("Phase", {"Morning", "Midday"}, [] { return 1; }, [](int) {});
+    time->AddInteger(
+        "Hours", [&] { return hours; }, [&](int v) { hours = v % 24; });
+    time->AddChoice(
+        "Phase", {"Morning", "Midday"}, [] { return 1; }, [](int) {});
 
     auto categories = options.Categories();
     auto& integer = std::get<DebugInteger>(categories[0].options[0].control);
@@ -64,7 +69,9 @@ TEST(DebugOptionsTest, ControlsReachTheOwnersValues) {
     EXPECT_EQ(integer.get(), 1);
     EXPECT_EQ(std::get<DebugChoice>(categories[0].options[1].control).choices.size(), 2u);
     EXPECT_THROW(time->AddButton("Broken", nullptr), core::ArgumentNullError);
-    EXPECT_THROW(time->AddChoice("Empty", {}, [] { return 0; }, [](int) {}), core::ArgumentError);
+    EXPECT_THROW(time->AddChoice(
+                     "Empty", {}, [] { return 0; }, [](int) {}),
+                 core::ArgumentError);
 }
 
 TEST(DebugOptionsTest, ADisabledRegistryTakesEverythingAndShowsNothing) {

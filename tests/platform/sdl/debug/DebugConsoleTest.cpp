@@ -53,7 +53,8 @@ protected:
     std::unique_ptr<VideoSubsystem> video_;
     SDL_Window* window_ = nullptr;
     std::shared_ptr<render::Renderer> renderer_;
-    std::shared_ptr<engine::debug::DebugOptions> options_ = std::make_shared<engine::debug::DebugOptions>(true);
+    std::shared_ptr<engine::debug::DebugOptions> options_ =
+        std::make_shared<engine::debug::DebugOptions>(true);
     std::shared_ptr<engine::MemoryLogSink> log_ = std::make_shared<engine::MemoryLogSink>();
     std::shared_ptr<engine::ErrorBoundary> errors_ = std::make_shared<engine::ErrorBoundary>(log_);
     std::unique_ptr<DebugConsole> console_;
