@@ -39,17 +39,24 @@ Logger::Logger(std::shared_ptr<ILogSink> engineLog, std::shared_ptr<ICrashReport
 
 void Logger::Log(LogLevel level, std::string_view message, std::exception_ptr exception,
                  std::string_view /*stackTrace*/) {
+    LogWithCrashReportText(level, message, message, std::move(exception));
+}
+
+void Logger::LogWithCrashReportText(LogLevel level, std::string_view message, std::string_view crashReportMessage,
+                                    std::exception_ptr exception) {
     ThrowIfUnknown(level);
     if (level == LogLevel::Error) {
-        WriteError(message, exception);
+        WriteError(message, crashReportMessage, exception);
     } else if (level == LogLevel::Critical) {
         std::string prefixed;
+        std::string prefixedReport;
         try {
             prefixed = std::string(FatalPrefix) + std::string(message);
+            prefixedReport = std::string(FatalPrefix) + std::string(crashReportMessage);
         } catch (...) {
             return;
         }
-        WriteError(prefixed, exception);
+        WriteError(prefixed, prefixedReport, exception);
     }
 }
 
@@ -62,7 +69,8 @@ ILogSink& Logger::EngineLogSink() const {
     return engineLog_ ? *engineLog_ : EngineLog::Sink();
 }
 
-void Logger::WriteError(std::string_view message, const std::exception_ptr& exception) noexcept {
+void Logger::WriteError(std::string_view message, std::string_view crashReportMessage,
+                        const std::exception_ptr& exception) noexcept {
     try {
         std::string text = ErrorText(message, exception);
         try {
@@ -78,7 +86,7 @@ void Logger::WriteError(std::string_view message, const std::exception_ptr& exce
         return;
     }
     try {
-        crashReporter_->ReportNonFatal(LoggedError(std::string(message), exception));
+        crashReporter_->ReportNonFatal(LoggedError(std::string(crashReportMessage), exception));
     } catch (...) {
         // A failing crash reporter must not break the caller that logged.
     }

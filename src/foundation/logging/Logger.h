@@ -21,13 +21,16 @@ public:
 
     void Log(LogLevel level, std::string_view message, std::exception_ptr exception,
              std::string_view stackTrace) override;
+    void LogWithCrashReportText(LogLevel level, std::string_view message, std::string_view crashReportMessage,
+                                std::exception_ptr exception) override;
     bool LogEnabled(LogLevel level) const override;
     void SetLogLevel(LogLevel level) override { logLevel_ = level; }
 
     void SetCrashReporterAvailable(bool isAvailable) override { crashReporterAvailable_ = isAvailable; }
 
 private:
-    void WriteError(std::string_view message, const std::exception_ptr& exception) noexcept;
+    void WriteError(std::string_view message, std::string_view crashReportMessage,
+                    const std::exception_ptr& exception) noexcept;
     ILogSink& EngineLogSink() const;
 
     std::shared_ptr<ILogSink> engineLog_;

@@ -1,12 +1,17 @@
 #include "foundation/logging/StandardErrorLogSink.h"
 
 #include <cstdio>
+#include <string>
+
+#include "platform/engine/ConsoleText.h"
 
 namespace corvalla::foundation::logging {
 
 namespace {
 
-void WriteLine(std::string_view text) {
+void WriteLine(std::string_view richText) {
+    static const bool colours = platform::engine::ConsoleText::StandardErrorIsColourTerminal();
+    const std::string text = platform::engine::ConsoleText::FromRichText(richText, colours);
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fputc('\n', stderr);
 }

@@ -14,7 +14,11 @@ std::string LoadErrorLog::CrashReportLine(const ILoadError& error) {
 }
 
 void LoadErrorLog::Write(logging::ILogger& logger, const ILoadError& error) {
-    logging::LoggerExtensions::Error(logger, LogLine(error));
+    try {
+        logger.LogWithCrashReportText(logging::LogLevel::Error, LogLine(error), CrashReportLine(error), nullptr);
+    } catch (...) {
+        // Logging a load error must never break the load chain's fallback to a new game.
+    }
 }
 
 }  // namespace corvalla::foundation::savegame

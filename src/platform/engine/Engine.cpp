@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/core/Errors.h"
+#include "platform/engine/DeviceInfo.h"
 #include "platform/rx/MainThreadScheduler.h"
 
 namespace corvalla::platform::engine {
@@ -61,7 +62,9 @@ Engine::Engine(EngineSettings settings, std::shared_ptr<ILogSink> log,
       mainThread_(std::make_shared<MainThreadQueue>(errors_)),
       hooks_(std::make_shared<FrameHooks>(errors_)),
       ticker_(std::make_shared<ContextTicker>(errors_)),
-      scenes_(std::make_shared<SceneManager>(errors_, ticker_)) {
+      scenes_(std::make_shared<SceneManager>(errors_, ticker_)),
+      input_(std::make_shared<engine::Input>()),
+      debugOptions_(std::make_shared<debug::DebugOptions>(DeviceInfo::IsDebugBuild())) {
     frames_->SetErrorHandler(errors_->ForRx());
     scheduler_->SetErrorHandler(errors_->ForRx());
     tweens_->SetErrorHandler(errors_->ForTweens());
@@ -116,6 +119,7 @@ bool Engine::RunFrame() {
     mainThread_->BeginFrame();
     scenes_->BeginFrame();
     PollTerminationSignals();
+    input_->BeginFrame();
     hooks_->Run(FrameHook::EventPump);
     hooks_->Run(FrameHook::Input);
     StepClock(frameStart);

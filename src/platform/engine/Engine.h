@@ -14,9 +14,11 @@
 #include "platform/engine/FrameHook.h"
 #include "platform/engine/FrameHooks.h"
 #include "platform/engine/ILogSink.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/TerminationSignals.h"
+#include "platform/engine/debug/DebugOptions.h"
 #include "platform/rx/FrameClock.h"
 #include "platform/rx/IDisposable.h"
 #include "platform/rx/TimerQueueScheduler.h"
@@ -28,7 +30,8 @@ namespace corvalla::platform::engine {
 // application events, the main-thread queue and the scenes, and runs the frame loop.
 //
 // One frame, in order:
-//   1. event pump hooks (the window backend), then input hooks;
+//   1. the input state starts its frame (Input::BeginFrame); event pump hooks (the window
+//      backend feeds the input), then input hooks (the UI event system);
 //   2. the frame's time step (paused: 0; the first frame after a resume is clamped);
 //   3. posted actions, then scene operations, each of those from before this frame began;
 //   4. fixed steps on the scaled clock: FrameClock::RunFixedUpdate, then the contexts' FixedTick;
@@ -70,6 +73,10 @@ public:
     const std::shared_ptr<SceneManager>& Scenes() const { return scenes_; }
     const std::shared_ptr<ErrorBoundary>& Errors() const { return errors_; }
     const EngineSettings& Settings() const { return settings_; }
+    // The player's touches, mouse and keys of the current frame, fed by the window backend.
+    const std::shared_ptr<engine::Input>& Input() const { return input_; }
+    // The debug console's options; inert in release builds.
+    const std::shared_ptr<debug::DebugOptions>& DebugOptions() const { return debugOptions_; }
 
     // ---- wiring
     // Where the engine logs (the game puts its logger here once it exists); null: standard error.
@@ -139,6 +146,8 @@ private:
     std::shared_ptr<FrameHooks> hooks_;
     std::shared_ptr<ContextTicker> ticker_;
     std::shared_ptr<SceneManager> scenes_;
+    std::shared_ptr<engine::Input> input_;
+    std::shared_ptr<debug::DebugOptions> debugOptions_;
     std::unique_ptr<TerminationSignals> signals_;
     std::optional<SteadyClock::time_point> lastFrameStart_;
     double fixedStepBacklog_ = 0.0;

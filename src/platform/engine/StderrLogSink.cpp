@@ -1,5 +1,7 @@
 #include "platform/engine/StderrLogSink.h"
 
+#include "platform/engine/ConsoleText.h"
+
 #include <fmt/core.h>
 
 #include <cstdio>
@@ -10,7 +12,8 @@ void StderrLogSink::Write(LogLevel level, std::string_view message) {
     if (level < minLevel_) {
         return;
     }
-    fmt::print(stderr, "[engine] {0}: {1}\n", LogLevelExtensions::Name(level), message);
+    static const bool colours = ConsoleText::StandardErrorIsColourTerminal();
+    fmt::print(stderr, "[engine] {0}: {1}\n", LogLevelExtensions::Name(level), ConsoleText::FromRichText(message, colours));
 }
 
 }  // namespace corvalla::platform::engine

@@ -21,7 +21,7 @@ void SavegameDesignData::RequireAll() const {
     require(bathroom, "bathroomData");
 }
 
-const economy::upgradeable_components::IUpgradeableComponentsData* SavegameDesignData::ForRoom(
+const world::area_data::IUpgradeableComponentsData* SavegameDesignData::ForRoom(
     world::AreaType areaType) const {
     switch (areaType) {
         case world::AreaType::Cleaning:

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "economy/staff/IAreaStaffData.h"
-#include "economy/upgradeable_components/IUpgradeableComponentsData.h"
+#include "world/area_data/IUpgradeableComponentsData.h"
 #include "world/AreaType.h"
 #include "world/area_data/IBathroomData.h"
 #include "world/area_data/ICleaningRoomData.h"
@@ -33,7 +33,7 @@ struct SavegameDesignData {
 
     // The component rows of a room, or null for an area whose room has no components (the dining
     // area's components are the tables').
-    const economy::upgradeable_components::IUpgradeableComponentsData* ForRoom(
+    const world::area_data::IUpgradeableComponentsData* ForRoom(
         world::AreaType areaType) const;
 };
 

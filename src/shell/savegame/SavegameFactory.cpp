@@ -23,7 +23,7 @@ namespace {
 
 // One record per component id, 1 to the design's count, each at its start level.
 std::vector<UpgradeableComponentSavegame> ComponentRecords(
-    const economy::upgradeable_components::IUpgradeableComponentsData* data) {
+    const world::area_data::IUpgradeableComponentsData* data) {
     std::vector<UpgradeableComponentSavegame> records;
     if (data == nullptr) {
         return records;
@@ -107,7 +107,7 @@ SavegameData SavegameFactory::NewGameData() const {
     }
     for (const auto& [tableType, unlocked] : NewGameLayout::Tables) {
         data.AllDiningTablesSavegame.AllDiningTables.push_back(
-            {tableType, unlocked, ComponentRecords(&design_.diningRoom->GetDataForTable(tableType))});
+            {tableType, unlocked, ComponentRecords(design_.diningRoom->GetDataForTable(tableType).get())});
     }
     for (const auto area : EnumHelper<world::AreaType>::Iterator()) {
         data.AllRoomsSavegame.AllRooms.push_back(

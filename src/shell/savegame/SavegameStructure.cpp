@@ -15,7 +15,7 @@
 namespace corvalla::shell::savegame {
 namespace {
 
-using economy::upgradeable_components::IUpgradeableComponentsData;
+using world::area_data::IUpgradeableComponentsData;
 using foundation::extensions::EnumHelper;
 
 template <typename E>
@@ -91,7 +91,7 @@ void CheckTables(const std::vector<DiningTableSavegame>& tables, const SavegameD
         }
         ++counts[table.DiningTableType];
         CheckComponents(table.AllUpgradeableComponentSavegames,
-                        &design.diningRoom->GetDataForTable(table.DiningTableType), place);
+                        design.diningRoom->GetDataForTable(table.DiningTableType).get(), place);
     }
     for (const auto type : EnumHelper<TableType>::Iterator()) {
         if (counts[type] != NewGameLayout::TableCount(type)) {

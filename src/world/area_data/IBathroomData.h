@@ -2,14 +2,13 @@
 
 #include <vector>
 
-#include "economy/stars/IExperienceGainData.h"
-#include "economy/upgradeable_components/IUpgradeableComponentsData.h"
+#include "world/area_data/IExperienceGainData.h"
+#include "world/area_data/IUpgradeableComponentsData.h"
 
 namespace corvalla::world::area_data {
 
-// The restroom's component rows and which components are toilet stalls and which wash basins.
-class IBathroomData : public virtual economy::upgradeable_components::IUpgradeableComponentsData,
-                      public virtual economy::stars::IExperienceGainData {
+// The component data of the restroom, and which of its components are toilets and wash basins.
+class IBathroomData : public virtual IUpgradeableComponentsData, public virtual IExperienceGainData {
 public:
     virtual const std::vector<int>& StallComponentIds() const = 0;
     virtual const std::vector<int>& SinkComponentIds() const = 0;

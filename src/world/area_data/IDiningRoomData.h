@@ -1,17 +1,19 @@
 #pragma once
 
-#include "economy/upgradeable_components/IUpgradeableComponentsData.h"
+#include <memory>
+
+#include "world/area_data/IUpgradeableComponentsData.h"
 #include "world/dining_room/TableType.h"
 
 namespace corvalla::world::area_data {
 
-// The component rows of each table type.
+// The component data of the dining tables by table type.
 class IDiningRoomData {
 public:
     virtual ~IDiningRoomData() = default;
-
-    // Throws ArgumentOutOfRangeError ("type") for a value that is no table type.
-    virtual const economy::upgradeable_components::IUpgradeableComponentsData& GetDataForTable(
+    // The small-table data for Small, the big-table data for Big; another value throws
+    // ArgumentOutOfRangeError naming "type".
+    virtual std::shared_ptr<IUpgradeableComponentsData> GetDataForTable(
         dining_room::TableType type) const = 0;
 };
 

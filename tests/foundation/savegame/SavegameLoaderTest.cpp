@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/logging/Logger.h"
 #include "foundation/savegame/LoadErrorLog.h"
 #include "foundation/savegame/LoadErrorText.h"
 #include "foundation/savegame/LocalSavegameFetcher.h"
@@ -292,6 +293,26 @@ TEST(SavegameLoaderTest, TheCrashReportQuotesOnlyTheStartOfTheSavegame) {
     EXPECT_LT(error.CrashReportText().size(), 2048U + 100U);
     EXPECT_EQ(LoadErrorLog::LogLine(error), "SavegameVersionTooHigh " + error.Text());
     EXPECT_EQ(LoadErrorLog::CrashReportLine(error), "SavegameVersionTooHigh " + error.CrashReportText());
+
+    // The local log keeps the whole line; the crash reporter gets only the bounded copy.
+    struct Sink : logging::ILogSink {
+        std::vector<std::string> errors;
+        void Info(std::string_view) override {}
+        void Error(std::string_view text) override { errors.emplace_back(text); }
+    };
+    struct Reporter : logging::ICrashReporter {
+        std::vector<std::string> messages;
+        void ReportNonFatal(const logging::LoggedError& e) override { messages.emplace_back(e.what()); }
+    };
+    auto sink = std::make_shared<Sink>();
+    auto reporter = std::make_shared<Reporter>();
+    logging::Logger logger(sink, reporter);
+    logger.SetCrashReporterAvailable(true);
+    LoadErrorLog::Write(logger, error);
+    ASSERT_EQ(sink->errors.size(), 1U);
+    EXPECT_THAT(sink->errors[0], HasSubstr(std::string(10000, 'x')));
+    ASSERT_EQ(reporter->messages.size(), 1U);
+    EXPECT_EQ(reporter->messages[0], LoadErrorLog::CrashReportLine(error));
 
     // The cut never splits a UTF-8 sequence: "é" would straddle byte 2048.
     const std::string accented = std::string(2047, 'a') + "\xC3\xA9" + std::string(100, 'b');

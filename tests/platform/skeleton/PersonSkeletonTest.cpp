@@ -58,7 +58,8 @@ TEST_F(PersonSkeletonTest, EveryBaseSkinHasAFrontAndABackAndShowsAFigure) {
 }
 
 TEST_F(PersonSkeletonTest, UsesTheListedAtlasRegions) {
-    // The art that has to exist for this skeleton; keep in step with the atlas.
+    // Regions the first skins were drawn with; the cast has grown since, and the art test checks
+    // every region against the People atlas.
     const std::set<std::string> expected = {
         "props/mop",          "props/tray",          "guest1/arm_back",    "guest1/arm_front",
         "guest1/hair_back",   "guest1/hair_front",   "guest1/head_back",   "guest1/head_front",
@@ -67,7 +68,10 @@ TEST_F(PersonSkeletonTest, UsesTheListedAtlasRegions) {
         "waiter1/hair_back",  "waiter1/hair_front",  "waiter1/head_back",  "waiter1/head_front",
         "waiter1/leg_back",   "waiter1/leg_front",   "waiter1/torso_back", "waiter1/torso_front",
     };
-    EXPECT_EQ(Data()->RegionNames(), expected);
+    const auto regions = Data()->RegionNames();
+    for (const std::string& region : expected) {
+        EXPECT_TRUE(regions.count(region)) << region;
+    }
 }
 
 }  // namespace

@@ -97,9 +97,12 @@ class DiningRoomRows final : public world::area_data::IDiningRoomData {
 public:
     DiningRoomRows(std::shared_ptr<ComponentRows> small, std::shared_ptr<ComponentRows> big)
         : small_(std::move(small)), big_(std::move(big)) {}
-    const economy::upgradeable_components::IUpgradeableComponentsData& GetDataForTable(
+    std::shared_ptr<world::area_data::IUpgradeableComponentsData> GetDataForTable(
         world::dining_room::TableType type) const override {
-        return type == world::dining_room::TableType::Small ? *small_ : *big_;
+        if (type == world::dining_room::TableType::Small) {
+            return std::static_pointer_cast<world::area_data::IKitchenData>(small_);
+        }
+        return std::static_pointer_cast<world::area_data::IKitchenData>(big_);
     }
 
 private:
@@ -130,10 +133,13 @@ public:
         : rows_(tables.Get<design::AreaStaffEntity>()) {}
     int MinStaff(economy::staff::StaffType staffType) const override { return rows_.Get(staffType).MinStaff; }
     int MaxStaff(economy::staff::StaffType staffType) const override { return rows_.Get(staffType).MaxStaff; }
-    foundation::extensions::Range<float> ShiftRangeMinutes(
+    const foundation::extensions::Range<float>& ShiftRangeMinutes(
         economy::staff::StaffType staffType) const override {
         const auto& row = rows_.Get(staffType);
-        return {static_cast<float>(row.StartShiftAtMinute), static_cast<float>(row.EndShiftAtMinute)};
+        return shifts_.insert_or_assign(staffType, foundation::extensions::Range<float>{
+                                                       static_cast<float>(row.StartShiftAtMinute),
+                                                       static_cast<float>(row.EndShiftAtMinute)})
+            .first->second;
     }
     double DailyWage(economy::staff::StaffType staffType) const override {
         return rows_.Get(staffType).DailyWage;
@@ -147,6 +153,7 @@ public:
 
 private:
     design::KeyedRows<design::AreaStaffEntity> rows_;
+    mutable std::map<economy::staff::StaffType, foundation::extensions::Range<float>> shifts_;
 };
 
 class RoomRows final : public world::rooms::IRoomUnlockData {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
+#include <optional>
 #include <utility>
 
 #include "foundation/lifetime/DisposerExtensionsUtil.h"
@@ -25,9 +27,20 @@ std::shared_ptr<T> Require(std::shared_ptr<T> value, const char* name) {
     return value;
 }
 
-// The player's calendar day of a UTC tick count.
-DateTime LocalDate(std::int64_t utcTicks) {
+// The player's calendar day of a UTC tick count; nothing for a count outside the calendar (a
+// damaged record).
+std::optional<DateTime> LocalDate(std::int64_t utcTicks) {
+    if (utcTicks < DateTime::MinTicks || utcTicks > DateTime::MaxTicks) {
+        return std::nullopt;
+    }
     return DateTime(utcTicks, platform::time::DateTimeKind::Utc).ToLocalTime().Date();
+}
+
+// Counters from a damaged record stop at the largest value instead of overflowing.
+template <typename T>
+T SaturatingAdd(T value, T increment) {
+    T sum{};
+    return __builtin_add_overflow(value, increment, &sum) ? std::numeric_limits<T>::max() : sum;
 }
 
 }  // namespace
@@ -77,9 +90,11 @@ std::int64_t SessionService::State::NowTicks() const {
 }
 
 void SessionService::State::PrepareSessionStart(const std::shared_ptr<State>& self) {
-    // A session end stamped in the future (the clock was set back) counts as no time away.
+    // A session end stamped in the future (the clock was set back) counts as no time away; one
+    // before the calendar's start as never stamped.
+    const std::int64_t now = NowTicks();
     const std::int64_t inactiveTicks =
-        std::max<std::int64_t>(0, NowTicks() - Record().SessionEndTimestampTicks);
+        now - std::clamp<std::int64_t>(Record().SessionEndTimestampTicks, 0, now);
     StartSessionTimer(self);
     if (inactiveTicks / TimeSpan::TicksPerSecond >= minInactiveSeconds) {
         StartNewSession();
@@ -101,14 +116,15 @@ void SessionService::State::StartNewSession() {
     auto& record = Record();
     const std::int64_t now = NowTicks();
     // A day counts once: a session on a calendar day other than the previous session's is a new one.
-    const bool newDay = record.SessionStartTimestampTicks == 0 ||
-                        LocalDate(record.SessionStartTimestampTicks) != LocalDate(now);
+    const auto previousDay = LocalDate(record.SessionStartTimestampTicks);
+    const bool newDay =
+        record.SessionStartTimestampTicks == 0 || !previousDay || *previousDay != LocalDate(now);
     record.SessionStartTimestampTicks = now;
     record.LastSessionTimeTicks = record.SessionTimeCountedTicks;
     record.SessionTimeCountedTicks = 0;
     sessionStart.OnNext(platform::rx::Unit{});
     if (newDay) {
-        ++record.UniqueDaysPlayed;
+        record.UniqueDaysPlayed = SaturatingAdd(record.UniqueDaysPlayed, 1);
     }
 }
 
@@ -118,8 +134,8 @@ void SessionService::State::SetSessionEndTimestampToNow() {
 
 void SessionService::State::IncrementSessionTimeTicks(std::int64_t refreshIntervalTicks) {
     auto& record = Record();
-    record.SessionTimeCountedTicks += refreshIntervalTicks;
-    record.OverallPlayTimeTicks += refreshIntervalTicks;
+    record.SessionTimeCountedTicks = SaturatingAdd(record.SessionTimeCountedTicks, refreshIntervalTicks);
+    record.OverallPlayTimeTicks = SaturatingAdd(record.OverallPlayTimeTicks, refreshIntervalTicks);
 }
 
 }  // namespace corvalla::shell::services::sessions

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -136,6 +137,16 @@ TEST_F(SessionFixture, AnEndStampedInTheFutureIsNoInactivity) {
     scheduler->AdvanceWallClock(300s);
     dispatcher->Resume();
     EXPECT_EQ(starts, 1);
+}
+
+TEST_F(SessionFixture, ADamagedRecordNeitherCrashesNorOverflows) {
+    Record() = {-5, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max() - 1, 0,
+                0,  std::numeric_limits<int>::max()};
+    Start(300, 10);
+    EXPECT_EQ(starts, 1);  // an end before the calendar counts as never stamped
+    EXPECT_EQ(Record().UniqueDaysPlayed, std::numeric_limits<int>::max());
+    scheduler->AdvanceScaled(10s);
+    EXPECT_EQ(Record().OverallPlayTimeTicks, std::numeric_limits<std::int64_t>::max());
 }
 
 TEST_F(SessionFixture, EachCalendarDayWithASessionCountsOnce) {
