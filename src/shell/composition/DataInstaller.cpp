@@ -1,30 +1,45 @@
 #include "shell/composition/DataInstaller.h"
 
+#include "economy/ad_campaign/AdCampaignImporter.h"
+#include "economy/game_time/GameTimeImporter.h"
+#include "economy/staff/AreaStaffImporter.h"
+#include "world/area_data/AreaBaseValuesData.h"
+#include "world/area_data/BathroomImporter.h"
+#include "world/area_data/BigTableImporter.h"
+#include "world/area_data/CleaningRoomImporter.h"
+#include "world/area_data/DiningRoomImporter.h"
+#include "world/area_data/KitchenImporter.h"
+#include "world/area_data/LobbyImporter.h"
+#include "world/area_data/PowerGenerationImporter.h"
+#include "world/area_data/SmallTableImporter.h"
+#include "world/area_data/TableImporter.h"
+#include "world/restaurant/RestaurantImporter.h"
+#include "world/rooms/RoomUnlockImporter.h"
+
 namespace corvalla::shell::composition {
 
-void DataInstaller::InstallBindings(platform::di::Context&) {
-    //  1 GameTimeImporter                  (economy)
-    //  2 PowerGenerationImporter           (world area data)
-    //  3 CustomerSpawnerImporter           (actors)
-    //  4 AreaStaffImporter                 (economy)
-    //  5 KitchenImporter                   (world area data)
-    //  6 ActorImporter                     (actors)
-    //  7 TableImporter                     (world area data)
-    //  8 BathroomImporter                  (world area data)
-    //  9 SmallTableImporter, interfaces and self
-    // 10 BigTableImporter, interfaces and self
-    // 11 DiningRoomImporter
-    // 12 RestaurantImporter                (world)
-    // 13 LobbyImporter
-    // 14 CleaningRoomImporter
-    // 15 AreaBaseValuesData
-    // 16 ActorBehaviourImporter            (actors)
-    // 17 IdleImporter                      (economy)
-    // 18 TimeSkipImporter                  (economy)
-    // 19 CollectibleCashImporter           (economy)
-    // 20 InstantCashCharacterImporter      (economy)
-    // 21 RoomUnlockImporter                (world)
-    // 22 AdCampaignImporter                (economy)
+void DataInstaller::InstallBindings(platform::di::Context& context) {
+    namespace areas = world::area_data;
+    context.BindInterfacesTo<economy::game_time::GameTimeImporter>().AsSingle();
+    context.BindInterfacesTo<areas::PowerGenerationImporter>().AsSingle();
+    //  3 CustomerSpawnerImporter comes here with the customer spawning.
+    context.BindInterfacesTo<economy::staff::AreaStaffImporter>().AsSingle();
+    context.BindInterfacesTo<areas::KitchenImporter>().AsSingle();
+    //  6 ActorImporter comes here with the actors.
+    context.BindInterfacesTo<areas::TableImporter>().AsSingle();
+    context.BindInterfacesTo<areas::BathroomImporter>().AsSingle();
+    context.BindInterfacesAndSelfTo<areas::SmallTableImporter>().AsSingle();
+    context.BindInterfacesAndSelfTo<areas::BigTableImporter>().AsSingle();
+    context.BindInterfacesTo<areas::DiningRoomImporter>().AsSingle();
+    context.BindInterfacesTo<world::restaurant::RestaurantImporter>().AsSingle();
+    context.BindInterfacesTo<areas::LobbyImporter>().AsSingle();
+    context.BindInterfacesTo<areas::CleaningRoomImporter>().AsSingle();
+    context.BindInterfacesTo<areas::AreaBaseValuesData>().AsSingle();
+    // 16 ActorBehaviourImporter comes here with the behaviour trees.
+    // 17-20 IdleImporter, TimeSkipImporter, CollectibleCashImporter and InstantCashCharacterImporter
+    //       come here with idle cash, the night skip, the tip jar and the VIP guest.
+    context.BindInterfacesTo<world::rooms::RoomUnlockImporter>().AsSingle();
+    context.BindInterfacesTo<economy::ad_campaign::AdCampaignImporter>().AsSingle();
 }
 
 }  // namespace corvalla::shell::composition

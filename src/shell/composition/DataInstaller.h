@@ -4,10 +4,10 @@
 
 namespace corvalla::shell::composition {
 
-// The readers of the design tables, single under their interfaces, in this order (each joins
-// here with its feature): GameTimeImporter, PowerGenerationImporter, CustomerSpawnerImporter,
-// AreaStaffImporter, KitchenImporter, ActorImporter, TableImporter, BathroomImporter,
-// SmallTableImporter and BigTableImporter (also under their own types), DiningRoomImporter,
+// The readers of the design tables, single under their interfaces, in this order (the ones not
+// bound yet join here with their features): GameTimeImporter, PowerGenerationImporter,
+// CustomerSpawnerImporter, AreaStaffImporter, KitchenImporter, ActorImporter, TableImporter,
+// BathroomImporter, SmallTableImporter and BigTableImporter (also under their own types), DiningRoomImporter,
 // RestaurantImporter, LobbyImporter, CleaningRoomImporter, AreaBaseValuesData,
 // ActorBehaviourImporter, IdleImporter, TimeSkipImporter, CollectibleCashImporter,
 // InstantCashCharacterImporter, RoomUnlockImporter, AdCampaignImporter.

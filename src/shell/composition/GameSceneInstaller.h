@@ -7,7 +7,8 @@ namespace corvalla::shell::composition {
 // The game scene's context, in this order:
 //   1. its disposer bag (DisposerType Game);
 //   2. the game camera view and its camera component: come with the camera;
-//   3. the 20 feature installers, in this order (each joins here with its feature):
+//   3. the 20 feature installers, in this order (the ones not installed yet join here with their
+//      features):
 //       1 DebugInstaller                  11 TweenAnimationInstaller
 //       2 SettingsInstaller               12 CollectibleCashInstaller
 //       3 BonusTreeInstaller              13 TimeSkipInstaller

@@ -10,7 +10,8 @@
 namespace corvalla::shell::composition {
 
 // The persistence objects of the savegame scene, each around its own record of the loaded
-// savegame, in this order (each joins here with its feature):
+// savegame (bound just before it), in this order (the ones not bound yet join here with their
+// features):
 //   1 TutorialCollectionPersistence   2 factory of TutorialPersistence   3 CashPersistence
 //   4 ApplicationTimePersistence      5 IdleSavegamePersistence          6 GameTimePersistence
 //   7 StarsPersistence                8 AllAreaStaffPersistence          9 factory of DiningTablePersistence

@@ -76,13 +76,6 @@ protected:
     }
     std::filesystem::path Savegame() const { return directory_.Path() / "savegame.json"; }
 
-    // The savegame scene is composed from design readers that the world and economy layers bring;
-    // until they are bound in the game, the savegame parts of these tests cannot run.
-    static bool DesignReadersMissing(const GameRun& run) {
-        return run.output.find("No binding for 'corvalla::world::") != std::string::npos ||
-               run.output.find("No binding for 'corvalla::economy::") != std::string::npos;
-    }
-
     foundation::savegame::testing::TempDirectory directory_;
 };
 
@@ -109,9 +102,6 @@ TEST_F(ExecutableTest, WithoutAWindowTheGameRunsHeadlessAndSaysSo) {
 TEST_F(ExecutableTest, AShortRunSavesTheTwelveRecordsAndASecondRunLoadsThem) {
     const GameRun first = RunGame(ShortRun());
     ASSERT_EQ(first.status, 0) << first.output;
-    if (DesignReadersMissing(first)) {
-        GTEST_SKIP() << "the design readers of the world and economy are not bound yet";
-    }
     ASSERT_TRUE(platform::engine::FileSystem::Exists(Savegame())) << first.output;
     const auto saved = ReadJson(Savegame());
     EXPECT_THAT(RecordNames(saved), ::testing::ElementsAreArray(kRecords));
@@ -130,9 +120,6 @@ TEST_F(ExecutableTest, AnUnreadableSavegameIsMovedAsideAndReplaced) {
     ASSERT_TRUE(platform::engine::FileSystem::WriteAllTextAtomic(Savegame(), broken));
     const GameRun run = RunGame(ShortRun());
     ASSERT_EQ(run.status, 0) << run.output;
-    if (DesignReadersMissing(run)) {
-        GTEST_SKIP() << "the design readers of the world and economy are not bound yet";
-    }
     std::vector<std::string> kept;
     for (const auto& entry : std::filesystem::directory_iterator(directory_.Path())) {
         const std::string name = entry.path().filename().string();

@@ -29,7 +29,6 @@ GameHarness::GameHarness(HarnessOptions harnessOptions)
     environment.isDebugBuild = options.debugBuild;
 
     auto assets = CompositionRoot::Assets::Load(environment);
-    assets.projectDataAssets.push_back(std::make_shared<ShippedDesignReaders>());
     if (options.gameDataAssets) {
         assets.scenes.game = options.gameDataAssets;
     }

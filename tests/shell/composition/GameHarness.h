@@ -16,7 +16,6 @@
 #include "platform/rx/ManualScheduler.h"
 #include "platform/time/DateTime.h"
 #include "shell/composition/CompositionRoot.h"
-#include "shell/savegame/ShippedDesignData.h"
 #include "shell/services/scenes/SceneIndex.h"
 
 // The whole game composed in the test's process, on a headless engine whose wall clock the test
@@ -31,24 +30,6 @@ public:
 
     std::vector<std::string> infos;
     std::vector<std::string> errors;
-};
-
-// The design readers a savegame is made from, answered from the shipped tables until the world
-// and economy bring their importers.
-class ShippedDesignReaders final : public platform::di::IInstaller {
-public:
-    void InstallBindings(platform::di::Context& context) override {
-        const auto& design = savegame::testing::Shipped();
-        context.Bind<world::restaurant::IRestaurantData>().FromInstance(design.restaurant);
-        context.Bind<economy::staff::IAreaStaffData>().FromInstance(design.staff);
-        context.Bind<world::rooms::IRoomUnlockData>().FromInstance(design.rooms);
-        context.Bind<world::area_data::IDiningRoomData>().FromInstance(design.diningRoom);
-        context.Bind<world::area_data::ICleaningRoomData>().FromInstance(design.cleaning);
-        context.Bind<world::area_data::IKitchenData>().FromInstance(design.kitchen);
-        context.Bind<world::area_data::ILobbyData>().FromInstance(design.lobby);
-        context.Bind<world::area_data::IPowerGenerationData>().FromInstance(design.power);
-        context.Bind<world::area_data::IBathroomData>().FromInstance(design.bathroom);
-    }
 };
 
 struct HarnessOptions {
