@@ -10,6 +10,7 @@
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/ReachabilityProbe.h"
 #include "platform/engine/Scene.h"
+#include "platform/sdl/GameWindow.h"
 #include "platform/ui/UiSystem.h"
 #include "shell/composition/CompositionRoot.h"
 
@@ -18,6 +19,9 @@ namespace corvalla::shell::composition {
 namespace engine = platform::engine;
 
 namespace {
+
+// The UI draws over the world's passes.
+constexpr int kUiDrawOrder = 100;
 
 #ifdef CORVALLA_DEBUG_BUILD
 constexpr bool kDebugBuild = true;
@@ -41,7 +45,8 @@ private:
 };
 
 ProjectEnvironment MakeEnvironment(const CommandLineOptions& options, const std::filesystem::path& data,
-                                   const std::shared_ptr<engine::Engine>& engine) {
+                                   const std::shared_ptr<engine::Engine>& engine,
+                                   std::shared_ptr<platform::ui::UiSystem> ui) {
     auto directories = std::make_shared<engine::AppDirectories>(
         engine::AppDirectories::Resolve(engine::Environment::Process(), options.dataDirectory));
     auto preferences = std::make_shared<engine::PreferenceStore>(directories->PreferencesFile(),
@@ -51,7 +56,7 @@ ProjectEnvironment MakeEnvironment(const CommandLineOptions& options, const std:
     environment.directories = std::move(directories);
     environment.preferenceStore = std::move(preferences);
     environment.reachability = std::make_shared<engine::ReachabilityProbe>();
-    environment.ui = std::make_shared<platform::ui::UiSystem>();
+    environment.ui = std::move(ui);
     environment.projectObjects = std::make_shared<engine::Scene>("Project");
     environment.dataDirectory = data;
     environment.isDebugBuild = kDebugBuild;
@@ -72,17 +77,23 @@ platform::rx::DisposablePtr QuitAfter(const std::shared_ptr<engine::Engine>& eng
 
 int GameProgram::Run(const CommandLineOptions& options, const std::filesystem::path& shippedDataDirectory,
                      std::ostream& messages) {
-    if (!options.headless) {
-        messages << "No window backend in this build: running headless.\n";
-    }
+    // Where there is no display the window runs headless by itself and says so.
+    platform::sdl::WindowOptions windowOptions;
+    windowOptions.headless = options.headless;
+    auto window = platform::sdl::GameWindow::Create(windowOptions);
+
     engine::EngineSettings settings;
-    settings.mode = engine::LoopMode::Headless;
+    settings.mode = window->PreferredLoopMode();
     auto engine = std::make_shared<engine::Engine>(settings);
     engine->SetTimeScale(options.timeScale);
+    window->Attach(*engine);
+    auto ui = std::make_shared<platform::ui::UiSystem>();
+    auto uiPass =
+        window->AddDrawPass(kUiDrawOrder, [ui](platform::render::Renderer& renderer) { ui->Draw(renderer); });
 
     std::unique_ptr<CompositionRoot> game;
     try {
-        auto environment = MakeEnvironment(options, shippedDataDirectory, engine);
+        auto environment = MakeEnvironment(options, shippedDataDirectory, engine, ui);
         auto assets = CompositionRoot::Assets::Load(environment);
         game = std::make_unique<CompositionRoot>(std::move(environment), std::move(assets));
         game->Build();
@@ -96,16 +107,18 @@ int GameProgram::Run(const CommandLineOptions& options, const std::filesystem::p
     if (options.quitAfterSeconds) {
         quitTimer = QuitAfter(engine, *options.quitAfterSeconds);
     }
+    if (options.screenshotFile) {
+        window->RequestScreenshotAtQuit(options.screenshotFile->string());
+    }
     game->Start();
     engine->RunUntilQuit();
 
-    if (options.screenshotFile) {
-        messages << "No window backend in this build: no screenshot was taken.\n";
-    }
     if (quitTimer) {
         quitTimer->Dispose();
     }
     game->Shutdown();
+    uiPass->Dispose();
+    window->Detach();
     return 0;
 }
 

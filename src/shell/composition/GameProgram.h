@@ -7,8 +7,8 @@
 
 namespace corvalla::shell::composition {
 
-// One run of the game: the engine, the composed game, the frame loop until quit, the shutdown.
-// Until the window backend comes, the game runs headless, and says so unless asked to.
+// One run of the game: the window (or, headless, an off-screen frame), the engine, the composed
+// game, the frame loop until quit, the screenshot asked for, the shutdown.
 class GameProgram {
 public:
     // The process's exit status: 0 after a normal quit, 1 when the game cannot start (its shipped

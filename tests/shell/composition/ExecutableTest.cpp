@@ -93,10 +93,15 @@ TEST_F(ExecutableTest, HelpVersionAndBadArguments) {
     }
 }
 
-TEST_F(ExecutableTest, WithoutAWindowTheGameRunsHeadlessAndSaysSo) {
-    const GameRun run = RunGame("--data-dir " + Quoted(directory_.Path()) + " --quit-after 0.5");
-    EXPECT_EQ(run.status, 0);
+TEST_F(ExecutableTest, WithoutADisplayTheGameRunsHeadlessSaysSoAndStillTakesTheScreenshot) {
+    const auto screenshot = directory_.Path() / "last.png";
+    const GameRun run = RunGame("--data-dir " + Quoted(directory_.Path()) + " --quit-after 0.5 --screenshot " +
+                                Quoted(screenshot));
+    EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_THAT(run.output, HasSubstr("running headless"));
+    const auto png = platform::engine::FileSystem::ReadAllText(screenshot);
+    ASSERT_TRUE(png) << run.output;
+    EXPECT_EQ(png.Value().substr(0, 4), "\x89PNG");
 }
 
 TEST_F(ExecutableTest, AShortRunSavesTheTwelveRecordsAndASecondRunLoadsThem) {
