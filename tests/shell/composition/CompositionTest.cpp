@@ -20,6 +20,7 @@
 #include "shell/savegame/Savegame.h"
 #include "shell/savegame/json/DebugJsonSerializerSettingsProvider.h"
 #include "shell/savegame/json/JsonSerializerSettingsProvider.h"
+#include "shell/services/network/INetworkConnectionService.h"
 #include "shell/services/preferences/IPreferences.h"
 #include "shell/services/scenes/ISceneManagementService.h"
 #include "shell/services/scenes/ScreenTransitionView.h"
@@ -151,6 +152,17 @@ TEST_F(CompositionTest, ReleaseAndDebugBuildsDifferInTheSerializerSettingsOnly) 
                   game.Project()->Resolve<foundation::timing::ISyncedCountdownTimer>())
             << "every consumer gets its own countdown";
     }
+}
+
+TEST_F(CompositionTest, TheProjectContextIsTickedEveryFrame) {
+    GameHarness game(Options());
+    game.root->Build();
+    auto network = game.Project()->Resolve<services::network::INetworkConnectionService>();
+    EXPECT_FALSE(network->IsConnected().Value());
+    game.root->Project()->Resolve<platform::engine::ReachabilityProbe>()->Force(
+        platform::engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    game.RunFrames(1);
+    EXPECT_TRUE(network->IsConnected().Value());
 }
 
 TEST_F(CompositionTest, TheGameScenesDataAssetListenersHearTheOfflineTimersFirstValue) {

@@ -95,8 +95,8 @@ TEST_F(ExecutableTest, HelpVersionAndBadArguments) {
 
 TEST_F(ExecutableTest, WithoutADisplayTheGameRunsHeadlessSaysSoAndStillTakesTheScreenshot) {
     const auto screenshot = directory_.Path() / "last.png";
-    const GameRun run = RunGame("--data-dir " + Quoted(directory_.Path()) + " --quit-after 0.5 --screenshot " +
-                                Quoted(screenshot));
+    const GameRun run = RunGame("--data-dir " + Quoted(directory_.Path()) +
+                                " --quit-after 0.5 --screenshot " + Quoted(screenshot));
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_THAT(run.output, HasSubstr("running headless"));
     const auto png = platform::engine::FileSystem::ReadAllText(screenshot);
