@@ -1,11 +1,12 @@
 # Helpers that keep every target of the game built the same way.
 #
-#   corvalla_library(<name> DIR <folder under src/> [LINKS <targets>...])
+#   corvalla_library(<name> DIR <folder under src/> [EXCLUDE <subfolders>...] [LINKS <targets>...])
 #     A static library made of every .cpp below src/<folder> (an INTERFACE
 #     library when the folder holds headers only). LINKS are public: a layer
 #     declares what it stands on, and the build shows the architecture.
+#     EXCLUDE leaves out subfolders that another target builds.
 #
-#   corvalla_test(<name> DIR <folder under tests/> [LINKS <targets>...])
+#   corvalla_test(<name> DIR <folder under tests/> [EXCLUDE <subfolders>...] [LINKS <targets>...])
 #     A GoogleTest program of every .cpp below tests/<folder>, registered
 #     with CTest test by test.
 #
@@ -24,11 +25,31 @@ if(CORVALLA_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Drops the files below <root>/<subfolder> for every subfolder given.
+function(corvalla_exclude_subfolders list_var root)
+  set(kept)
+  foreach(file IN LISTS ${list_var})
+    set(excluded FALSE)
+    foreach(subfolder IN LISTS ARGN)
+      string(FIND "${file}" "${root}/${subfolder}/" position)
+      if(position EQUAL 0)
+        set(excluded TRUE)
+      endif()
+    endforeach()
+    if(NOT excluded)
+      list(APPEND kept ${file})
+    endif()
+  endforeach()
+  set(${list_var} ${kept} PARENT_SCOPE)
+endfunction()
+
 function(corvalla_library name)
-  cmake_parse_arguments(ARG "" "DIR" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "EXCLUDE;LINKS" ${ARGN})
   set(root ${PROJECT_SOURCE_DIR}/src/${ARG_DIR})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${root}/*.cpp)
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${root}/*.h)
+  corvalla_exclude_subfolders(sources ${root} ${ARG_EXCLUDE})
+  corvalla_exclude_subfolders(headers ${root} ${ARG_EXCLUDE})
   if(sources)
     add_library(${name} STATIC ${sources} ${headers})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -50,9 +71,10 @@ function(corvalla_library name)
 endfunction()
 
 function(corvalla_test name)
-  cmake_parse_arguments(ARG "" "DIR" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "EXCLUDE;LINKS" ${ARGN})
   set(root ${PROJECT_SOURCE_DIR}/tests/${ARG_DIR})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${root}/*.cpp)
+  corvalla_exclude_subfolders(sources ${root} ${ARG_EXCLUDE})
   if(NOT sources)
     return()
   endif()

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "shell/services/sessions/SessionConfig.h"
+
+namespace corvalla::shell::composition {
+
+// The configuration assets that ship with the game, each read from <directory>/<Name>.json: one
+// object whose keys are exactly the asset's fields. Loading reads them all and, if any fails,
+// throws one InvalidOperationError naming every failing file; the game holds no defaults for them.
+// Assets join here as their features land.
+struct ConfigAssets {
+    std::shared_ptr<services::sessions::SessionConfig> sessionConfig;
+
+    static ConfigAssets Load(const std::filesystem::path& directory);
+};
+
+}  // namespace corvalla::shell::composition

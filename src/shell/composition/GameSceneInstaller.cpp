@@ -1,0 +1,41 @@
+#include "shell/composition/GameSceneInstaller.h"
+
+#include "actors/pathfinding/installation/PathfindingInstaller.h"
+#include "economy/cash/CashInstaller.h"
+#include "economy/game_time/GameTimeInstaller.h"
+#include "economy/stars/StarsInstaller.h"
+#include "economy/stats/BonusTreeInstaller.h"
+#include "economy/stats/StatsInstaller.h"
+#include "foundation/lifetime/DisposerExtensionsUtil.h"
+#include "shell/composition/SessionInstaller.h"
+#include "world/power/PowerConsumptionInstaller.h"
+
+namespace corvalla::shell::composition {
+
+using foundation::lifetime::DisposerExtensionsUtil;
+using foundation::lifetime::DisposerType;
+
+void GameSceneInstaller::InstallBindings(platform::di::Context& context) {
+    DisposerExtensionsUtil::BindDisposers(context, DisposerType::Game, "");
+    // GameCameraView (own type) and its camera component come here with the game camera.
+
+    //  1 DebugInstaller (cheat containers of debug builds) and
+    //  2 SettingsInstaller (SettingsPanelController) come here with the cheats and the settings panel.
+    context.Install<economy::stats::BonusTreeInstaller>();
+    //  4 GameCameraInstaller comes here with the game camera.
+    context.Install<economy::cash::CashInstaller>();
+    context.Install<economy::stats::StatsInstaller>();
+    context.Install<actors::pathfinding::installation::PathfindingInstaller>();
+    //  8 ActorBehaviourInstaller comes here with the behaviour trees.
+    context.Install<economy::game_time::GameTimeInstaller>();
+    // 10 RewardedVideoLoadingOverlayInstaller, 11 TweenAnimationInstaller, 12 CollectibleCashInstaller,
+    // 13 TimeSkipInstaller, 14 InstantCashCharacterInstaller, 15 WorldAreasInstaller and
+    // 16 IngameNotificationInstaller come here with their features.
+    context.Install<SessionInstaller>();
+    context.Install<economy::stars::StarsInstaller>();
+    context.Install<world::power::PowerConsumptionInstaller>();
+    // 20 IncomeBoostInstaller comes here with the rewarded-video service, which its ad-campaign
+    //    boost factor needs.
+}
+
+}  // namespace corvalla::shell::composition

@@ -1,0 +1,28 @@
+#include "shell/composition/InitSceneInitializer.h"
+
+#include <exception>
+#include <utility>
+
+#include "platform/core/Errors.h"
+
+namespace corvalla::shell::composition {
+
+InitSceneInitializer::InitSceneInitializer(
+    std::shared_ptr<services::scenes::ISceneManagementService> sceneManagementService,
+    std::shared_ptr<foundation::lifetime::IDisposer> disposer)
+    : sceneManagementService_(std::move(sceneManagementService)), disposer_(std::move(disposer)) {
+    if (!sceneManagementService_) {
+        throw platform::core::ArgumentNullError("sceneManagementService");
+    }
+    if (!disposer_) {
+        throw platform::core::ArgumentNullError("disposer");
+    }
+}
+
+void InitSceneInitializer::Initialize() {
+    // A failing step has already been logged by the chain.
+    disposer_->Add(sceneManagementService_->InitializeGame().Subscribe([](const platform::rx::Unit&) {},
+                                                                       [](std::exception_ptr) {}));
+}
+
+}  // namespace corvalla::shell::composition

@@ -1,0 +1,39 @@
+#include "shell/composition/SceneData.h"
+
+#include "actors/layout/WorldLayoutLoader.h"
+#include "actors/pathfinding/installation/PathfindingTemplateInstaller.h"
+#include "economy/components/UpgradeComponentsInstaller.h"
+#include "economy/staff/AreaStaffInstaller.h"
+#include "shell/composition/InstallerOf.h"
+
+namespace corvalla::shell::composition {
+
+SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
+    SceneData data;
+    data.game = [layoutFile = dataDirectory / "world" / "layout.json"](platform::engine::LoadedScene& scene) {
+        auto layout = actors::layout::WorldLayoutLoader::LoadFile(layoutFile);
+        auto world = scene.Objects().CreateObject("World");
+        std::vector<std::shared_ptr<platform::di::IInstaller>> installers;
+        // The staff collection first: it makes every staff type's members while it is built, before
+        // the staff spawners (ActorsInstaller) read them.
+        installers.push_back(std::make_shared<InstallerOf<economy::staff::AreaStaffInstaller>>());
+        // ActorsInstaller, AdCampaignInstaller (with the rewarded-video service it needs),
+        // AreaManagementPanelInstaller, CashGainAnimationTemplateInstaller, CashGainInstaller,
+        // CollectibleCashTemplateInstaller, FeedbackInstaller, GameTimeTemplateInstaller,
+        // HudInstaller, IdleCashInstaller (its pop-up listens before the offline timer's first value,
+        // which the game scene installer's start hooks publish after these), the
+        // InstantCashCharacterTemplateInstaller and ManagementInstaller come here with their features.
+        installers.push_back(
+            std::make_shared<actors::pathfinding::installation::PathfindingTemplateInstaller>(layout.graph,
+                                                                                              world));
+        // RateUsInstaller, SmokeParticleEffectInstaller, TimeSkipTemplateInstaller and TutorialsInstaller
+        // come here with their features.
+        installers.push_back(
+            std::make_shared<InstallerOf<economy::components::UpgradeComponentsInstaller>>());
+        // WorldAreaTemplateInstaller and WorldTemplateInstaller come here with the world view.
+        return installers;
+    };
+    return data;
+}
+
+}  // namespace corvalla::shell::composition

@@ -1,0 +1,27 @@
+#include "shell/composition/ServiceInstaller.h"
+
+#include "shell/services/network/NetworkConnectionService.h"
+#include "shell/services/preferences/PreferencesService.h"
+#include "shell/services/random/RandomNumberService.h"
+#include "shell/services/scenes/SceneManagementService.h"
+#include "shell/services/scenes/ScreenTransitionService.h"
+#include "shell/services/time/TimeService.h"
+
+namespace corvalla::shell::composition {
+
+void ServiceInstaller::InstallBindings(platform::di::Context& context) {
+    // 1-4: CrashReportingSdkService (non-lazy), AttributionSdkService, AdvertiserIdentifierService,
+    //      SocialSdkService come here with the outside services.
+    context.BindInterfacesTo<services::preferences::PreferencesService>().AsSingle();
+    // 6: AudioService comes here with the audio service.
+    context.BindInterfacesTo<services::network::NetworkConnectionService>().AsSingle();
+    context.BindInterfacesTo<services::scenes::SceneManagementService>().AsSingle();
+    context.BindInterfacesTo<services::scenes::ScreenTransitionService>().AsSingle();
+    context.BindInterfacesTo<services::random::RandomNumberService>().AsSingle();
+    // 11: TutorialEventBus comes here with the tutorials.
+    // 12-14: DataPlatformInstaller, PushNotificationInstaller and RewardedVideoServiceInstaller are
+    //        installed here with the outside services.
+    context.BindInterfacesTo<services::time::TimeService>().AsSingle();
+}
+
+}  // namespace corvalla::shell::composition
