@@ -13,6 +13,12 @@
 #   corvalla_bench(<name> SOURCES <files>... [LINKS <targets>...])
 
 set(CORVALLA_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-error=deprecated-declarations)
+# g++ 12's optimiser reports buffer and overlap warnings inside the standard library's inlined
+# copies that do not hold (known false positives at -O2/-O3); they stay warnings there.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+  list(APPEND CORVALLA_WARNINGS -Wno-error=stringop-overflow -Wno-error=restrict -Wno-error=array-bounds
+    -Wno-error=stringop-overread)
+endif()
 
 if(CORVALLA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -19,7 +19,7 @@ std::string Key(std::string_view key) {
 }
 
 // One value for the debug log; the advertising id is a personal identifier and never shown.
-std::string DescribeValue(const std::string& key, const PreferencesService::Value& value) {
+[[maybe_unused]] std::string DescribeValue(const std::string& key, const PreferencesService::Value& value) {
     if (key == PreferenceKeys::KAdvertisingId) {
         const auto* text = std::get_if<std::string>(&value);
         const std::size_t length = text != nullptr ? text->size() : 0;
