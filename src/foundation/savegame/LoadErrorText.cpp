@@ -1,0 +1,70 @@
+#include "foundation/savegame/LoadErrorText.h"
+
+#include "foundation/logging/ExceptionJson.h"
+#include "foundation/savegame/MigrationException.h"
+
+namespace corvalla::foundation::savegame {
+
+LoadErrorText& LoadErrorText::Append(std::string_view plain) {
+    full_ += plain;
+    crashReport_ += plain;
+    return *this;
+}
+
+LoadErrorText& LoadErrorText::AppendQuote(std::string_view savegameContent) {
+    full_ += savegameContent;
+    crashReport_ += CutForCrashReport(savegameContent);
+    return *this;
+}
+
+LoadErrorText& LoadErrorText::AppendQuotedNode(const nlohmann::ordered_json& savegameNode) {
+    return AppendQuote(savegameNode.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+}
+
+LoadErrorText& LoadErrorText::AppendException(const std::exception_ptr& exception) {
+    if (exception) {
+        Append("\r\n");
+        AppendQuote(ExceptionText(exception));
+    }
+    return *this;
+}
+
+std::string LoadErrorText::ExceptionText(const std::exception_ptr& exception) {
+    if (!exception) {
+        return {};
+    }
+    try {
+        std::rethrow_exception(exception);
+    } catch (const MigrationException& e) {
+        return e.ToString();
+    } catch (...) {
+        return logging::ExceptionJson::ToIndentedText(exception);
+    }
+}
+
+std::exception_ptr LoadErrorText::InnerException(const std::exception_ptr& exception) {
+    if (!exception) {
+        return nullptr;
+    }
+    try {
+        std::rethrow_exception(exception);
+    } catch (const std::nested_exception& nested) {
+        return nested.nested_ptr();
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+std::string LoadErrorText::CutForCrashReport(std::string_view text) {
+    if (text.size() <= MaxCrashReportQuoteBytes) {
+        return std::string(text);
+    }
+    std::size_t cut = MaxCrashReportQuoteBytes;
+    // Back off to the first byte of a UTF-8 sequence (continuation bytes are 10xxxxxx).
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0U) == 0x80U) {
+        --cut;
+    }
+    return fmt::format("{0}[... {1} more bytes]", text.substr(0, cut), text.size() - cut);
+}
+
+}  // namespace corvalla::foundation::savegame
