@@ -15,7 +15,8 @@ namespace corvalla::world::rooms {
 
 // The base of every room: its area, unlock price, power need and saved unlock flag. A room the
 // design table marks start-unlocked is unlocked again at every start, whatever its record says.
-// Subclasses add the area's components, incomes and durations; the base's operations are final.
+// Subclasses add the area's components, incomes and durations and do not change the base's
+// operations.
 class RoomModel : public foundation::lifetime::AbstractDisposableFeature,
                   public virtual IRoomProvider,
                   public IUnlockableFeatureModifier {
@@ -25,7 +26,8 @@ public:
     void Inject(const std::shared_ptr<foundation::lifetime::IDisposer>& disposer,
                 std::shared_ptr<economy::cash::ICashModifier> cashModifier);
 
-    world::AreaType AreaType() const final { return roomPersistence_->AreaType(); }
+    // Not final: rooms with components answer the components' AreaType with it as well.
+    world::AreaType AreaType() const override { return roomPersistence_->AreaType(); }
     double Cost() const final { return cost_; }
     int RequiredPower() const final { return requiredPower_; }
     const platform::rx::IReadOnlyReactiveProperty<bool>& IsUnlocked() const final {
