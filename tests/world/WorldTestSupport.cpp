@@ -211,6 +211,9 @@ void WorldTestContext::Build() {
 
     game_ = savegame_->CreateChild("Game");
     game_->Bind<foundation::lifetime::IDisposer>().FromInstance(bag(foundation::lifetime::DisposerType::Game));
+    if (gameOverrides) {
+        gameOverrides(*game_, *project_);
+    }
     auto views = installation::WorldAreaViews::Headless();
     views_ = std::dynamic_pointer_cast<installation::HeadlessWorldAreaViews>(views.roomViews);
     // The scene's asset installers first, as in the game: world views and hours, then the code

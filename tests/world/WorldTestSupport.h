@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -23,6 +25,9 @@
 #include "shell/design/DesignTables.h"
 #include "shell/savegame/SavegameData.h"
 #include "shell/services/random/IRandomNumberService.h"
+#include "world/area_data/IDiningRoomData.h"
+#include "world/area_data/IExperienceGainData.h"
+#include "world/area_data/IUpgradeableComponentsData.h"
 #include "world/dining_room/ITableProvider.h"
 #include "world/installation/HeadlessWorldAreaViews.h"
 #include "world/restaurant/IRestaurantProvider.h"
@@ -135,6 +140,56 @@ inline actors::waypoints::Waypoint& AddSpot(actors::waypoints::WaypointGraph& gr
     return waypoint;
 }
 
+// Design data of one area that forwards to the real reader but may report other values or total
+// levels, to reach what the shipped readers refuse to load.
+template <class TMarker>
+class OverriddenComponentData final : public TMarker {
+public:
+    explicit OverriddenComponentData(std::shared_ptr<area_data::IUpgradeableComponentsData> inner)
+        : inner_(std::move(inner)), experience_(std::dynamic_pointer_cast<area_data::IExperienceGainData>(inner_)) {}
+
+    int AmountOfComponents() const override { return inner_->AmountOfComponents(); }
+    double GetUpgradeCost(int id, int level) const override { return inner_->GetUpgradeCost(id, level); }
+    bool HasLevel(int id, int level) const override { return inner_->HasLevel(id, level); }
+    double GetValueAtLevel(int id, int level) const override {
+        return value ? value(id, level) : inner_->GetValueAtLevel(id, level);
+    }
+    int GetStartLevel(int id) const override { return inner_->GetStartLevel(id); }
+    int GetPowerConsumption(int id, int level) const override { return inner_->GetPowerConsumption(id, level); }
+    int GetTotalLevels() const override { return totalLevels ? *totalLevels : inner_->GetTotalLevels(); }
+    bool RequiresPower(AreaType area) const override { return inner_->RequiresPower(area); }
+    int ExperienceGainForComponentAtLevel(int id, int level) const override {
+        return experience_->ExperienceGainForComponentAtLevel(id, level);
+    }
+    int TotalExperienceGain() const override { return experience_->TotalExperienceGain(); }
+
+    std::function<double(int, int)> value;
+    std::optional<int> totalLevels;
+
+private:
+    std::shared_ptr<area_data::IUpgradeableComponentsData> inner_;
+    std::shared_ptr<area_data::IExperienceGainData> experience_;
+};
+
+// Any area's component data: both reader interfaces.
+class AnyComponentData : public virtual area_data::IUpgradeableComponentsData,
+                         public virtual area_data::IExperienceGainData {};
+
+// The tables' data with the small tables' reader replaced.
+class FixedDiningRoomData final : public area_data::IDiningRoomData {
+public:
+    FixedDiningRoomData(std::shared_ptr<area_data::IUpgradeableComponentsData> small,
+                        std::shared_ptr<area_data::IDiningRoomData> inner)
+        : small_(std::move(small)), inner_(std::move(inner)) {}
+    std::shared_ptr<area_data::IUpgradeableComponentsData> GetDataForTable(dining_room::TableType type) const override {
+        return type == dining_room::TableType::Small ? small_ : inner_->GetDataForTable(type);
+    }
+
+private:
+    std::shared_ptr<area_data::IUpgradeableComponentsData> small_;
+    std::shared_ptr<area_data::IDiningRoomData> inner_;
+};
+
 // ---- the whole world ----
 
 // A new game's room and table records as the design data makes them: every area, the five rooms
@@ -175,6 +230,8 @@ public:
     std::shared_ptr<actors::waypoints::WaypointGraph> graph;
     std::shared_ptr<SettableBoostFactor> boost = std::make_shared<SettableBoostFactor>();
     std::shared_ptr<ScriptedRandom> random = std::make_shared<ScriptedRandom>();
+    // Bindings of the game scene made before all others; they hide the outer contexts' ones.
+    std::function<void(platform::di::Context& game, platform::di::Context& project)> gameOverrides;
 
 private:
     std::map<std::type_index, std::shared_ptr<void>> design_;
