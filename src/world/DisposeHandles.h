@@ -15,7 +15,8 @@ struct DisposeHandles {
     // Completes the subject's subscribers.
     template <class T>
     static platform::rx::DisposablePtr CompleteOnDispose(const platform::rx::Subject<T>& subject) {
-        return platform::rx::Disposable::Create([observer = subject.AsObserver()] { observer->OnCompleted(); });
+        return platform::rx::Disposable::Create(
+            [observer = subject.AsObserver()] { observer->OnCompleted(); });
     }
 
     // Disposes a shared disposable (a reactive dictionary, a collection) if it still exists.

@@ -45,20 +45,23 @@ std::string Name(TEnum value) {
 // The component readers of the areas, made from the design tables as the game makes them.
 struct ComponentData {
     explicit ComponentData(const shell::design::DesignTables& design)
-        : tables(std::make_shared<area_data::TableImporter>(Copy<shell::design::TablesEntity>(design),
-                                                            Copy<shell::design::TableUnlockCostsEntity>(design))) {
-        rooms[AreaType::Kitchen] = std::make_shared<area_data::KitchenImporter>(Copy<shell::design::KitchenEntity>(design));
-        rooms[AreaType::Lobby] = std::make_shared<area_data::LobbyImporter>(Copy<shell::design::LobbyEntity>(design));
-        rooms[AreaType::Power] =
-            std::make_shared<area_data::PowerGenerationImporter>(Copy<shell::design::PowerGeneratorEntity>(design));
+        : tables(std::make_shared<area_data::TableImporter>(
+              Copy<shell::design::TablesEntity>(design),
+              Copy<shell::design::TableUnlockCostsEntity>(design))) {
+        rooms[AreaType::Kitchen] =
+            std::make_shared<area_data::KitchenImporter>(Copy<shell::design::KitchenEntity>(design));
+        rooms[AreaType::Lobby] =
+            std::make_shared<area_data::LobbyImporter>(Copy<shell::design::LobbyEntity>(design));
+        rooms[AreaType::Power] = std::make_shared<area_data::PowerGenerationImporter>(
+            Copy<shell::design::PowerGeneratorEntity>(design));
         rooms[AreaType::Bathroom] =
             std::make_shared<area_data::BathroomImporter>(Copy<shell::design::BathroomEntity>(design));
         rooms[AreaType::Cleaning] =
             std::make_shared<area_data::CleaningRoomImporter>(Copy<shell::design::CleaningEntity>(design));
-        tableComponents[TableType::Small] =
-            std::make_shared<area_data::SmallTableImporter>(Copy<shell::design::SmallTableEntity>(design), tables);
-        tableComponents[TableType::Big] =
-            std::make_shared<area_data::BigTableImporter>(Copy<shell::design::BigTableEntity>(design), tables);
+        tableComponents[TableType::Small] = std::make_shared<area_data::SmallTableImporter>(
+            Copy<shell::design::SmallTableEntity>(design), tables);
+        tableComponents[TableType::Big] = std::make_shared<area_data::BigTableImporter>(
+            Copy<shell::design::BigTableEntity>(design), tables);
     }
 
     std::shared_ptr<area_data::ITableData> tables;
@@ -79,8 +82,8 @@ Problem CheckComponents(const std::string& owner, const std::vector<UpgradeableC
             return fmt::format("{0} holds component id {1} twice", owner, component.ComponentId);
         }
         if (!data.HasLevel(component.ComponentId, component.Level)) {
-            return fmt::format("{0} holds component id {1} at level {2}, which the design data does not have", owner,
-                               component.ComponentId, component.Level);
+            return fmt::format("{0} holds component id {1} at level {2}, which the design data does not have",
+                               owner, component.ComponentId, component.Level);
         }
     }
     if (static_cast<int>(seen.size()) != expected) {
@@ -103,13 +106,15 @@ Problem CheckRooms(const shell::savegame::AllRoomsSavegame& rooms, const Compone
             if (!room.AllUpgradeableComponentSavegames.empty()) {
                 return owner + " holds component records, but the area has no components";
             }
-        } else if (auto problem = CheckComponents(owner, room.AllUpgradeableComponentSavegames, *componentData->second)) {
+        } else if (auto problem = CheckComponents(owner, room.AllUpgradeableComponentSavegames,
+                                                  *componentData->second)) {
             return problem;
         }
     }
     for (AreaType area : foundation::extensions::EnumHelper<AreaType>::Iterator()) {
         if (counts[area] != 1) {
-            return fmt::format("The savegame holds {0} room records of {1} instead of one", counts[area], Name(area));
+            return fmt::format("The savegame holds {0} room records of {1} instead of one", counts[area],
+                               Name(area));
         }
     }
     return std::nullopt;
@@ -133,8 +138,8 @@ Problem CheckTables(const shell::savegame::AllDiningTablesSavegame& tables, cons
     for (TableType type : foundation::extensions::EnumHelper<TableType>::Iterator()) {
         const int slots = data.tables->GetMaxSlots(type);
         if (counts[type] != slots) {
-            return fmt::format("The savegame holds {0} table records of type {1} for {2} table slots", counts[type],
-                               Name(type), slots);
+            return fmt::format("The savegame holds {0} table records of type {1} for {2} table slots",
+                               counts[type], Name(type), slots);
         }
     }
     return std::nullopt;

@@ -8,9 +8,9 @@
 #include "economy/components/UpgradeComponentsInstaller.h"
 #include "economy/game_time/GameTimeInstaller.h"
 #include "economy/game_time/IGameTimeModifier.h"
-#include "economy/stars/StarsInstaller.h"
 #include "economy/staff/AreaStaffImporter.h"
 #include "economy/staff/AreaStaffInstaller.h"
+#include "economy/stars/StarsInstaller.h"
 #include "foundation/extensions/EnumHelper.h"
 #include "shell/design/KeyedRows.h"
 #include "world/area_data/AreaDataInstaller.h"
@@ -70,7 +70,8 @@ class MemoryCashPersistence final : public economy::cash::ICashPersistence {
 public:
     explicit MemoryCashPersistence(double cash) : cash_(cash) {}
     rx::ReactiveProperty<double>& Cash() override { return cash_; }
-    std::shared_ptr<rx::IReadOnlyReactiveProperty<bool>> CanBuy(const rx::IReadOnlyReactiveProperty<double>& price) override {
+    std::shared_ptr<rx::IReadOnlyReactiveProperty<bool>> CanBuy(
+        const rx::IReadOnlyReactiveProperty<double>& price) override {
         return std::make_shared<rx::ReadOnlyReactiveProperty<bool>>(
             rx::CombineLatest(cash_, price, [](double cash, double cost) { return cost <= cash; }));
     }
@@ -81,7 +82,8 @@ private:
 
 class MemoryGameTimePersistence final : public economy::game_time::IGameTimePersistence {
 public:
-    explicit MemoryGameTimePersistence(double minute) : time_(platform::time::TimeSpan::FromMinutes(minute)) {}
+    explicit MemoryGameTimePersistence(double minute)
+        : time_(platform::time::TimeSpan::FromMinutes(minute)) {}
     rx::ReactiveProperty<platform::time::TimeSpan>& GameTime() override { return time_; }
     rx::ReactiveProperty<std::uint32_t>& TotalDays() override { return days_; }
 
@@ -128,36 +130,42 @@ private:
 }  // namespace
 
 shell::savegame::SavegameData NewWorldRecords(const shell::design::DesignTables& design) {
-    const auto tables = std::make_shared<area_data::TableImporter>(Copy<shell::design::TablesEntity>(design),
-                                                                   Copy<shell::design::TableUnlockCostsEntity>(design));
+    const auto tables = std::make_shared<area_data::TableImporter>(
+        Copy<shell::design::TablesEntity>(design), Copy<shell::design::TableUnlockCostsEntity>(design));
     const std::map<AreaType, std::shared_ptr<area_data::IUpgradeableComponentsData>> rooms = {
-        {AreaType::Kitchen, std::make_shared<area_data::KitchenImporter>(Copy<shell::design::KitchenEntity>(design))},
-        {AreaType::Lobby, std::make_shared<area_data::LobbyImporter>(Copy<shell::design::LobbyEntity>(design))},
-        {AreaType::Power,
-         std::make_shared<area_data::PowerGenerationImporter>(Copy<shell::design::PowerGeneratorEntity>(design))},
-        {AreaType::Bathroom, std::make_shared<area_data::BathroomImporter>(Copy<shell::design::BathroomEntity>(design))},
+        {AreaType::Kitchen,
+         std::make_shared<area_data::KitchenImporter>(Copy<shell::design::KitchenEntity>(design))},
+        {AreaType::Lobby,
+         std::make_shared<area_data::LobbyImporter>(Copy<shell::design::LobbyEntity>(design))},
+        {AreaType::Power, std::make_shared<area_data::PowerGenerationImporter>(
+                              Copy<shell::design::PowerGeneratorEntity>(design))},
+        {AreaType::Bathroom,
+         std::make_shared<area_data::BathroomImporter>(Copy<shell::design::BathroomEntity>(design))},
         {AreaType::Cleaning,
          std::make_shared<area_data::CleaningRoomImporter>(Copy<shell::design::CleaningEntity>(design))}};
     const area_data::SmallTableImporter small(Copy<shell::design::SmallTableEntity>(design), tables);
     const area_data::BigTableImporter big(Copy<shell::design::BigTableEntity>(design), tables);
-    const shell::design::KeyedRows<shell::design::RoomsEntity> unlocks(design.Get<shell::design::RoomsEntity>());
+    const shell::design::KeyedRows<shell::design::RoomsEntity> unlocks(
+        design.Get<shell::design::RoomsEntity>());
 
     shell::savegame::SavegameData data;
     for (AreaType area : foundation::extensions::EnumHelper<AreaType>::Iterator()) {
         auto components = rooms.contains(area) ? StartComponents(*rooms.at(area))
                                                : std::vector<UpgradeableComponentSavegame>{};
-        data.AllRoomsSavegame.AllRooms.push_back({area, unlocks.Get(area).StartUnlocked, std::move(components)});
+        data.AllRoomsSavegame.AllRooms.push_back(
+            {area, unlocks.Get(area).StartUnlocked, std::move(components)});
     }
     using dining_room::TableType;
     data.AllDiningTablesSavegame.AllDiningTables = {
-        {TableType::Small, true, StartComponents(small)},  {TableType::Small, false, StartComponents(small)},
-        {TableType::Big, false, StartComponents(big)},     {TableType::Big, false, StartComponents(big)},
-        {TableType::Big, false, StartComponents(big)},     {TableType::Big, false, StartComponents(big)}};
+        {TableType::Small, true, StartComponents(small)}, {TableType::Small, false, StartComponents(small)},
+        {TableType::Big, false, StartComponents(big)},    {TableType::Big, false, StartComponents(big)},
+        {TableType::Big, false, StartComponents(big)},    {TableType::Big, false, StartComponents(big)}};
     return data;
 }
 
 struct WorldTestContext::Persistences {
-    std::shared_ptr<RecordComponentPersistenceFactory> components = std::make_shared<RecordComponentPersistenceFactory>();
+    std::shared_ptr<RecordComponentPersistenceFactory> components =
+        std::make_shared<RecordComponentPersistenceFactory>();
 };
 
 WorldTestContext::WorldTestContext() : persistences_(std::make_shared<Persistences>()) {
@@ -185,7 +193,8 @@ void WorldTestContext::Build() {
         return std::make_shared<foundation::lifetime::Disposer>(nullptr, type, "");
     };
     project_ = platform::di::Context::CreateRoot("Project");
-    project_->Bind<foundation::lifetime::IDisposer>().FromInstance(bag(foundation::lifetime::DisposerType::Project));
+    project_->Bind<foundation::lifetime::IDisposer>().FromInstance(
+        bag(foundation::lifetime::DisposerType::Project));
     project_->Bind<foundation::logging::ILogger>().To<SilentLogger>().AsSingle();
     project_->Bind<rx::IScheduler>().FromInstance(std::make_shared<rx::ManualScheduler>());
     project_->Bind<shell::services::random::IRandomNumberService>().FromInstance(random);
@@ -198,19 +207,24 @@ void WorldTestContext::Build() {
     project_->Start();
 
     savegame_ = project_->CreateChild("Savegame");
-    savegame_->Bind<foundation::lifetime::IDisposer>().FromInstance(bag(foundation::lifetime::DisposerType::Savegame));
+    savegame_->Bind<foundation::lifetime::IDisposer>().FromInstance(
+        bag(foundation::lifetime::DisposerType::Savegame));
     savegame_->Bind<rooms::IUpgradeableComponentPersistenceFactory>().FromInstance(persistences_->components);
-    savegame_->Bind<economy::cash::ICashPersistence>().FromInstance(std::make_shared<MemoryCashPersistence>(startCash));
+    savegame_->Bind<economy::cash::ICashPersistence>().FromInstance(
+        std::make_shared<MemoryCashPersistence>(startCash));
     savegame_->Bind<economy::game_time::IGameTimePersistence>().FromInstance(
         std::make_shared<MemoryGameTimePersistence>(startMinute));
-    savegame_->Bind<economy::stars::IStarsPersistence>().FromInstance(std::make_shared<MemoryStarsPersistence>());
+    savegame_->Bind<economy::stars::IStarsPersistence>().FromInstance(
+        std::make_shared<MemoryStarsPersistence>());
     savegame_->Bind<economy::staff::IAllAreaStaffPersistence>().FromInstance(
-        std::make_shared<MemoryAllAreaStaffPersistence>(*project_->Resolve<economy::staff::IAreaStaffData>()));
+        std::make_shared<MemoryAllAreaStaffPersistence>(
+            *project_->Resolve<economy::staff::IAreaStaffData>()));
     savegame_->Install<installation::WorldPersistenceInstaller>(data_);
     savegame_->Start();
 
     game_ = savegame_->CreateChild("Game");
-    game_->Bind<foundation::lifetime::IDisposer>().FromInstance(bag(foundation::lifetime::DisposerType::Game));
+    game_->Bind<foundation::lifetime::IDisposer>().FromInstance(
+        bag(foundation::lifetime::DisposerType::Game));
     if (gameOverrides) {
         gameOverrides(*game_, *project_);
     }
@@ -219,7 +233,9 @@ void WorldTestContext::Build() {
     // The scene's asset installers first, as in the game: world views and hours, then the code
     // installers of the economy and of the world areas.
     game_->Bind<actors::waypoints::ISceneNavigationData>().FromInstance(graph);
-    game_->Bind<actors::waypoints::IWaypointSelectionProvider>().To<actors::waypoints::WaypointSelectionModel>().AsSingle();
+    game_->Bind<actors::waypoints::IWaypointSelectionProvider>()
+        .To<actors::waypoints::WaypointSelectionModel>()
+        .AsSingle();
     installation::WorldAreaTemplateInstaller(views, {"DoorOpen", "DoorClosed"}).InstallBindings(*game_);
     restaurant::RestaurantInstaller{}.InstallBindings(*game_);
     economy::cash::CashInstaller{}.InstallBindings(*game_);

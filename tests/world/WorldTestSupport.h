@@ -2,8 +2,8 @@
 
 #include <functional>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -13,9 +13,9 @@
 #include "economy/cash/ICashPersistence.h"
 #include "economy/components/IUpgradeableComponentPersistence.h"
 #include "economy/game_time/IGameTimeProvider.h"
-#include "economy/stars/IStarsPersistence.h"
 #include "economy/staff/IAllAreaStaffPersistence.h"
 #include "economy/staff/IAreaStaffPersistence.h"
+#include "economy/stars/IStarsPersistence.h"
 #include "foundation/lifetime/Disposer.h"
 #include "foundation/logging/ILogger.h"
 #include "platform/di/Context.h"
@@ -39,7 +39,8 @@ namespace corvalla::world::testing {
 
 class SilentLogger final : public foundation::logging::ILogger {
 public:
-    void Log(foundation::logging::LogLevel, std::string_view, std::exception_ptr, std::string_view) override {}
+    void Log(foundation::logging::LogLevel, std::string_view, std::exception_ptr, std::string_view) override {
+    }
     bool LogEnabled(foundation::logging::LogLevel) const override { return false; }
     void SetLogLevel(foundation::logging::LogLevel) override {}
 };
@@ -84,7 +85,8 @@ public:
         return platform::time::TimeSpan::FromSeconds(minutes);
     }
 
-    platform::rx::ReactiveProperty<platform::time::TimeSpan> gameTime{platform::time::TimeSpan::FromMinutes(720)};
+    platform::rx::ReactiveProperty<platform::time::TimeSpan> gameTime{
+        platform::time::TimeSpan::FromMinutes(720)};
     platform::rx::ReactiveProperty<Phase_> phase{Phase_::Midday};
     platform::rx::ReactiveProperty<int> hours{0};
     platform::rx::ReactiveProperty<std::uint32_t> days{0};
@@ -123,14 +125,14 @@ struct BagContext {
     BagContext() { context->Bind<foundation::lifetime::IDisposer>().FromInstance(bag); }
     ~BagContext() { context->End(); }
 
-    std::shared_ptr<foundation::lifetime::Disposer> bag =
-        std::make_shared<foundation::lifetime::Disposer>(nullptr, foundation::lifetime::DisposerType::Game, "");
+    std::shared_ptr<foundation::lifetime::Disposer> bag = std::make_shared<foundation::lifetime::Disposer>(
+        nullptr, foundation::lifetime::DisposerType::Game, "");
     std::shared_ptr<platform::di::Context> context = platform::di::Context::CreateRoot("Game");
 };
 
 // Adds a spot of that kind and seat count to the graph.
-inline actors::waypoints::Waypoint& AddSpot(actors::waypoints::WaypointGraph& graph, actors::waypoints::Interaction kind,
-                                           int slots) {
+inline actors::waypoints::Waypoint& AddSpot(actors::waypoints::WaypointGraph& graph,
+                                            actors::waypoints::Interaction kind, int slots) {
     auto& waypoint = graph.Add("spot" + std::to_string(graph.Size()), {static_cast<float>(graph.Size()), 0});
     std::vector<actors::waypoints::InteractionAnchor> anchors;
     for (int i = 0; i < slots; ++i) {
@@ -146,7 +148,8 @@ template <class TMarker>
 class OverriddenComponentData final : public TMarker {
 public:
     explicit OverriddenComponentData(std::shared_ptr<area_data::IUpgradeableComponentsData> inner)
-        : inner_(std::move(inner)), experience_(std::dynamic_pointer_cast<area_data::IExperienceGainData>(inner_)) {}
+        : inner_(std::move(inner)),
+          experience_(std::dynamic_pointer_cast<area_data::IExperienceGainData>(inner_)) {}
 
     int AmountOfComponents() const override { return inner_->AmountOfComponents(); }
     double GetUpgradeCost(int id, int level) const override { return inner_->GetUpgradeCost(id, level); }
@@ -155,7 +158,9 @@ public:
         return value ? value(id, level) : inner_->GetValueAtLevel(id, level);
     }
     int GetStartLevel(int id) const override { return inner_->GetStartLevel(id); }
-    int GetPowerConsumption(int id, int level) const override { return inner_->GetPowerConsumption(id, level); }
+    int GetPowerConsumption(int id, int level) const override {
+        return inner_->GetPowerConsumption(id, level);
+    }
     int GetTotalLevels() const override { return totalLevels ? *totalLevels : inner_->GetTotalLevels(); }
     bool RequiresPower(AreaType area) const override { return inner_->RequiresPower(area); }
     int ExperienceGainForComponentAtLevel(int id, int level) const override {
@@ -181,7 +186,8 @@ public:
     FixedDiningRoomData(std::shared_ptr<area_data::IUpgradeableComponentsData> small,
                         std::shared_ptr<area_data::IDiningRoomData> inner)
         : small_(std::move(small)), inner_(std::move(inner)) {}
-    std::shared_ptr<area_data::IUpgradeableComponentsData> GetDataForTable(dining_room::TableType type) const override {
+    std::shared_ptr<area_data::IUpgradeableComponentsData> GetDataForTable(
+        dining_room::TableType type) const override {
         return type == dining_room::TableType::Small ? small_ : inner_->GetDataForTable(type);
     }
 

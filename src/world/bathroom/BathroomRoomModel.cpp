@@ -6,7 +6,8 @@ namespace corvalla::world::bathroom {
 
 BathroomRoomModel::BathroomRoomModel(
     const std::shared_ptr<rooms::IAllRoomsPersistence>& allRoomsPersistence,
-    const std::shared_ptr<rooms::IRoomUnlockData>& roomUnlockData, std::shared_ptr<area_data::IBathroomData> bathroomData,
+    const std::shared_ptr<rooms::IRoomUnlockData>& roomUnlockData,
+    std::shared_ptr<area_data::IBathroomData> bathroomData,
     const std::shared_ptr<area_data::IAreaBaseValuesData>& areaBaseValues,
     const std::shared_ptr<economy::components::UpgradeableComponentModel::Factory>& componentFactory,
     const std::shared_ptr<economy::components::UpgradeableComponentsEffectModel::Factory>& effectFactory,
@@ -22,18 +23,18 @@ BathroomRoomModel::BathroomRoomModel(
     SetRequiredPower(Components().SumOfPowerRequirements());
 }
 
-std::vector<std::shared_ptr<economy::components::IUpgradeableComponentProvider>> BathroomRoomModel::StallComponents()
-    const {
+std::vector<std::shared_ptr<economy::components::IUpgradeableComponentProvider>>
+BathroomRoomModel::StallComponents() const {
     return ComponentsWithIds(bathroomData_->StallComponentIds());
 }
 
-std::vector<std::shared_ptr<economy::components::IUpgradeableComponentProvider>> BathroomRoomModel::SinkComponents()
-    const {
+std::vector<std::shared_ptr<economy::components::IUpgradeableComponentProvider>>
+BathroomRoomModel::SinkComponents() const {
     return ComponentsWithIds(bathroomData_->SinkComponentIds());
 }
 
-std::vector<std::shared_ptr<economy::components::IUpgradeableComponentProvider>> BathroomRoomModel::ComponentsWithIds(
-    const std::vector<int>& ids) const {
+std::vector<std::shared_ptr<economy::components::IUpgradeableComponentProvider>>
+BathroomRoomModel::ComponentsWithIds(const std::vector<int>& ids) const {
     std::vector<std::shared_ptr<economy::components::IUpgradeableComponentProvider>> components;
     for (const auto& [id, bundle] : UpgradeableComponents()) {
         if (std::find(ids.begin(), ids.end(), id) != ids.end()) {

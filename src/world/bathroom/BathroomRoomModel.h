@@ -23,23 +23,23 @@ class BathroomRoomModel final : public rooms::ComponentRoomModel,
 public:
     static constexpr int StallsPerComponent = 2;
 
-    using Interfaces = platform::di::Interfaces<IBathroomProvider, rooms::IRoomProvider, rooms::IUnlockableFeatureProvider,
-                                                IBaseIncomeAmountProvider,
-                                                economy::components::IAreaUpgradeableComponentsCollectionProvider,
-                                                economy::components::IUpgradeableComponentEffectModifier,
-                                                interactions::IEarnCashInteraction>;
-    using Dependencies =
-        platform::di::Deps<rooms::IAllRoomsPersistence, rooms::IRoomUnlockData, area_data::IBathroomData,
-                           area_data::IAreaBaseValuesData, economy::components::UpgradeableComponentModel::Factory,
-                           economy::components::UpgradeableComponentsEffectModel::Factory,
-                           economy::boost::IIncomeBoostCollectionProvider>;
-    BathroomRoomModel(const std::shared_ptr<rooms::IAllRoomsPersistence>& allRoomsPersistence,
-                      const std::shared_ptr<rooms::IRoomUnlockData>& roomUnlockData,
-                      std::shared_ptr<area_data::IBathroomData> bathroomData,
-                      const std::shared_ptr<area_data::IAreaBaseValuesData>& areaBaseValues,
-                      const std::shared_ptr<economy::components::UpgradeableComponentModel::Factory>& componentFactory,
-                      const std::shared_ptr<economy::components::UpgradeableComponentsEffectModel::Factory>& effectFactory,
-                      const std::shared_ptr<economy::boost::IIncomeBoostCollectionProvider>& incomeBoost);
+    using Interfaces = platform::di::Interfaces<
+        IBathroomProvider, rooms::IRoomProvider, rooms::IUnlockableFeatureProvider, IBaseIncomeAmountProvider,
+        economy::components::IAreaUpgradeableComponentsCollectionProvider,
+        economy::components::IUpgradeableComponentEffectModifier, interactions::IEarnCashInteraction>;
+    using Dependencies = platform::di::Deps<rooms::IAllRoomsPersistence, rooms::IRoomUnlockData,
+                                            area_data::IBathroomData, area_data::IAreaBaseValuesData,
+                                            economy::components::UpgradeableComponentModel::Factory,
+                                            economy::components::UpgradeableComponentsEffectModel::Factory,
+                                            economy::boost::IIncomeBoostCollectionProvider>;
+    BathroomRoomModel(
+        const std::shared_ptr<rooms::IAllRoomsPersistence>& allRoomsPersistence,
+        const std::shared_ptr<rooms::IRoomUnlockData>& roomUnlockData,
+        std::shared_ptr<area_data::IBathroomData> bathroomData,
+        const std::shared_ptr<area_data::IAreaBaseValuesData>& areaBaseValues,
+        const std::shared_ptr<economy::components::UpgradeableComponentModel::Factory>& componentFactory,
+        const std::shared_ptr<economy::components::UpgradeableComponentsEffectModel::Factory>& effectFactory,
+        const std::shared_ptr<economy::boost::IIncomeBoostCollectionProvider>& incomeBoost);
 
     double DurationSeconds() const override { return durationSeconds_; }
     double BaseIncomeAmount() const override { return income_.BaseValue(); }
@@ -50,7 +50,9 @@ public:
     std::vector<std::shared_ptr<economy::components::IUpgradeableComponentProvider>> SinkComponents() const;
 
 protected:
-    const platform::rx::IReadOnlyReactiveProperty<double>& Income() const override { return income_.TotalValue(); }
+    const platform::rx::IReadOnlyReactiveProperty<double>& Income() const override {
+        return income_.TotalValue();
+    }
 
 private:
     std::vector<std::shared_ptr<economy::components::IUpgradeableComponentProvider>> ComponentsWithIds(

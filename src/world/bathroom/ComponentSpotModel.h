@@ -27,7 +27,8 @@ protected:
     // ArgumentNullError naming "InteractionPoint" for a waypoint without an interaction point.
     ComponentSpotModel(actors::waypoints::IWaypoint* waypoint,
                        std::shared_ptr<economy::components::IUpgradeableComponentProvider> component)
-        : waypoint_(interactions::InteractionPointGuard::Require(waypoint)), component_(std::move(component)) {}
+        : waypoint_(interactions::InteractionPointGuard::Require(waypoint)),
+          component_(std::move(component)) {}
 
 private:
     actors::waypoints::IWaypoint* waypoint_;

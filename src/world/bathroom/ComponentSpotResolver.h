@@ -22,7 +22,8 @@ public:
     enum class Rule : int { FirstFit = 0, FirstAvailable = 1 };
 
     actors::waypoints::Interaction Interaction() const override { return interaction_; }
-    bool TryFindInteraction(int capacity, std::shared_ptr<interactions::IInteractionProvider>& spot) override {
+    bool TryFindInteraction(int capacity,
+                            std::shared_ptr<interactions::IInteractionProvider>& spot) override {
         return rule_ == Rule::FirstFit ? interactions::InteractionSearch::FirstFit(spots_, capacity, spot)
                                        : interactions::InteractionSearch::FirstAvailable(spots_, spot);
     }
@@ -30,16 +31,17 @@ public:
     const std::vector<std::shared_ptr<TSpot>>& Spots() const { return spots_; }
 
 protected:
-    ComponentSpotResolver(actors::waypoints::Interaction interaction, Rule rule,
-                          const std::vector<std::shared_ptr<economy::components::IUpgradeableComponentProvider>>& components,
-                          const actors::waypoints::IWaypointSelectionProvider& waypointSelection,
-                          typename TSpot::Factory& spotFactory)
+    ComponentSpotResolver(
+        actors::waypoints::Interaction interaction, Rule rule,
+        const std::vector<std::shared_ptr<economy::components::IUpgradeableComponentProvider>>& components,
+        const actors::waypoints::IWaypointSelectionProvider& waypointSelection,
+        typename TSpot::Factory& spotFactory)
         : interaction_(interaction), rule_(rule) {
         const auto& waypoints = waypointSelection.GetAll(interaction);
         if (waypoints.size() < components.size()) {
-            throw platform::core::InvalidOperationError(
-                fmt::format("The world has {0} spots of kind {1} for {2} restroom components", waypoints.size(),
-                            actors::waypoints::InteractionExtensions::ToString(interaction), components.size()));
+            throw platform::core::InvalidOperationError(fmt::format(
+                "The world has {0} spots of kind {1} for {2} restroom components", waypoints.size(),
+                actors::waypoints::InteractionExtensions::ToString(interaction), components.size()));
         }
         for (std::size_t i = 0; i < components.size(); ++i) {
             spots_.push_back(spotFactory.Create(waypoints[i], components[i]));

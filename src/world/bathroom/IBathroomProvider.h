@@ -7,7 +7,8 @@
 namespace corvalla::world::bathroom {
 
 // The restroom as guests read it.
-class IBathroomProvider : public virtual rooms::IUnlockableFeatureProvider, public virtual IBaseIncomeAmountProvider {
+class IBathroomProvider : public virtual rooms::IUnlockableFeatureProvider,
+                          public virtual IBaseIncomeAmountProvider {
 public:
     // The toilet time of one visit in real seconds; upgrades do not change it.
     virtual double DurationSeconds() const = 0;

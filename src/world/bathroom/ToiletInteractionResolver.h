@@ -15,11 +15,12 @@ public:
     using Interfaces = platform::di::Interfaces<interactions::IInteractionResolver>;
     using Dependencies = platform::di::Deps<BathroomRoomModel, actors::waypoints::IWaypointSelectionProvider,
                                             ToiletInteractionModel::Factory>;
-    ToiletInteractionResolver(const std::shared_ptr<BathroomRoomModel>& bathroom,
-                              const std::shared_ptr<actors::waypoints::IWaypointSelectionProvider>& waypointSelection,
-                              const std::shared_ptr<ToiletInteractionModel::Factory>& spotFactory)
-        : ComponentSpotResolver(actors::waypoints::Interaction::Toilet, Rule::FirstFit, bathroom->StallComponents(),
-                                *waypointSelection, *spotFactory) {}
+    ToiletInteractionResolver(
+        const std::shared_ptr<BathroomRoomModel>& bathroom,
+        const std::shared_ptr<actors::waypoints::IWaypointSelectionProvider>& waypointSelection,
+        const std::shared_ptr<ToiletInteractionModel::Factory>& spotFactory)
+        : ComponentSpotResolver(actors::waypoints::Interaction::Toilet, Rule::FirstFit,
+                                bathroom->StallComponents(), *waypointSelection, *spotFactory) {}
 };
 
 }  // namespace corvalla::world::bathroom

@@ -13,14 +13,15 @@ class WashBasinInteractionModel final : public ComponentSpotModel {
 public:
     static constexpr double WashSeconds = 0.25;
 
-    using Dependencies =
-        platform::di::Deps<platform::di::Arg<actors::waypoints::IWaypoint*>,
-                           platform::di::Arg<std::shared_ptr<economy::components::IUpgradeableComponentProvider>>>;
+    using Dependencies = platform::di::Deps<
+        platform::di::Arg<actors::waypoints::IWaypoint*>,
+        platform::di::Arg<std::shared_ptr<economy::components::IUpgradeableComponentProvider>>>;
     WashBasinInteractionModel(actors::waypoints::IWaypoint* waypoint,
                               std::shared_ptr<economy::components::IUpgradeableComponentProvider> component)
         : ComponentSpotModel(waypoint, std::move(component)) {}
-    using Factory = platform::di::Factory<WashBasinInteractionModel, actors::waypoints::IWaypoint*,
-                                          std::shared_ptr<economy::components::IUpgradeableComponentProvider>>;
+    using Factory =
+        platform::di::Factory<WashBasinInteractionModel, actors::waypoints::IWaypoint*,
+                              std::shared_ptr<economy::components::IUpgradeableComponentProvider>>;
 
     double DurationSeconds() const override { return WashSeconds; }
 };

@@ -15,9 +15,10 @@ public:
     using Interfaces = platform::di::Interfaces<interactions::IInteractionResolver>;
     using Dependencies = platform::di::Deps<BathroomRoomModel, actors::waypoints::IWaypointSelectionProvider,
                                             WashBasinInteractionModel::Factory>;
-    WashBasinInteractionResolver(const std::shared_ptr<BathroomRoomModel>& bathroom,
-                                 const std::shared_ptr<actors::waypoints::IWaypointSelectionProvider>& waypointSelection,
-                                 const std::shared_ptr<WashBasinInteractionModel::Factory>& spotFactory)
+    WashBasinInteractionResolver(
+        const std::shared_ptr<BathroomRoomModel>& bathroom,
+        const std::shared_ptr<actors::waypoints::IWaypointSelectionProvider>& waypointSelection,
+        const std::shared_ptr<WashBasinInteractionModel::Factory>& spotFactory)
         : ComponentSpotResolver(actors::waypoints::Interaction::WashBasin, Rule::FirstAvailable,
                                 bathroom->SinkComponents(), *waypointSelection, *spotFactory) {}
 };

@@ -71,7 +71,8 @@ void CleaningRoomModel::MakeAllTablesDirty() {
 double CleaningRoomModel::TablesPerShift() const {
     const auto& shift = cleanerStaff_->ShiftRangeMinutes();
     const double shiftGameSeconds = static_cast<double>((shift.To() - shift.From()) * 60.0f);
-    const double cleaningGameSeconds = gameTimeProvider_->RealTimeToGameTime(duration_.Value()).TotalSeconds();
+    const double cleaningGameSeconds =
+        gameTimeProvider_->RealTimeToGameTime(duration_.Value()).TotalSeconds();
     if (cleaningGameSeconds <= 0.0) {
         return 0.0;
     }

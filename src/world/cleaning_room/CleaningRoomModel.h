@@ -25,30 +25,38 @@ namespace corvalla::world::cleaning_room {
 // once when the scene starts while closed, every unlocked table is made Dirty and queued.
 class CleaningRoomModel final : public rooms::ComponentRoomModel, public ICleaningRoomProvider {
 public:
-    using Interfaces = platform::di::Interfaces<ICleaningRoomProvider, rooms::IRoomProvider,
-                                                rooms::IUnlockableFeatureProvider,
-                                                economy::components::IAreaUpgradeableComponentsCollectionProvider,
-                                                economy::components::IUpgradeableComponentEffectModifier>;
-    using Dependencies = platform::di::Deps<
-        rooms::IAllRoomsPersistence, rooms::IRoomUnlockData, economy::game_time::IGameTimeProvider,
-        dining_room::ITableInteractionResolver, dining_room::ICleaningQueueProvider, restaurant::IRestaurantProvider,
-        area_data::ICleaningRoomData, area_data::IAreaBaseValuesData,
-        economy::components::UpgradeableComponentModel::Factory,
-        economy::components::UpgradeableComponentsEffectModel::Factory, economy::staff::IAreaStaffCollectionProvider>;
-    CleaningRoomModel(const std::shared_ptr<rooms::IAllRoomsPersistence>& allRoomsPersistence,
-                      const std::shared_ptr<rooms::IRoomUnlockData>& roomUnlockData,
-                      std::shared_ptr<economy::game_time::IGameTimeProvider> gameTimeProvider,
-                      std::shared_ptr<dining_room::ITableInteractionResolver> tables,
-                      std::shared_ptr<dining_room::ICleaningQueueProvider> cleaningQueue,
-                      const std::shared_ptr<restaurant::IRestaurantProvider>& restaurantProvider,
-                      const std::shared_ptr<area_data::ICleaningRoomData>& cleaningData,
-                      const std::shared_ptr<area_data::IAreaBaseValuesData>& areaBaseValues,
-                      const std::shared_ptr<economy::components::UpgradeableComponentModel::Factory>& componentFactory,
-                      const std::shared_ptr<economy::components::UpgradeableComponentsEffectModel::Factory>& effectFactory,
-                      const std::shared_ptr<economy::staff::IAreaStaffCollectionProvider>& staffCollection);
+    using Interfaces =
+        platform::di::Interfaces<ICleaningRoomProvider, rooms::IRoomProvider,
+                                 rooms::IUnlockableFeatureProvider,
+                                 economy::components::IAreaUpgradeableComponentsCollectionProvider,
+                                 economy::components::IUpgradeableComponentEffectModifier>;
+    using Dependencies =
+        platform::di::Deps<rooms::IAllRoomsPersistence, rooms::IRoomUnlockData,
+                           economy::game_time::IGameTimeProvider, dining_room::ITableInteractionResolver,
+                           dining_room::ICleaningQueueProvider, restaurant::IRestaurantProvider,
+                           area_data::ICleaningRoomData, area_data::IAreaBaseValuesData,
+                           economy::components::UpgradeableComponentModel::Factory,
+                           economy::components::UpgradeableComponentsEffectModel::Factory,
+                           economy::staff::IAreaStaffCollectionProvider>;
+    CleaningRoomModel(
+        const std::shared_ptr<rooms::IAllRoomsPersistence>& allRoomsPersistence,
+        const std::shared_ptr<rooms::IRoomUnlockData>& roomUnlockData,
+        std::shared_ptr<economy::game_time::IGameTimeProvider> gameTimeProvider,
+        std::shared_ptr<dining_room::ITableInteractionResolver> tables,
+        std::shared_ptr<dining_room::ICleaningQueueProvider> cleaningQueue,
+        const std::shared_ptr<restaurant::IRestaurantProvider>& restaurantProvider,
+        const std::shared_ptr<area_data::ICleaningRoomData>& cleaningData,
+        const std::shared_ptr<area_data::IAreaBaseValuesData>& areaBaseValues,
+        const std::shared_ptr<economy::components::UpgradeableComponentModel::Factory>& componentFactory,
+        const std::shared_ptr<economy::components::UpgradeableComponentsEffectModel::Factory>& effectFactory,
+        const std::shared_ptr<economy::staff::IAreaStaffCollectionProvider>& staffCollection);
 
-    const platform::rx::IReadOnlyReactiveProperty<double>& DurationSeconds() const override { return duration_; }
-    void SetValueFromUpgrades(double value) override { duration_.SetValue((1.0 - value) * baseDurationSeconds_); }
+    const platform::rx::IReadOnlyReactiveProperty<double>& DurationSeconds() const override {
+        return duration_;
+    }
+    void SetValueFromUpgrades(double value) override {
+        duration_.SetValue((1.0 - value) * baseDurationSeconds_);
+    }
 
     // Tables the hired cleaners clean in one shift; 0 when one cleaning takes no game time.
     double TablesPerShift() const;

@@ -12,8 +12,8 @@ namespace corvalla::world::cleaning_room {
 class WaitForShiftEndInteractionResolver final : public interactions::WaypointInteractionResolver {
 public:
     using Interfaces = platform::di::Interfaces<interactions::IInteractionResolver>;
-    using Dependencies =
-        platform::di::Deps<actors::waypoints::IWaypointSelectionProvider, interactions::DefaultInteractionModel::Factory>;
+    using Dependencies = platform::di::Deps<actors::waypoints::IWaypointSelectionProvider,
+                                            interactions::DefaultInteractionModel::Factory>;
     WaitForShiftEndInteractionResolver(
         const std::shared_ptr<actors::waypoints::IWaypointSelectionProvider>& waypointSelection,
         const std::shared_ptr<interactions::DefaultInteractionModel::Factory>& spotFactory)

@@ -11,22 +11,28 @@ AbstractTableQueueModel::AbstractTableQueueModel() {
 }
 
 void AbstractTableQueueModel::Enqueue(std::shared_ptr<interactions::ITableInteractionProvider> interaction) {
-    if (!interaction || std::find(tableQueue_.begin(), tableQueue_.end(), interaction) != tableQueue_.end()) {
+    const bool queued =
+        std::any_of(tableQueue_.begin(), tableQueue_.end(),
+                    [&interaction](const Entry& entry) { return entry.lock() == interaction; });
+    if (!interaction || queued) {
         return;
     }
-    tableQueue_.push_back(std::move(interaction));
+    tableQueue_.push_back(interaction);
     // Raised after the table is in: a listener that dequeues inside the event finds it.
     onTableQueued_.OnNext(platform::rx::Unit{});
 }
 
-bool AbstractTableQueueModel::TryDequeue(std::shared_ptr<interactions::ITableInteractionProvider>& interaction) {
-    if (tableQueue_.empty()) {
-        interaction = nullptr;
-        return false;
+bool AbstractTableQueueModel::TryDequeue(
+    std::shared_ptr<interactions::ITableInteractionProvider>& interaction) {
+    while (!tableQueue_.empty()) {
+        interaction = tableQueue_.front().lock();
+        tableQueue_.pop_front();
+        if (interaction) {
+            return true;
+        }
     }
-    interaction = std::move(tableQueue_.front());
-    tableQueue_.pop_front();
-    return true;
+    interaction = nullptr;
+    return false;
 }
 
 }  // namespace corvalla::world::dining_room

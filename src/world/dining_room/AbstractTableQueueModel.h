@@ -12,7 +12,8 @@
 namespace corvalla::world::dining_room {
 
 // The queue behind the four table queues (kitchen, waiter, bill, cleaning). Starts empty with
-// every game scene; nothing of it is saved.
+// every game scene; nothing of it is saved. The queue does not own its tables (the dining room
+// does, and each table's machine holds its queues): a table gone meanwhile is skipped.
 class AbstractTableQueueModel : public foundation::lifetime::AbstractDisposableFeature,
                                 public virtual ITableQueueProvider {
 public:
@@ -31,7 +32,9 @@ protected:
     AbstractTableQueueModel();
 
 private:
-    std::deque<std::shared_ptr<interactions::ITableInteractionProvider>> tableQueue_;
+    using Entry = std::weak_ptr<interactions::ITableInteractionProvider>;
+
+    std::deque<Entry> tableQueue_;
     platform::rx::Subject<platform::rx::Unit> onTableQueued_;
 };
 

@@ -17,11 +17,13 @@ class AllDiningTablesPersistence final : public foundation::lifetime::AbstractDi
                                          public IAllDiningTablesPersistence {
 public:
     using Interfaces = platform::di::Interfaces<IAllDiningTablesPersistence>;
-    using Dependencies = platform::di::Deps<platform::di::Arg<std::shared_ptr<shell::savegame::AllDiningTablesSavegame>>,
-                                            DiningTablePersistence::Factory>;
+    using Dependencies =
+        platform::di::Deps<platform::di::Arg<std::shared_ptr<shell::savegame::AllDiningTablesSavegame>>,
+                           DiningTablePersistence::Factory>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
-    AllDiningTablesPersistence(const std::shared_ptr<shell::savegame::AllDiningTablesSavegame>& record,
-                               const std::shared_ptr<DiningTablePersistence::Factory>& tablePersistenceFactory) {
+    AllDiningTablesPersistence(
+        const std::shared_ptr<shell::savegame::AllDiningTablesSavegame>& record,
+        const std::shared_ptr<DiningTablePersistence::Factory>& tablePersistenceFactory) {
         for (auto& table : record->AllDiningTables) {
             tablePersistences_.push_back(tablePersistenceFactory->Create(
                 std::shared_ptr<shell::savegame::DiningTableSavegame>(record, &table)));

@@ -27,8 +27,8 @@ class DiningRoomModel final : public foundation::lifetime::AbstractDisposableFea
                               public IDiningRoomProvider,
                               public ITableInteractionResolver {
 public:
-    using Interfaces =
-        platform::di::Interfaces<IDiningRoomProvider, ITableInteractionResolver, interactions::IInteractionResolver>;
+    using Interfaces = platform::di::Interfaces<IDiningRoomProvider, ITableInteractionResolver,
+                                                interactions::IInteractionResolver>;
     using Dependencies =
         platform::di::Deps<TableModel::Factory, TableInteractionModel::Factory, SmallTableController::Factory,
                            BigTableController::Factory, IAllDiningTablesPersistence,
@@ -48,13 +48,16 @@ public:
 
     // IDiningRoomProvider
     const std::vector<std::shared_ptr<TableBundle>>& TableBundles() const override { return tableBundles_; }
-    const std::map<TableType, std::vector<std::shared_ptr<TableBundle>>>& TableBundlesByType() const override {
+    const std::map<TableType, std::vector<std::shared_ptr<TableBundle>>>& TableBundlesByType()
+        const override {
         return tableBundlesByType_;
     }
     const std::map<TableType, int>& UnlockedTableCounts() const override { return unlockedTableCounts_; }
 
     // ITableInteractionResolver
-    actors::waypoints::Interaction Interaction() const override { return actors::waypoints::Interaction::Table; }
+    actors::waypoints::Interaction Interaction() const override {
+        return actors::waypoints::Interaction::Table;
+    }
     // The first available table, in record order, whose spot seats at least capacity.
     bool TryFindInteraction(int capacity, std::shared_ptr<interactions::IInteractionProvider>& spot) override;
     const std::vector<std::shared_ptr<interactions::ITableInteractionProvider>>& GetAllInteractions()
@@ -63,13 +66,16 @@ public:
     }
     bool IsAnyInteractionOccupied() const override;
 
-    const std::vector<std::shared_ptr<TableController>>& TableControllers() const { return tableControllers_; }
+    const std::vector<std::shared_ptr<TableController>>& TableControllers() const {
+        return tableControllers_;
+    }
 
 private:
     void CheckSpotCounts(const std::vector<actors::waypoints::IWaypoint*>& spots,
                          const IAllDiningTablesPersistence& tablesPersistence) const;
-    std::shared_ptr<TableController> MakeController(TableType type, const std::shared_ptr<TableModel>& table,
-                                                    const std::shared_ptr<TableInteractionModel>& interaction);
+    std::shared_ptr<TableController> MakeController(
+        TableType type, const std::shared_ptr<TableModel>& table,
+        const std::shared_ptr<TableInteractionModel>& interaction);
     void RecomputeUnlockedTableCounts();
 
     std::shared_ptr<SmallTableController::Factory> smallTableControllerFactory_;

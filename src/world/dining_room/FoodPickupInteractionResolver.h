@@ -12,12 +12,13 @@ namespace corvalla::world::dining_room {
 class FoodPickupInteractionResolver final : public interactions::WaypointInteractionResolver {
 public:
     using Interfaces = platform::di::Interfaces<interactions::IInteractionResolver>;
-    using Dependencies =
-        platform::di::Deps<actors::waypoints::IWaypointSelectionProvider, interactions::DefaultInteractionModel::Factory>;
-    FoodPickupInteractionResolver(const std::shared_ptr<actors::waypoints::IWaypointSelectionProvider>& waypointSelection,
-                                  const std::shared_ptr<interactions::DefaultInteractionModel::Factory>& spotFactory)
-        : WaypointInteractionResolver(actors::waypoints::Interaction::FoodPickUp, Rule::FirstFit, *waypointSelection,
-                                      *spotFactory) {}
+    using Dependencies = platform::di::Deps<actors::waypoints::IWaypointSelectionProvider,
+                                            interactions::DefaultInteractionModel::Factory>;
+    FoodPickupInteractionResolver(
+        const std::shared_ptr<actors::waypoints::IWaypointSelectionProvider>& waypointSelection,
+        const std::shared_ptr<interactions::DefaultInteractionModel::Factory>& spotFactory)
+        : WaypointInteractionResolver(actors::waypoints::Interaction::FoodPickUp, Rule::FirstFit,
+                                      *waypointSelection, *spotFactory) {}
 };
 
 }  // namespace corvalla::world::dining_room

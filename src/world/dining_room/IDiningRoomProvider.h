@@ -17,7 +17,8 @@ public:
     // Every table, in savegame record order.
     virtual const std::vector<std::shared_ptr<TableBundle>>& TableBundles() const = 0;
     // The tables grouped by type, each in record order; a type without tables has no entry.
-    virtual const std::map<TableType, std::vector<std::shared_ptr<TableBundle>>>& TableBundlesByType() const = 0;
+    virtual const std::map<TableType, std::vector<std::shared_ptr<TableBundle>>>& TableBundlesByType()
+        const = 0;
     // Unlocked tables per type, kept current before anyone else hears of an unlock.
     virtual const std::map<TableType, int>& UnlockedTableCounts() const = 0;
 };

@@ -8,7 +8,8 @@
 namespace corvalla::world::dining_room {
 
 // One dining table as guests and panels read it.
-class ITableProvider : public virtual rooms::IUnlockableFeatureProvider, public virtual IBaseIncomeAmountProvider {
+class ITableProvider : public virtual rooms::IUnlockableFeatureProvider,
+                       public virtual IBaseIncomeAmountProvider {
 public:
     virtual TableType DiningTableType() const = 0;
     // The boosted income per served group.

@@ -11,13 +11,15 @@ namespace corvalla::world::dining_room {
 
 // The read and write sides of one dining table.
 class TableBundle final
-    : public foundation::extensions::AbstractProviderModifierBundle<ITableProvider, ITableModifier, TableModel> {
+    : public foundation::extensions::AbstractProviderModifierBundle<ITableProvider, ITableModifier,
+                                                                    TableModel> {
 public:
     explicit TableBundle(const std::shared_ptr<TableModel>& model)
         : AbstractProviderModifierBundle(model), components_(model) {}
 
     // The table as the collection of its own components (what the management panel shows).
-    const std::shared_ptr<economy::components::IAreaUpgradeableComponentsCollectionProvider>& Components() const {
+    const std::shared_ptr<economy::components::IAreaUpgradeableComponentsCollectionProvider>& Components()
+        const {
         return components_;
     }
 

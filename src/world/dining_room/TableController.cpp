@@ -8,7 +8,8 @@ TableController::TableController(
     TableType tableType, std::shared_ptr<ITableProvider> table,
     std::shared_ptr<economy::components::IAreaUpgradeableComponentsCollectionProvider> components,
     std::shared_ptr<interactions::ITableInteractionProvider> interaction,
-    const std::shared_ptr<ITableViewFactory>& viewFactory, const std::shared_ptr<rooms::IWorldAreaAnchors>& worldView,
+    const std::shared_ptr<ITableViewFactory>& viewFactory,
+    const std::shared_ptr<rooms::IWorldAreaAnchors>& worldView,
     std::shared_ptr<rooms::IAreaViewControllers> viewControllers)
     : table_(std::move(table)),
       components_(std::move(components)),
@@ -22,10 +23,12 @@ TableController::TableController(
 void TableController::Initialize() {
     disposer_->Add(table_->IsUnlocked().Subscribe(
         [this](bool isUnlocked) { view_->UpgradeableRoomView().SetIsUnlocked(isUnlocked); }));
-    disposer_->Add(viewControllers_->CreateComponentVisuals(table_, components_, view_->UpgradeableRoomView()));
+    disposer_->Add(
+        viewControllers_->CreateComponentVisuals(table_, components_, view_->UpgradeableRoomView()));
     disposer_->Add(interaction_->State()
                        .Select([](TableInteractionState state) {
-                           return state == TableInteractionState::Dirty || state == TableInteractionState::Cleaning;
+                           return state == TableInteractionState::Dirty ||
+                                  state == TableInteractionState::Cleaning;
                        })
                        .Subscribe([this](bool isDirty) { view_->SetIsDirty(isDirty); }));
 }

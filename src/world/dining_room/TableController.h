@@ -23,23 +23,24 @@ namespace corvalla::world::dining_room {
 class TableController : public foundation::lifetime::AbstractDisposableFeature {
 public:
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
-    using Arguments =
-        platform::di::Deps<platform::di::Arg<std::shared_ptr<ITableProvider>>,
-                           platform::di::Arg<std::shared_ptr<economy::components::IAreaUpgradeableComponentsCollectionProvider>>,
-                           platform::di::Arg<std::shared_ptr<interactions::ITableInteractionProvider>>,
-                           ITableViewFactory, rooms::IWorldAreaAnchors, rooms::IAreaViewControllers>;
+    using Arguments = platform::di::Deps<
+        platform::di::Arg<std::shared_ptr<ITableProvider>>,
+        platform::di::Arg<std::shared_ptr<economy::components::IAreaUpgradeableComponentsCollectionProvider>>,
+        platform::di::Arg<std::shared_ptr<interactions::ITableInteractionProvider>>, ITableViewFactory,
+        rooms::IWorldAreaAnchors, rooms::IAreaViewControllers>;
 
     void Initialize();
 
     ITableView& View() const { return *view_; }
 
 protected:
-    TableController(TableType tableType, std::shared_ptr<ITableProvider> table,
-                    std::shared_ptr<economy::components::IAreaUpgradeableComponentsCollectionProvider> components,
-                    std::shared_ptr<interactions::ITableInteractionProvider> interaction,
-                    const std::shared_ptr<ITableViewFactory>& viewFactory,
-                    const std::shared_ptr<rooms::IWorldAreaAnchors>& worldView,
-                    std::shared_ptr<rooms::IAreaViewControllers> viewControllers);
+    TableController(
+        TableType tableType, std::shared_ptr<ITableProvider> table,
+        std::shared_ptr<economy::components::IAreaUpgradeableComponentsCollectionProvider> components,
+        std::shared_ptr<interactions::ITableInteractionProvider> interaction,
+        const std::shared_ptr<ITableViewFactory>& viewFactory,
+        const std::shared_ptr<rooms::IWorldAreaAnchors>& worldView,
+        std::shared_ptr<rooms::IAreaViewControllers> viewControllers);
 
 private:
     std::shared_ptr<ITableProvider> table_;
@@ -54,18 +55,19 @@ template <TableType Type>
 class TypedTableController final : public TableController {
 public:
     using Dependencies = Arguments;
-    TypedTableController(std::shared_ptr<ITableProvider> table,
-                         std::shared_ptr<economy::components::IAreaUpgradeableComponentsCollectionProvider> components,
-                         std::shared_ptr<interactions::ITableInteractionProvider> interaction,
-                         const std::shared_ptr<ITableViewFactory>& viewFactory,
-                         const std::shared_ptr<rooms::IWorldAreaAnchors>& worldView,
-                         std::shared_ptr<rooms::IAreaViewControllers> viewControllers)
+    TypedTableController(
+        std::shared_ptr<ITableProvider> table,
+        std::shared_ptr<economy::components::IAreaUpgradeableComponentsCollectionProvider> components,
+        std::shared_ptr<interactions::ITableInteractionProvider> interaction,
+        const std::shared_ptr<ITableViewFactory>& viewFactory,
+        const std::shared_ptr<rooms::IWorldAreaAnchors>& worldView,
+        std::shared_ptr<rooms::IAreaViewControllers> viewControllers)
         : TableController(Type, std::move(table), std::move(components), std::move(interaction), viewFactory,
                           worldView, std::move(viewControllers)) {}
-    using Factory =
-        platform::di::Factory<TypedTableController, std::shared_ptr<ITableProvider>,
-                              std::shared_ptr<economy::components::IAreaUpgradeableComponentsCollectionProvider>,
-                              std::shared_ptr<interactions::ITableInteractionProvider>>;
+    using Factory = platform::di::Factory<
+        TypedTableController, std::shared_ptr<ITableProvider>,
+        std::shared_ptr<economy::components::IAreaUpgradeableComponentsCollectionProvider>,
+        std::shared_ptr<interactions::ITableInteractionProvider>>;
 };
 
 using SmallTableController = TypedTableController<TableType::Small>;

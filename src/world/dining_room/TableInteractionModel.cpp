@@ -30,13 +30,12 @@ std::shared_ptr<foundation::reactive::ReactiveStateMachine<State>> BuildMachine(
 
 }  // namespace
 
-TableInteractionModel::TableInteractionModel(std::shared_ptr<ITableProvider> table,
-                                             actors::waypoints::IWaypoint* waypoint,
-                                             std::shared_ptr<economy::game_time::IGameTimeProvider> gameTimeProvider,
-                                             std::shared_ptr<restaurant::IRestaurantProvider> restaurantProvider,
-                                             std::shared_ptr<IKitchenQueueProvider> kitchenQueue,
-                                             std::shared_ptr<IBillQueueProvider> billQueue,
-                                             const std::shared_ptr<foundation::logging::ILogger>& logger)
+TableInteractionModel::TableInteractionModel(
+    std::shared_ptr<ITableProvider> table, actors::waypoints::IWaypoint* waypoint,
+    std::shared_ptr<economy::game_time::IGameTimeProvider> gameTimeProvider,
+    std::shared_ptr<restaurant::IRestaurantProvider> restaurantProvider,
+    std::shared_ptr<IKitchenQueueProvider> kitchenQueue, std::shared_ptr<IBillQueueProvider> billQueue,
+    const std::shared_ptr<foundation::logging::ILogger>& logger)
     : table_(std::move(table)),
       waypoint_(interactions::InteractionPointGuard::Require(waypoint)),
       gameTimeProvider_(std::move(gameTimeProvider)),
@@ -63,7 +62,8 @@ void TableInteractionModel::Clean() {
 }
 
 bool TableInteractionModel::IsAvailable() const {
-    return IsUnlocked() && !waypoint_->InteractionPoint()->IsOccupied() && stateMachine_->State().Value() == State::Empty;
+    return IsUnlocked() && !waypoint_->InteractionPoint()->IsOccupied() &&
+           stateMachine_->State().Value() == State::Empty;
 }
 
 void TableInteractionModel::Occupy() {

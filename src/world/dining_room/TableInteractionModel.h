@@ -30,9 +30,9 @@ class TableInteractionModel final : public foundation::lifetime::AbstractDisposa
 public:
     using Dependencies =
         platform::di::Deps<platform::di::Arg<std::shared_ptr<ITableProvider>>,
-                           platform::di::Arg<actors::waypoints::IWaypoint*>, economy::game_time::IGameTimeProvider,
-                           restaurant::IRestaurantProvider, IKitchenQueueProvider, IBillQueueProvider,
-                           foundation::logging::ILogger>;
+                           platform::di::Arg<actors::waypoints::IWaypoint*>,
+                           economy::game_time::IGameTimeProvider, restaurant::IRestaurantProvider,
+                           IKitchenQueueProvider, IBillQueueProvider, foundation::logging::ILogger>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
     // ArgumentNullError naming "InteractionPoint" for a spot without an interaction point.
     TableInteractionModel(std::shared_ptr<ITableProvider> table, actors::waypoints::IWaypoint* waypoint,
@@ -45,7 +45,10 @@ public:
                                           actors::waypoints::IWaypoint*>;
 
     // ITableInteractionProvider
-    const platform::rx::IReadOnlyReactiveProperty<interactions::TableInteractionState>& State() const override { return stateMachine_->State(); }
+    const platform::rx::IReadOnlyReactiveProperty<interactions::TableInteractionState>& State()
+        const override {
+        return stateMachine_->State();
+    }
     bool IsUnlocked() const override { return table_->IsUnlocked().Value(); }
     void Order() override;
     void Serve() override { stateMachine_->To(interactions::TableInteractionState::Served); }
@@ -74,7 +77,8 @@ private:
     std::shared_ptr<restaurant::IRestaurantProvider> restaurantProvider_;
     std::shared_ptr<IKitchenQueueProvider> kitchenQueue_;
     std::shared_ptr<IBillQueueProvider> billQueue_;
-    std::shared_ptr<foundation::reactive::ReactiveStateMachine<interactions::TableInteractionState>> stateMachine_;
+    std::shared_ptr<foundation::reactive::ReactiveStateMachine<interactions::TableInteractionState>>
+        stateMachine_;
 };
 
 }  // namespace corvalla::world::dining_room

@@ -4,14 +4,15 @@
 
 namespace corvalla::world::dining_room {
 
-TableModel::TableModel(std::shared_ptr<IDiningTablePersistence> tablePersistence,
-                       std::shared_ptr<area_data::IUpgradeableComponentsData> componentData,
-                       std::shared_ptr<area_data::ITableData> tableData,
-                       const std::shared_ptr<area_data::IAreaBaseValuesData>& areaBaseValues,
-                       std::shared_ptr<economy::components::UpgradeableComponentModel::Factory> componentFactory,
-                       std::shared_ptr<economy::components::UpgradeableComponentsEffectModel::Factory> effectFactory,
-                       const std::shared_ptr<economy::staff::IAreaStaffCollectionProvider>& staffCollection,
-                       const std::shared_ptr<economy::boost::IIncomeBoostCollectionProvider>& incomeBoost)
+TableModel::TableModel(
+    std::shared_ptr<IDiningTablePersistence> tablePersistence,
+    std::shared_ptr<area_data::IUpgradeableComponentsData> componentData,
+    std::shared_ptr<area_data::ITableData> tableData,
+    const std::shared_ptr<area_data::IAreaBaseValuesData>& areaBaseValues,
+    std::shared_ptr<economy::components::UpgradeableComponentModel::Factory> componentFactory,
+    std::shared_ptr<economy::components::UpgradeableComponentsEffectModel::Factory> effectFactory,
+    const std::shared_ptr<economy::staff::IAreaStaffCollectionProvider>& staffCollection,
+    const std::shared_ptr<economy::boost::IIncomeBoostCollectionProvider>& incomeBoost)
     : tablePersistence_(std::move(tablePersistence)),
       componentData_(std::move(componentData)),
       tableData_(std::move(tableData)),
@@ -34,9 +35,10 @@ void TableModel::Initialize() {
 }
 
 rooms::AreaComponents::EffectLines TableModel::EffectLines() const {
-    return {{AreaInformationType::Cash, income_.TotalValue().Value()},
-            {AreaInformationType::Power, static_cast<double>(components_.SumOfPowerRequirements())},
-            {AreaInformationType::Customers, static_cast<double>(tableData_->GetMaxSlots(DiningTableType()))}};
+    return {
+        {AreaInformationType::Cash, income_.TotalValue().Value()},
+        {AreaInformationType::Power, static_cast<double>(components_.SumOfPowerRequirements())},
+        {AreaInformationType::Customers, static_cast<double>(tableData_->GetMaxSlots(DiningTableType()))}};
 }
 
 }  // namespace corvalla::world::dining_room

@@ -38,8 +38,8 @@ public:
         platform::di::Arg<std::shared_ptr<IDiningTablePersistence>>,
         platform::di::Arg<std::shared_ptr<area_data::IUpgradeableComponentsData>>, area_data::ITableData,
         area_data::IAreaBaseValuesData, economy::components::UpgradeableComponentModel::Factory,
-        economy::components::UpgradeableComponentsEffectModel::Factory, economy::staff::IAreaStaffCollectionProvider,
-        economy::boost::IIncomeBoostCollectionProvider>;
+        economy::components::UpgradeableComponentsEffectModel::Factory,
+        economy::staff::IAreaStaffCollectionProvider, economy::boost::IIncomeBoostCollectionProvider>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
     TableModel(std::shared_ptr<IDiningTablePersistence> tablePersistence,
                std::shared_ptr<area_data::IUpgradeableComponentsData> componentData,
@@ -76,7 +76,8 @@ public:
     const economy::components::UpgradeableComponentDictionary& UpgradeableComponents() const override {
         return components_.Components();
     }
-    const platform::rx::IReadOnlyReactiveDictionary<AreaInformationType, double>& AreaEffects() const override {
+    const platform::rx::IReadOnlyReactiveDictionary<AreaInformationType, double>& AreaEffects()
+        const override {
         return components_.AreaEffects();
     }
     const platform::rx::IReadOnlyReactiveProperty<double>& UpgradePercentage() const override {

@@ -6,9 +6,11 @@
 
 namespace corvalla::world::dining_room {
 
-TableQueueCleanupModel::TableQueueCleanupModel(std::shared_ptr<restaurant::IRestaurantProvider> restaurantProvider,
-                                               std::vector<std::shared_ptr<ITableQueueProvider>> tableQueueProviders)
-    : restaurantProvider_(std::move(restaurantProvider)), tableQueueProviders_(std::move(tableQueueProviders)) {}
+TableQueueCleanupModel::TableQueueCleanupModel(
+    std::shared_ptr<restaurant::IRestaurantProvider> restaurantProvider,
+    std::vector<std::shared_ptr<ITableQueueProvider>> tableQueueProviders)
+    : restaurantProvider_(std::move(restaurantProvider)),
+      tableQueueProviders_(std::move(tableQueueProviders)) {}
 
 void TableQueueCleanupModel::Initialize() {
     disposer_->Add(foundation::reactive::ReactivePropertyExtensions::SubscribeBlind(

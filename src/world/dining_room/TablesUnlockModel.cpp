@@ -22,10 +22,10 @@ TablesUnlockModel::TablesUnlockModel(std::shared_ptr<economy::cash::ICashModifie
     disposer_->Add(DisposeHandles::CompleteOnDispose(onTableUnlocked_));
     disposer_->Add(canBuild_.AsDisposable());
     CountUnlockedTables();
-    disposer_->Add(
-        rx::Merge(foundation::reactive::ReactiveStreamExtensions::AnyDictionaryChangeAsObservable(*unlockedTables_),
-                  cashProvider_->Amount().AsUnit())
-            .Subscribe([this](rx::Unit) { canBuild_.SetValue(ComputeCanBuild()); }));
+    disposer_->Add(rx::Merge(foundation::reactive::ReactiveStreamExtensions::AnyDictionaryChangeAsObservable(
+                                 *unlockedTables_),
+                             cashProvider_->Amount().AsUnit())
+                       .Subscribe([this](rx::Unit) { canBuild_.SetValue(ComputeCanBuild()); }));
 }
 
 int TablesUnlockModel::GetUnlockedAmount(TableType type) const {
@@ -53,8 +53,9 @@ void TablesUnlockModel::UnlockTable(TableType type) {
 void TablesUnlockModel::CountUnlockedTables() {
     for (TableType type : foundation::extensions::EnumHelper<TableType>::Iterator()) {
         const auto& tables = tableBundles_.at(type);
-        const auto count = std::count_if(tables.begin(), tables.end(),
-                                         [](const auto& table) { return table->Provider()->IsUnlocked().Value(); });
+        const auto count = std::count_if(tables.begin(), tables.end(), [](const auto& table) {
+            return table->Provider()->IsUnlocked().Value();
+        });
         unlockedTables_->Set(type, static_cast<int>(count));
     }
 }
@@ -62,7 +63,8 @@ void TablesUnlockModel::CountUnlockedTables() {
 bool TablesUnlockModel::ComputeCanBuild() const {
     const auto& types = foundation::extensions::EnumHelper<TableType>::Iterator();
     return std::any_of(types.begin(), types.end(), [this](TableType type) {
-        return cashProvider_->CanAfford(GetUnlockCost(type)) && GetUnlockedAmount(type) < GetMaxTableSlots(type);
+        return cashProvider_->CanAfford(GetUnlockCost(type)) &&
+               GetUnlockedAmount(type) < GetMaxTableSlots(type);
     });
 }
 

@@ -39,10 +39,14 @@ public:
         return *unlockedTables_;
     }
     const platform::rx::IReadOnlyReactiveProperty<bool>& CanBuild() const override { return canBuild_; }
-    platform::rx::Observable<TableType> OnTableUnlocked() const override { return onTableUnlocked_.AsObservable(); }
+    platform::rx::Observable<TableType> OnTableUnlocked() const override {
+        return onTableUnlocked_.AsObservable();
+    }
     int GetUnlockedAmount(TableType type) const override;
     int GetMaxTableSlots(TableType type) const override { return tableData_->GetMaxSlots(type); }
-    bool HasMaxTables(TableType type) const override { return GetUnlockedAmount(type) >= GetMaxTableSlots(type); }
+    bool HasMaxTables(TableType type) const override {
+        return GetUnlockedAmount(type) >= GetMaxTableSlots(type);
+    }
     double GetUnlockCost(TableType type) const override;
 
     void UnlockTable(TableType type) override;

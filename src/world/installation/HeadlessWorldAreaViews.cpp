@@ -7,7 +7,9 @@ namespace corvalla::world::installation {
 
 namespace {
 
-HeadlessAreaView& AsHeadless(rooms::IUpgradeableRoomView& view) { return dynamic_cast<HeadlessAreaView&>(view); }
+HeadlessAreaView& AsHeadless(rooms::IUpgradeableRoomView& view) {
+    return dynamic_cast<HeadlessAreaView&>(view);
+}
 
 }  // namespace
 
@@ -24,19 +26,21 @@ std::shared_ptr<dining_room::ITableView> HeadlessWorldAreaViews::CreateTableView
     return tableViews_.emplace_back(std::make_shared<HeadlessAreaView>());
 }
 
-void HeadlessWorldAreaViews::PlaceUnderAreaAnchor(rooms::IUpgradeableRoomView& view, world::AreaType areaType) {
+void HeadlessWorldAreaViews::PlaceUnderAreaAnchor(rooms::IUpgradeableRoomView& view,
+                                                  world::AreaType areaType) {
     AsHeadless(view).Placement = foundation::extensions::EnumHelper<world::AreaType>::Name(areaType);
 }
 
 void HeadlessWorldAreaViews::PlaceAtNextTableLocation(rooms::IUpgradeableRoomView& view,
                                                       dining_room::TableType tableType) {
     const int index = tableLocationsTaken_[tableType]++;
-    AsHeadless(view).Placement =
-        foundation::extensions::EnumHelper<dining_room::TableType>::Name(tableType) + " " + std::to_string(index);
+    AsHeadless(view).Placement = foundation::extensions::EnumHelper<dining_room::TableType>::Name(tableType) +
+                                 " " + std::to_string(index);
 }
 
 platform::rx::DisposablePtr HeadlessWorldAreaViews::CreatePanelOpener(
-    rooms::IUpgradeableRoomView& view, std::shared_ptr<economy::components::IAreaUpgradeableComponentsCollectionProvider>,
+    rooms::IUpgradeableRoomView& view,
+    std::shared_ptr<economy::components::IAreaUpgradeableComponentsCollectionProvider>,
     std::shared_ptr<rooms::IUnlockableFeatureProvider>) {
     ++AsHeadless(view).PanelOpeners;
     return platform::rx::Disposable::Empty();

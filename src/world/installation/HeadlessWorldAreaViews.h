@@ -39,7 +39,8 @@ public:
     std::shared_ptr<rooms::IUpgradeableRoomView> CreateRoomView(world::AreaType areaType) override;
     std::shared_ptr<dining_room::ITableView> CreateTableView(dining_room::TableType tableType) override;
     void PlaceUnderAreaAnchor(rooms::IUpgradeableRoomView& view, world::AreaType areaType) override;
-    void PlaceAtNextTableLocation(rooms::IUpgradeableRoomView& view, dining_room::TableType tableType) override;
+    void PlaceAtNextTableLocation(rooms::IUpgradeableRoomView& view,
+                                  dining_room::TableType tableType) override;
     platform::rx::DisposablePtr CreatePanelOpener(
         rooms::IUpgradeableRoomView& view,
         std::shared_ptr<economy::components::IAreaUpgradeableComponentsCollectionProvider> components,

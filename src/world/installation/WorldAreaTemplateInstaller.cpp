@@ -4,8 +4,10 @@
 
 namespace corvalla::world::installation {
 
-WorldAreaTemplateInstaller::WorldAreaTemplateInstaller(WorldAreaViews views, restaurant::EntranceDoorConfig doorConfig)
-    : views_(std::move(views)), doorConfig_(std::make_shared<restaurant::EntranceDoorConfig>(std::move(doorConfig))) {
+WorldAreaTemplateInstaller::WorldAreaTemplateInstaller(WorldAreaViews views,
+                                                       restaurant::EntranceDoorConfig doorConfig)
+    : views_(std::move(views)),
+      doorConfig_(std::make_shared<restaurant::EntranceDoorConfig>(std::move(doorConfig))) {
     if (!views_.roomViews) {
         throw platform::core::ArgumentNullError("roomViews");
     }

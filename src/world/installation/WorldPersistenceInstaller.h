@@ -14,7 +14,8 @@ namespace corvalla::world::installation {
 //   context.Install<WorldPersistenceInstaller>(savegameData);
 class WorldPersistenceInstaller {
 public:
-    using Dependencies = platform::di::Deps<platform::di::Arg<std::shared_ptr<shell::savegame::SavegameData>>>;
+    using Dependencies =
+        platform::di::Deps<platform::di::Arg<std::shared_ptr<shell::savegame::SavegameData>>>;
     // ArgumentNullError without the savegame's data.
     explicit WorldPersistenceInstaller(std::shared_ptr<shell::savegame::SavegameData> data);
 

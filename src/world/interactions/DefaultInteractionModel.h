@@ -3,8 +3,8 @@
 #include "actors/waypoints/IWaypoint.h"
 #include "foundation/lifetime/AbstractDisposableFeature.h"
 #include "foundation/lifetime/IDisposer.h"
-#include "platform/di/Dependencies.h"
 #include "platform/di/Context.h"
+#include "platform/di/Dependencies.h"
 #include "world/interactions/IInteractionProvider.h"
 
 namespace corvalla::world::interactions {

@@ -26,7 +26,8 @@ struct InteractionSearch {
     // First available: as first fit, with the capacity ignored (queues and wash basins take a
     // group whatever its size).
     template <class TSpot>
-    static bool FirstAvailable(const std::vector<std::shared_ptr<TSpot>>& spots, std::shared_ptr<IInteractionProvider>& found) {
+    static bool FirstAvailable(const std::vector<std::shared_ptr<TSpot>>& spots,
+                               std::shared_ptr<IInteractionProvider>& found) {
         for (const auto& spot : spots) {
             if (spot->IsAvailable()) {
                 found = spot;

@@ -33,7 +33,8 @@ void AddUnique(std::map<actors::waypoints::Interaction, std::shared_ptr<TResolve
 
 }  // namespace
 
-InteractionSystemModel::InteractionSystemModel(const std::vector<std::shared_ptr<IInteractionResolver>>& resolvers) {
+InteractionSystemModel::InteractionSystemModel(
+    const std::vector<std::shared_ptr<IInteractionResolver>>& resolvers) {
     for (const auto& resolver : resolvers) {
         AddUnique(resolvers_, resolver);
     }

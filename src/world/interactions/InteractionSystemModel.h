@@ -22,7 +22,8 @@ public:
 
     // ArgumentOutOfRangeError whose parameter name is "No IInteractionResolver found for <kind>"
     // ("No IRandomInteractionResolver found for <kind>") when the kind has no finder.
-    std::shared_ptr<IInteractionResolver> GetResolver(actors::waypoints::Interaction interaction) const override;
+    std::shared_ptr<IInteractionResolver> GetResolver(
+        actors::waypoints::Interaction interaction) const override;
     std::shared_ptr<IRandomInteractionResolver> GetRandomResolver(
         actors::waypoints::Interaction interaction) const override;
 

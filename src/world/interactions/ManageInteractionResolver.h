@@ -12,15 +12,17 @@ namespace corvalla::world::interactions {
 
 // The office's spots, where the manager strolls. Besides the first-fit search it picks a free
 // spot at random, never the one it handed out last, so the manager keeps moving.
-class ManageInteractionResolver final : public WaypointInteractionResolver, public IRandomInteractionResolver {
+class ManageInteractionResolver final : public WaypointInteractionResolver,
+                                        public IRandomInteractionResolver {
 public:
     using Interfaces = platform::di::Interfaces<IInteractionResolver, IRandomInteractionResolver>;
-    using Dependencies = platform::di::Deps<actors::waypoints::IWaypointSelectionProvider,
-                                            DefaultInteractionModel::Factory,
-                                            shell::services::random::IRandomNumberService>;
-    ManageInteractionResolver(const std::shared_ptr<actors::waypoints::IWaypointSelectionProvider>& waypointSelection,
-                              const std::shared_ptr<DefaultInteractionModel::Factory>& spotFactory,
-                              std::shared_ptr<shell::services::random::IRandomNumberService> randomNumberService);
+    using Dependencies =
+        platform::di::Deps<actors::waypoints::IWaypointSelectionProvider, DefaultInteractionModel::Factory,
+                           shell::services::random::IRandomNumberService>;
+    ManageInteractionResolver(
+        const std::shared_ptr<actors::waypoints::IWaypointSelectionProvider>& waypointSelection,
+        const std::shared_ptr<DefaultInteractionModel::Factory>& spotFactory,
+        std::shared_ptr<shell::services::random::IRandomNumberService> randomNumberService);
 
     // Draws among the free spots that take the group, leaving out the last random pick; a failed
     // pick clears that exclusion. The plain first-fit search neither reads nor changes it.

@@ -12,12 +12,13 @@ namespace corvalla::world::kitchen {
 class CookInteractionResolver final : public interactions::WaypointInteractionResolver {
 public:
     using Interfaces = platform::di::Interfaces<interactions::IInteractionResolver>;
-    using Dependencies =
-        platform::di::Deps<actors::waypoints::IWaypointSelectionProvider, interactions::DefaultInteractionModel::Factory>;
-    CookInteractionResolver(const std::shared_ptr<actors::waypoints::IWaypointSelectionProvider>& waypointSelection,
-                            const std::shared_ptr<interactions::DefaultInteractionModel::Factory>& spotFactory)
-        : WaypointInteractionResolver(actors::waypoints::Interaction::Cook, Rule::FirstFit, *waypointSelection,
-                                      *spotFactory) {}
+    using Dependencies = platform::di::Deps<actors::waypoints::IWaypointSelectionProvider,
+                                            interactions::DefaultInteractionModel::Factory>;
+    CookInteractionResolver(
+        const std::shared_ptr<actors::waypoints::IWaypointSelectionProvider>& waypointSelection,
+        const std::shared_ptr<interactions::DefaultInteractionModel::Factory>& spotFactory)
+        : WaypointInteractionResolver(actors::waypoints::Interaction::Cook, Rule::FirstFit,
+                                      *waypointSelection, *spotFactory) {}
 };
 
 }  // namespace corvalla::world::kitchen

@@ -16,7 +16,8 @@ KitchenRoomModel::KitchenRoomModel(
     : ComponentRoomModel(world::AreaType::Kitchen, allRoomsPersistence, roomUnlockData),
       durationSeconds_(areaBaseValues->GetBaseDurationSeconds(world::AreaType::Kitchen)),
       income_(incomeBoost->ForArea(world::AreaType::Kitchen), *disposer_),
-      chefStaff_(staffCollection->AreaStaffBundlesByStaffType().at(economy::staff::StaffType::Chef)->Provider()) {
+      chefStaff_(
+          staffCollection->AreaStaffBundlesByStaffType().at(economy::staff::StaffType::Chef)->Provider()) {
     MakeComponents(kitchenData, *componentFactory);
     MakeEffectModel(*effectFactory);
     Components().TrackUpgradePercentage(kitchenData->GetTotalLevels());

@@ -23,30 +23,34 @@ class KitchenRoomModel final : public rooms::ComponentRoomModel,
                                public rooms::ReactiveIncomeProvider<IKitchenProvider>,
                                public rooms::EarnCashFromIncome {
 public:
-    using Interfaces = platform::di::Interfaces<IKitchenProvider, rooms::IRoomProvider, rooms::IUnlockableFeatureProvider,
-                                                IBaseIncomeAmountProvider, interactions::IEarnCashInteraction,
-                                                economy::components::IAreaUpgradeableComponentsCollectionProvider,
-                                                economy::components::IUpgradeableComponentEffectModifier>;
-    using Dependencies =
-        platform::di::Deps<rooms::IAllRoomsPersistence, rooms::IRoomUnlockData, area_data::IKitchenData,
-                           area_data::IAreaBaseValuesData, economy::components::UpgradeableComponentModel::Factory,
-                           economy::components::UpgradeableComponentsEffectModel::Factory,
-                           economy::staff::IAreaStaffCollectionProvider, economy::boost::IIncomeBoostCollectionProvider>;
-    KitchenRoomModel(const std::shared_ptr<rooms::IAllRoomsPersistence>& allRoomsPersistence,
-                     const std::shared_ptr<rooms::IRoomUnlockData>& roomUnlockData,
-                     const std::shared_ptr<area_data::IKitchenData>& kitchenData,
-                     const std::shared_ptr<area_data::IAreaBaseValuesData>& areaBaseValues,
-                     const std::shared_ptr<economy::components::UpgradeableComponentModel::Factory>& componentFactory,
-                     const std::shared_ptr<economy::components::UpgradeableComponentsEffectModel::Factory>& effectFactory,
-                     const std::shared_ptr<economy::staff::IAreaStaffCollectionProvider>& staffCollection,
-                     const std::shared_ptr<economy::boost::IIncomeBoostCollectionProvider>& incomeBoost);
+    using Interfaces =
+        platform::di::Interfaces<IKitchenProvider, rooms::IRoomProvider, rooms::IUnlockableFeatureProvider,
+                                 IBaseIncomeAmountProvider, interactions::IEarnCashInteraction,
+                                 economy::components::IAreaUpgradeableComponentsCollectionProvider,
+                                 economy::components::IUpgradeableComponentEffectModifier>;
+    using Dependencies = platform::di::Deps<
+        rooms::IAllRoomsPersistence, rooms::IRoomUnlockData, area_data::IKitchenData,
+        area_data::IAreaBaseValuesData, economy::components::UpgradeableComponentModel::Factory,
+        economy::components::UpgradeableComponentsEffectModel::Factory,
+        economy::staff::IAreaStaffCollectionProvider, economy::boost::IIncomeBoostCollectionProvider>;
+    KitchenRoomModel(
+        const std::shared_ptr<rooms::IAllRoomsPersistence>& allRoomsPersistence,
+        const std::shared_ptr<rooms::IRoomUnlockData>& roomUnlockData,
+        const std::shared_ptr<area_data::IKitchenData>& kitchenData,
+        const std::shared_ptr<area_data::IAreaBaseValuesData>& areaBaseValues,
+        const std::shared_ptr<economy::components::UpgradeableComponentModel::Factory>& componentFactory,
+        const std::shared_ptr<economy::components::UpgradeableComponentsEffectModel::Factory>& effectFactory,
+        const std::shared_ptr<economy::staff::IAreaStaffCollectionProvider>& staffCollection,
+        const std::shared_ptr<economy::boost::IIncomeBoostCollectionProvider>& incomeBoost);
 
     double DurationSeconds() const override { return durationSeconds_; }
     double BaseIncomeAmount() const override { return income_.BaseValue(); }
     void SetValueFromUpgrades(double value) override { income_.SetBaseValue(value); }
 
 protected:
-    const platform::rx::IReadOnlyReactiveProperty<double>& Income() const override { return income_.TotalValue(); }
+    const platform::rx::IReadOnlyReactiveProperty<double>& Income() const override {
+        return income_.TotalValue();
+    }
 
 private:
     rooms::AreaComponents::EffectLines EffectLines() const;

@@ -31,7 +31,8 @@ void LobbyInteractionModel::Queue() {
 }
 
 bool LobbyInteractionModel::IsAvailable() const {
-    return !waypoint_->InteractionPoint()->IsOccupied() && stateMachine_->State().Value() == LobbyInteractionState::Empty;
+    return !waypoint_->InteractionPoint()->IsOccupied() &&
+           stateMachine_->State().Value() == LobbyInteractionState::Empty;
 }
 
 void LobbyInteractionModel::Occupy() {

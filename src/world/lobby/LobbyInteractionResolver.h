@@ -14,11 +14,15 @@ namespace corvalla::world::lobby {
 class LobbyInteractionResolver final : public interactions::IInteractionResolver {
 public:
     using Interfaces = platform::di::Interfaces<interactions::IInteractionResolver>;
-    using Dependencies = platform::di::Deps<actors::waypoints::IWaypointSelectionProvider, LobbyInteractionModel::Factory>;
-    LobbyInteractionResolver(const std::shared_ptr<actors::waypoints::IWaypointSelectionProvider>& waypointSelection,
-                             const std::shared_ptr<LobbyInteractionModel::Factory>& spotFactory);
+    using Dependencies =
+        platform::di::Deps<actors::waypoints::IWaypointSelectionProvider, LobbyInteractionModel::Factory>;
+    LobbyInteractionResolver(
+        const std::shared_ptr<actors::waypoints::IWaypointSelectionProvider>& waypointSelection,
+        const std::shared_ptr<LobbyInteractionModel::Factory>& spotFactory);
 
-    actors::waypoints::Interaction Interaction() const override { return actors::waypoints::Interaction::LobbyQueue; }
+    actors::waypoints::Interaction Interaction() const override {
+        return actors::waypoints::Interaction::LobbyQueue;
+    }
     bool TryFindInteraction(int capacity, std::shared_ptr<interactions::IInteractionProvider>& spot) override;
 
     const std::vector<std::shared_ptr<LobbyInteractionModel>>& Spots() const { return spots_; }

@@ -6,7 +6,9 @@
 
 namespace corvalla::world::lobby {
 
-LobbyQueueModel::LobbyQueueModel() { disposer_->Add(DisposeHandles::CompleteOnDispose(onInteractionQueued_)); }
+LobbyQueueModel::LobbyQueueModel() {
+    disposer_->Add(DisposeHandles::CompleteOnDispose(onInteractionQueued_));
+}
 
 void LobbyQueueModel::Enqueue(std::shared_ptr<ILobbyInteractionProvider> spot) {
     if (!spot) {
@@ -17,17 +19,19 @@ void LobbyQueueModel::Enqueue(std::shared_ptr<ILobbyInteractionProvider> spot) {
 }
 
 bool LobbyQueueModel::TryDequeue(std::shared_ptr<ILobbyInteractionProvider>& spot) {
-    if (queue_.empty()) {
-        spot = nullptr;
-        return false;
+    while (!queue_.empty()) {
+        spot = queue_.front().lock();
+        queue_.pop_front();
+        if (spot) {
+            return true;
+        }
     }
-    spot = std::move(queue_.front());
-    queue_.pop_front();
-    return true;
+    spot = nullptr;
+    return false;
 }
 
 void LobbyQueueModel::Remove(const std::shared_ptr<ILobbyInteractionProvider>& spot) {
-    queue_.erase(std::remove(queue_.begin(), queue_.end(), spot), queue_.end());
+    std::erase_if(queue_, [&spot](const auto& entry) { return entry.lock() == spot; });
 }
 
 }  // namespace corvalla::world::lobby

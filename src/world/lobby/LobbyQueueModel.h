@@ -11,7 +11,10 @@
 
 namespace corvalla::world::lobby {
 
-class LobbyQueueModel final : public foundation::lifetime::AbstractDisposableFeature, public ILobbyQueueProvider {
+// Does not own its spots (the lobby finder does, and each spot holds the queue): a spot gone
+// meanwhile is skipped.
+class LobbyQueueModel final : public foundation::lifetime::AbstractDisposableFeature,
+                              public ILobbyQueueProvider {
 public:
     using Interfaces = platform::di::Interfaces<ILobbyQueueProvider>;
     using Dependencies = platform::di::Deps<>;
@@ -26,7 +29,7 @@ public:
     void Remove(const std::shared_ptr<ILobbyInteractionProvider>& spot) override;
 
 private:
-    std::deque<std::shared_ptr<ILobbyInteractionProvider>> queue_;
+    std::deque<std::weak_ptr<ILobbyInteractionProvider>> queue_;
     platform::rx::Subject<platform::rx::Unit> onInteractionQueued_;
 };
 

@@ -6,7 +6,8 @@ namespace corvalla::world::lobby {
 
 LobbyRoomModel::LobbyRoomModel(
     const std::shared_ptr<rooms::IAllRoomsPersistence>& allRoomsPersistence,
-    const std::shared_ptr<rooms::IRoomUnlockData>& roomUnlockData, const std::shared_ptr<area_data::ILobbyData>& lobbyData,
+    const std::shared_ptr<rooms::IRoomUnlockData>& roomUnlockData,
+    const std::shared_ptr<area_data::ILobbyData>& lobbyData,
     const std::shared_ptr<area_data::IAreaBaseValuesData>& areaBaseValues,
     const std::shared_ptr<economy::components::UpgradeableComponentModel::Factory>& componentFactory,
     const std::shared_ptr<economy::components::UpgradeableComponentsEffectModel::Factory>& effectFactory,
@@ -16,7 +17,8 @@ LobbyRoomModel::LobbyRoomModel(
       baseDurationSeconds_(areaBaseValues->GetBaseDurationSeconds(world::AreaType::Lobby)),
       duration_(baseDurationSeconds_),
       income_(incomeBoost->ForArea(world::AreaType::Lobby), *disposer_),
-      hostStaff_(staffCollection->AreaStaffBundlesByStaffType().at(economy::staff::StaffType::Host)->Provider()) {
+      hostStaff_(
+          staffCollection->AreaStaffBundlesByStaffType().at(economy::staff::StaffType::Host)->Provider()) {
     disposer_->Add(duration_.AsDisposable());
     income_.SetBaseValue(areaBaseValues->GetBaseIncomeAmount(world::AreaType::Lobby));
     MakeComponents(lobbyData, *componentFactory);

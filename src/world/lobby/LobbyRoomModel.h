@@ -24,29 +24,35 @@ class LobbyRoomModel final : public rooms::ComponentRoomModel,
                              public ILobbyProvider,
                              public interactions::IEarnCashInteraction {
 public:
-    using Interfaces = platform::di::Interfaces<ILobbyProvider, rooms::IRoomProvider, rooms::IUnlockableFeatureProvider,
-                                                IBaseIncomeAmountProvider, interactions::IEarnCashInteraction,
-                                                economy::components::IAreaUpgradeableComponentsCollectionProvider,
-                                                economy::components::IUpgradeableComponentEffectModifier>;
-    using Dependencies =
-        platform::di::Deps<rooms::IAllRoomsPersistence, rooms::IRoomUnlockData, area_data::ILobbyData,
-                           area_data::IAreaBaseValuesData, economy::components::UpgradeableComponentModel::Factory,
-                           economy::components::UpgradeableComponentsEffectModel::Factory,
-                           economy::staff::IAreaStaffCollectionProvider, economy::boost::IIncomeBoostCollectionProvider>;
-    LobbyRoomModel(const std::shared_ptr<rooms::IAllRoomsPersistence>& allRoomsPersistence,
-                   const std::shared_ptr<rooms::IRoomUnlockData>& roomUnlockData,
-                   const std::shared_ptr<area_data::ILobbyData>& lobbyData,
-                   const std::shared_ptr<area_data::IAreaBaseValuesData>& areaBaseValues,
-                   const std::shared_ptr<economy::components::UpgradeableComponentModel::Factory>& componentFactory,
-                   const std::shared_ptr<economy::components::UpgradeableComponentsEffectModel::Factory>& effectFactory,
-                   const std::shared_ptr<economy::staff::IAreaStaffCollectionProvider>& staffCollection,
-                   const std::shared_ptr<economy::boost::IIncomeBoostCollectionProvider>& incomeBoost);
+    using Interfaces =
+        platform::di::Interfaces<ILobbyProvider, rooms::IRoomProvider, rooms::IUnlockableFeatureProvider,
+                                 IBaseIncomeAmountProvider, interactions::IEarnCashInteraction,
+                                 economy::components::IAreaUpgradeableComponentsCollectionProvider,
+                                 economy::components::IUpgradeableComponentEffectModifier>;
+    using Dependencies = platform::di::Deps<
+        rooms::IAllRoomsPersistence, rooms::IRoomUnlockData, area_data::ILobbyData,
+        area_data::IAreaBaseValuesData, economy::components::UpgradeableComponentModel::Factory,
+        economy::components::UpgradeableComponentsEffectModel::Factory,
+        economy::staff::IAreaStaffCollectionProvider, economy::boost::IIncomeBoostCollectionProvider>;
+    LobbyRoomModel(
+        const std::shared_ptr<rooms::IAllRoomsPersistence>& allRoomsPersistence,
+        const std::shared_ptr<rooms::IRoomUnlockData>& roomUnlockData,
+        const std::shared_ptr<area_data::ILobbyData>& lobbyData,
+        const std::shared_ptr<area_data::IAreaBaseValuesData>& areaBaseValues,
+        const std::shared_ptr<economy::components::UpgradeableComponentModel::Factory>& componentFactory,
+        const std::shared_ptr<economy::components::UpgradeableComponentsEffectModel::Factory>& effectFactory,
+        const std::shared_ptr<economy::staff::IAreaStaffCollectionProvider>& staffCollection,
+        const std::shared_ptr<economy::boost::IIncomeBoostCollectionProvider>& incomeBoost);
 
-    const platform::rx::IReadOnlyReactiveProperty<double>& DurationSeconds() const override { return duration_; }
+    const platform::rx::IReadOnlyReactiveProperty<double>& DurationSeconds() const override {
+        return duration_;
+    }
     double BaseIncomeAmount() const override { return income_.BaseValue(); }
     // ILobbyProvider and IEarnCashInteraction: the boosted income now.
     double IncomeAmount() const override { return income_.TotalValue().Value(); }
-    void SetValueFromUpgrades(double value) override { duration_.SetValue((1.0 - value) * baseDurationSeconds_); }
+    void SetValueFromUpgrades(double value) override {
+        duration_.SetValue((1.0 - value) * baseDurationSeconds_);
+    }
 
 private:
     rooms::AreaComponents::EffectLines EffectLines() const;

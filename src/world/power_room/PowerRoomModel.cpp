@@ -21,7 +21,8 @@ PowerRoomModel::PowerRoomModel(
         {powerProvider_->MaxPowerConsumption().AsUnit()},
         [this] {
             return rooms::AreaComponents::EffectLines{
-                {AreaInformationType::Power, static_cast<double>(powerProvider_->MaxPowerConsumption().Value())}};
+                {AreaInformationType::Power,
+                 static_cast<double>(powerProvider_->MaxPowerConsumption().Value())}};
         },
         /*componentTriggers=*/false);
     int requiredPower = 0;

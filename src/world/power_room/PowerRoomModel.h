@@ -22,20 +22,24 @@ public:
                                  economy::components::IAreaUpgradeableComponentsCollectionProvider,
                                  economy::components::IUpgradeableComponentEffectModifier>;
     using Dependencies =
-        platform::di::Deps<rooms::IAllRoomsPersistence, rooms::IRoomUnlockData, area_data::IPowerGenerationData,
+        platform::di::Deps<rooms::IAllRoomsPersistence, rooms::IRoomUnlockData,
+                           area_data::IPowerGenerationData,
                            economy::components::UpgradeableComponentModel::Factory,
                            economy::components::UpgradeableComponentsEffectModel::Factory,
                            power::IPowerConsumptionModifier, power::IPowerConsumptionProvider>;
-    PowerRoomModel(const std::shared_ptr<rooms::IAllRoomsPersistence>& allRoomsPersistence,
-                   const std::shared_ptr<rooms::IRoomUnlockData>& roomUnlockData,
-                   const std::shared_ptr<area_data::IPowerGenerationData>& generatorData,
-                   const std::shared_ptr<economy::components::UpgradeableComponentModel::Factory>& componentFactory,
-                   const std::shared_ptr<economy::components::UpgradeableComponentsEffectModel::Factory>& effectFactory,
-                   std::shared_ptr<power::IPowerConsumptionModifier> powerModifier,
-                   std::shared_ptr<power::IPowerConsumptionProvider> powerProvider);
+    PowerRoomModel(
+        const std::shared_ptr<rooms::IAllRoomsPersistence>& allRoomsPersistence,
+        const std::shared_ptr<rooms::IRoomUnlockData>& roomUnlockData,
+        const std::shared_ptr<area_data::IPowerGenerationData>& generatorData,
+        const std::shared_ptr<economy::components::UpgradeableComponentModel::Factory>& componentFactory,
+        const std::shared_ptr<economy::components::UpgradeableComponentsEffectModel::Factory>& effectFactory,
+        std::shared_ptr<power::IPowerConsumptionModifier> powerModifier,
+        std::shared_ptr<power::IPowerConsumptionProvider> powerProvider);
 
     // The maximum power, truncated toward zero.
-    void SetValueFromUpgrades(double value) override { powerModifier_->SetMaxPowerConsumption(static_cast<int>(value)); }
+    void SetValueFromUpgrades(double value) override {
+        powerModifier_->SetMaxPowerConsumption(static_cast<int>(value));
+    }
 
 private:
     std::shared_ptr<power::IPowerConsumptionModifier> powerModifier_;

@@ -24,11 +24,23 @@ const shell::design::InitialValuesEntity::Param& RestaurantImporter::Start() con
     return shell::design::FirstRow(*initialValues_);
 }
 
-double RestaurantImporter::StartCashAmount() const { return Start().StartCashAmount; }
-double RestaurantImporter::StartAtMinute() const { return static_cast<double>(Start().StartAtMinute); }
-int RestaurantImporter::OpenAtMinute() const { return Hours().OpenAtMinute; }
-int RestaurantImporter::CloseAtMinute() const { return Hours().CloseAtMinute; }
-int RestaurantImporter::EntranceOpensAtMinutes() const { return Hours().EntranceOpensAtMinutes; }
-int RestaurantImporter::EntranceClosesAtMinutes() const { return Hours().EntranceClosesAtMinutes; }
+double RestaurantImporter::StartCashAmount() const {
+    return Start().StartCashAmount;
+}
+double RestaurantImporter::StartAtMinute() const {
+    return static_cast<double>(Start().StartAtMinute);
+}
+int RestaurantImporter::OpenAtMinute() const {
+    return Hours().OpenAtMinute;
+}
+int RestaurantImporter::CloseAtMinute() const {
+    return Hours().CloseAtMinute;
+}
+int RestaurantImporter::EntranceOpensAtMinutes() const {
+    return Hours().EntranceOpensAtMinutes;
+}
+int RestaurantImporter::EntranceClosesAtMinutes() const {
+    return Hours().EntranceClosesAtMinutes;
+}
 
 }  // namespace corvalla::world::restaurant

@@ -14,7 +14,8 @@ namespace corvalla::world::restaurant {
 class RestaurantImporter final : public IRestaurantData {
 public:
     using Interfaces = platform::di::Interfaces<IRestaurantData>;
-    using Dependencies = platform::di::Deps<shell::design::OpeningHoursEntity, shell::design::InitialValuesEntity>;
+    using Dependencies =
+        platform::di::Deps<shell::design::OpeningHoursEntity, shell::design::InitialValuesEntity>;
     RestaurantImporter(std::shared_ptr<shell::design::OpeningHoursEntity> openingHours,
                        std::shared_ptr<shell::design::InitialValuesEntity> initialValues);
 

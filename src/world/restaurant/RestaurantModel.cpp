@@ -6,14 +6,17 @@
 
 namespace corvalla::world::restaurant {
 
-RestaurantModel::RestaurantModel(std::shared_ptr<IRestaurantData> restaurantData,
-                                 std::shared_ptr<economy::game_time::IGameTimeProvider> gameTimeProvider,
-                                 const std::shared_ptr<economy::staff::IAreaStaffCollectionProvider>& staffCollection)
+RestaurantModel::RestaurantModel(
+    std::shared_ptr<IRestaurantData> restaurantData,
+    std::shared_ptr<economy::game_time::IGameTimeProvider> gameTimeProvider,
+    const std::shared_ptr<economy::staff::IAreaStaffCollectionProvider>& staffCollection)
     : restaurantData_(std::move(restaurantData)),
       gameTimeProvider_(std::move(gameTimeProvider)),
-      hostStaffProvider_(staffCollection->AreaStaffBundlesByStaffType().at(economy::staff::StaffType::Host)->Provider()),
+      hostStaffProvider_(
+          staffCollection->AreaStaffBundlesByStaffType().at(economy::staff::StaffType::Host)->Provider()),
       openingMinutes_(restaurantData_->OpenAtMinute(), restaurantData_->CloseAtMinute()),
-      entranceCloseMinutes_(restaurantData_->EntranceClosesAtMinutes(), restaurantData_->EntranceOpensAtMinutes()),
+      entranceCloseMinutes_(restaurantData_->EntranceClosesAtMinutes(),
+                            restaurantData_->EntranceOpensAtMinutes()),
       openMinutes_(restaurantData_->CloseAtMinute() - restaurantData_->OpenAtMinute()) {
     disposer_->Add(isOpen_.AsDisposable());
     disposer_->Add(isEntranceOpen_.AsDisposable());

@@ -18,7 +18,8 @@ namespace corvalla::world::restaurant {
 // Opening hours and guest admission. All three flags hold a value as soon as the model exists,
 // because the clock always has a time of day; CanReceiveGuests stays false until the host staff
 // has seen its first time of day.
-class RestaurantModel final : public foundation::lifetime::AbstractDisposableFeature, public IRestaurantProvider {
+class RestaurantModel final : public foundation::lifetime::AbstractDisposableFeature,
+                              public IRestaurantProvider {
 public:
     using Interfaces = platform::di::Interfaces<IRestaurantProvider>;
     using Dependencies = platform::di::Deps<IRestaurantData, economy::game_time::IGameTimeProvider,

@@ -5,8 +5,9 @@
 
 namespace corvalla::world::rooms {
 
-AllRoomsPersistence::AllRoomsPersistence(const std::shared_ptr<shell::savegame::AllRoomsSavegame>& record,
-                                         const std::shared_ptr<RoomPersistence::Factory>& roomPersistenceFactory) {
+AllRoomsPersistence::AllRoomsPersistence(
+    const std::shared_ptr<shell::savegame::AllRoomsSavegame>& record,
+    const std::shared_ptr<RoomPersistence::Factory>& roomPersistenceFactory) {
     for (auto& room : record->AllRooms) {
         roomPersistences_.push_back(
             roomPersistenceFactory->Create(std::shared_ptr<shell::savegame::RoomSavegame>(record, &room)));
@@ -19,8 +20,9 @@ std::shared_ptr<IRoomPersistence> AllRoomsPersistence::GetPersistenceForArea(wor
             return persistence;
         }
     }
-    throw platform::core::InvalidOperationError("The savegame holds no record of the room " +
-                                                foundation::extensions::EnumHelper<world::AreaType>::Name(areaType));
+    throw platform::core::InvalidOperationError(
+        "The savegame holds no record of the room " +
+        foundation::extensions::EnumHelper<world::AreaType>::Name(areaType));
 }
 
 }  // namespace corvalla::world::rooms

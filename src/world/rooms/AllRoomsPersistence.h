@@ -15,7 +15,8 @@ class AllRoomsPersistence final : public IAllRoomsPersistence {
 public:
     using Interfaces = platform::di::Interfaces<IAllRoomsPersistence>;
     using Dependencies =
-        platform::di::Deps<platform::di::Arg<std::shared_ptr<shell::savegame::AllRoomsSavegame>>, RoomPersistence::Factory>;
+        platform::di::Deps<platform::di::Arg<std::shared_ptr<shell::savegame::AllRoomsSavegame>>,
+                           RoomPersistence::Factory>;
     AllRoomsPersistence(const std::shared_ptr<shell::savegame::AllRoomsSavegame>& record,
                         const std::shared_ptr<RoomPersistence::Factory>& roomPersistenceFactory);
 

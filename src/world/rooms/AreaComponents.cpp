@@ -23,18 +23,19 @@ AreaComponents::AreaComponents(world::AreaType areaType, rx::CompositeDisposable
     disposer_.Add(upgradePercentage_.AsDisposable());
 }
 
-void AreaComponents::MakeComponents(const Persistences& persistences,
-                                    const std::shared_ptr<area_data::IUpgradeableComponentsData>& data,
-                                    economy::components::UpgradeableComponentModel::Factory& componentFactory) {
+void AreaComponents::MakeComponents(
+    const Persistences& persistences, const std::shared_ptr<area_data::IUpgradeableComponentsData>& data,
+    economy::components::UpgradeableComponentModel::Factory& componentFactory) {
     for (const auto& persistence : persistences) {
         auto model = componentFactory.Create(areaType_, persistence, data);
         components_.Add(persistence->ComponentId(), std::make_shared<UpgradeableComponentBundle>(model));
     }
 }
 
-void AreaComponents::MakeEffectModel(economy::components::UpgradeableComponentsEffectModel::Factory& effectFactory,
-                                     economy::components::IAreaUpgradeableComponentsCollectionProvider& collection,
-                                     economy::components::IUpgradeableComponentEffectModifier& receiver) {
+void AreaComponents::MakeEffectModel(
+    economy::components::UpgradeableComponentsEffectModel::Factory& effectFactory,
+    economy::components::IAreaUpgradeableComponentsCollectionProvider& collection,
+    economy::components::IUpgradeableComponentEffectModifier& receiver) {
     effectModel_ = effectFactory.Create(Unowned(collection), Unowned(receiver));
 }
 

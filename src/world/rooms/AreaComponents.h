@@ -60,7 +60,9 @@ public:
     const platform::rx::IReadOnlyReactiveDictionary<AreaInformationType, double>& AreaEffects() const {
         return *areaEffects_;
     }
-    const platform::rx::IReadOnlyReactiveProperty<double>& UpgradePercentage() const { return upgradePercentage_; }
+    const platform::rx::IReadOnlyReactiveProperty<double>& UpgradePercentage() const {
+        return upgradePercentage_;
+    }
 
 private:
     std::vector<platform::rx::Observable<platform::rx::Unit>> LevelStreams() const;

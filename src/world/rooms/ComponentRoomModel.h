@@ -28,14 +28,16 @@ public:
     }
 
 protected:
-    ComponentRoomModel(world::AreaType areaType, const std::shared_ptr<IAllRoomsPersistence>& allRoomsPersistence,
+    ComponentRoomModel(world::AreaType areaType,
+                       const std::shared_ptr<IAllRoomsPersistence>& allRoomsPersistence,
                        const std::shared_ptr<IRoomUnlockData>& roomUnlockData)
         : RoomModel(areaType, allRoomsPersistence, roomUnlockData), components_(areaType, *disposer_) {}
 
     // One component model per component record of the room, in record order.
     void MakeComponents(const std::shared_ptr<area_data::IUpgradeableComponentsData>& data,
                         economy::components::UpgradeableComponentModel::Factory& componentFactory) {
-        components_.MakeComponents(RoomPersistence().AllUpgradeableComponentPersistences(), data, componentFactory);
+        components_.MakeComponents(RoomPersistence().AllUpgradeableComponentPersistences(), data,
+                                   componentFactory);
     }
     // The effect model over this room, which pushes the components' sum into SetValueFromUpgrades.
     void MakeEffectModel(economy::components::UpgradeableComponentsEffectModel::Factory& effectFactory) {

@@ -11,7 +11,8 @@ namespace corvalla::world::rooms {
 class IRevenueNotificationProvider {
 public:
     virtual ~IRevenueNotificationProvider() = default;
-    virtual platform::rx::Observable<std::pair<world::AreaType, double>> OnReceivedRevenueBySource() const = 0;
+    virtual platform::rx::Observable<std::pair<world::AreaType, double>> OnReceivedRevenueBySource()
+        const = 0;
 };
 
 }  // namespace corvalla::world::rooms

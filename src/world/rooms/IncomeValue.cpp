@@ -19,6 +19,8 @@ void IncomeValue::SetBaseValue(double value) {
     Recompute();
 }
 
-void IncomeValue::Recompute() { totalValue_.SetValue(baseValue_ * boostFactorProvider_->Factor().Value()); }
+void IncomeValue::Recompute() {
+    totalValue_.SetValue(baseValue_ * boostFactorProvider_->Factor().Value());
+}
 
 }  // namespace corvalla::world::rooms

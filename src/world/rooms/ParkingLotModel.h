@@ -20,8 +20,9 @@ class ParkingLotModel final : public RoomModel,
                               public IRevenueNotificationProvider,
                               public platform::di::IInitializable {
 public:
-    using Interfaces = platform::di::Interfaces<IParkingLotProvider, IRoomProvider, IUnlockableFeatureProvider,
-                                                IUnlockableFeatureModifier, IRevenueNotificationProvider>;
+    using Interfaces =
+        platform::di::Interfaces<IParkingLotProvider, IRoomProvider, IUnlockableFeatureProvider,
+                                 IUnlockableFeatureModifier, IRevenueNotificationProvider>;
     using Dependencies =
         platform::di::Deps<IAllRoomsPersistence, IRoomUnlockData, economy::game_time::IGameTimeProvider>;
     ParkingLotModel(const std::shared_ptr<IAllRoomsPersistence>& allRoomsPersistence,

@@ -17,13 +17,16 @@ namespace corvalla::world::rooms {
 template <class TRecord>
 class RecordPersistence {
 public:
-    using ComponentPersistences = std::vector<std::shared_ptr<economy::components::IUpgradeableComponentPersistence>>;
+    using ComponentPersistences =
+        std::vector<std::shared_ptr<economy::components::IUpgradeableComponentPersistence>>;
 
-    RecordPersistence(std::shared_ptr<TRecord> record, IUpgradeableComponentPersistenceFactory& componentFactory,
+    RecordPersistence(std::shared_ptr<TRecord> record,
+                      IUpgradeableComponentPersistenceFactory& componentFactory,
                       platform::rx::CompositeDisposable& disposer)
         : record_(std::move(record)), isUnlocked_(record_->IsUnlocked) {
         disposer.Add(isUnlocked_.AsDisposable());
-        disposer.Add(isUnlocked_.Subscribe([record = record_.get()](bool value) { record->IsUnlocked = value; }));
+        disposer.Add(
+            isUnlocked_.Subscribe([record = record_.get()](bool value) { record->IsUnlocked = value; }));
         for (auto& component : record_->AllUpgradeableComponentSavegames) {
             // Aliasing pointers: each keeps the whole savegame alive, like the record's own.
             components_.push_back(componentFactory.Create(

@@ -15,7 +15,8 @@ std::string AreaName(world::AreaType areaType) {
 }
 
 template <class T>
-void AddUnique(std::map<world::AreaType, std::shared_ptr<T>>& map, std::shared_ptr<T> item, const char* what) {
+void AddUnique(std::map<world::AreaType, std::shared_ptr<T>>& map, std::shared_ptr<T> item,
+               const char* what) {
     const auto area = item->AreaType();
     if (!map.emplace(area, std::move(item)).second) {
         throw platform::core::InvalidOperationError(std::string("Two ") + what + " are bound for the area " +
@@ -24,12 +25,12 @@ void AddUnique(std::map<world::AreaType, std::shared_ptr<T>>& map, std::shared_p
 }
 
 template <class T>
-const std::shared_ptr<T>& Find(const std::map<world::AreaType, std::shared_ptr<T>>& map, world::AreaType areaType,
-                               const char* what) {
+const std::shared_ptr<T>& Find(const std::map<world::AreaType, std::shared_ptr<T>>& map,
+                               world::AreaType areaType, const char* what) {
     auto found = map.find(areaType);
     if (found == map.end()) {
-        throw platform::core::ArgumentOutOfRangeError("areaType", std::string("There is no ") + what +
-                                                                      " for the area " + AreaName(areaType));
+        throw platform::core::ArgumentOutOfRangeError(
+            "areaType", std::string("There is no ") + what + " for the area " + AreaName(areaType));
     }
     return found->second;
 }

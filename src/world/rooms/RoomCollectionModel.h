@@ -16,9 +16,9 @@ namespace corvalla::world::rooms {
 class RoomCollectionModel final : public IRoomCollectionProvider {
 public:
     using Interfaces = platform::di::Interfaces<IRoomCollectionProvider>;
-    using Dependencies =
-        platform::di::Deps<platform::di::List<IRoomProvider>,
-                           platform::di::List<economy::components::IAreaUpgradeableComponentsCollectionProvider>>;
+    using Dependencies = platform::di::Deps<
+        platform::di::List<IRoomProvider>,
+        platform::di::List<economy::components::IAreaUpgradeableComponentsCollectionProvider>>;
     // Two rooms (or two collections) of one area are a wiring error: InvalidOperationError.
     RoomCollectionModel(
         const std::vector<std::shared_ptr<IRoomProvider>>& rooms,
@@ -33,7 +33,8 @@ public:
 
 private:
     std::map<world::AreaType, std::shared_ptr<IRoomProvider>> rooms_;
-    std::map<world::AreaType, std::shared_ptr<economy::components::IAreaUpgradeableComponentsCollectionProvider>>
+    std::map<world::AreaType,
+             std::shared_ptr<economy::components::IAreaUpgradeableComponentsCollectionProvider>>
         collections_;
 };
 

@@ -2,7 +2,8 @@
 
 namespace corvalla::world::rooms {
 
-RoomController::RoomController(world::AreaType areaType, const std::shared_ptr<IRoomCollectionProvider>& roomCollection,
+RoomController::RoomController(world::AreaType areaType,
+                               const std::shared_ptr<IRoomCollectionProvider>& roomCollection,
                                const std::shared_ptr<IRoomViewFactory>& viewFactory,
                                std::shared_ptr<IWorldAreaAnchors> worldView,
                                std::shared_ptr<IAreaViewControllers> viewControllers)

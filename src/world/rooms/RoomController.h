@@ -18,7 +18,8 @@ namespace corvalla::world::rooms {
 // Shows one room with components in the world: at construction it finds the room and its
 // components and places a new room view under the area's anchor; at start it attaches the panel
 // opener and the component visuals. The five room controllers are this with their area.
-class RoomController : public foundation::lifetime::AbstractDisposableFeature, public platform::di::IInitializable {
+class RoomController : public foundation::lifetime::AbstractDisposableFeature,
+                       public platform::di::IInitializable {
 public:
     using Interfaces = platform::di::Interfaces<>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
@@ -32,7 +33,8 @@ public:
 protected:
     // ArgumentOutOfRangeError naming "areaType" when the room collection lacks the room.
     RoomController(world::AreaType areaType, const std::shared_ptr<IRoomCollectionProvider>& roomCollection,
-                   const std::shared_ptr<IRoomViewFactory>& viewFactory, std::shared_ptr<IWorldAreaAnchors> worldView,
+                   const std::shared_ptr<IRoomViewFactory>& viewFactory,
+                   std::shared_ptr<IWorldAreaAnchors> worldView,
                    std::shared_ptr<IAreaViewControllers> viewControllers);
 
 private:
@@ -52,7 +54,8 @@ public:
                        const std::shared_ptr<IRoomViewFactory>& viewFactory,
                        std::shared_ptr<IWorldAreaAnchors> worldView,
                        std::shared_ptr<IAreaViewControllers> viewControllers)
-        : RoomController(Area, roomCollection, viewFactory, std::move(worldView), std::move(viewControllers)) {}
+        : RoomController(Area, roomCollection, viewFactory, std::move(worldView),
+                         std::move(viewControllers)) {}
 };
 
 }  // namespace corvalla::world::rooms

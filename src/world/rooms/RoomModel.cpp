@@ -4,7 +4,8 @@
 
 namespace corvalla::world::rooms {
 
-RoomModel::RoomModel(world::AreaType areaType, const std::shared_ptr<IAllRoomsPersistence>& allRoomsPersistence,
+RoomModel::RoomModel(world::AreaType areaType,
+                     const std::shared_ptr<IAllRoomsPersistence>& allRoomsPersistence,
                      const std::shared_ptr<IRoomUnlockData>& roomUnlockData)
     : roomPersistence_(allRoomsPersistence->GetPersistenceForArea(areaType)),
       cost_(roomUnlockData->GetUnlockCost(areaType)) {

@@ -4,8 +4,8 @@
 
 #include "foundation/lifetime/AbstractDisposableFeature.h"
 #include "foundation/lifetime/IDisposer.h"
-#include "platform/di/Dependencies.h"
 #include "platform/di/Context.h"
+#include "platform/di/Dependencies.h"
 #include "shell/savegame/RoomSavegame.h"
 #include "world/rooms/IRoomPersistence.h"
 #include "world/rooms/IUpgradeableComponentPersistenceFactory.h"
@@ -13,13 +13,15 @@
 
 namespace corvalla::world::rooms {
 
-class RoomPersistence final : public foundation::lifetime::AbstractDisposableFeature, public IRoomPersistence {
+class RoomPersistence final : public foundation::lifetime::AbstractDisposableFeature,
+                              public IRoomPersistence {
 public:
     using Dependencies = platform::di::Deps<platform::di::Arg<std::shared_ptr<shell::savegame::RoomSavegame>>,
                                             IUpgradeableComponentPersistenceFactory>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
-    RoomPersistence(std::shared_ptr<shell::savegame::RoomSavegame> record,
-                    const std::shared_ptr<IUpgradeableComponentPersistenceFactory>& componentPersistenceFactory)
+    RoomPersistence(
+        std::shared_ptr<shell::savegame::RoomSavegame> record,
+        const std::shared_ptr<IUpgradeableComponentPersistenceFactory>& componentPersistenceFactory)
         : persistence_(std::move(record), *componentPersistenceFactory, *disposer_) {}
     using Factory = platform::di::Factory<RoomPersistence, std::shared_ptr<shell::savegame::RoomSavegame>>;
 

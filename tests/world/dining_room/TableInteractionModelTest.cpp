@@ -19,8 +19,8 @@ class TableInteractionModelTest : public ::testing::Test {
 protected:
     TableInteractionModelTest() {
         spot = &testing::AddSpot(*graph, actors::waypoints::Interaction::Table, 4);
-        machine = std::make_shared<TableInteractionModel>(table, spot, clock, restaurant, kitchenQueue, billQueue,
-                                                          nullptr);
+        machine = std::make_shared<TableInteractionModel>(table, spot, clock, restaurant, kitchenQueue,
+                                                          billQueue, nullptr);
     }
 
     S State() const { return machine->State().Value(); }
@@ -42,7 +42,8 @@ protected:
         }
     }
 
-    std::shared_ptr<actors::waypoints::WaypointGraph> graph = std::make_shared<actors::waypoints::WaypointGraph>();
+    std::shared_ptr<actors::waypoints::WaypointGraph> graph =
+        std::make_shared<actors::waypoints::WaypointGraph>();
     actors::waypoints::Waypoint* spot = nullptr;
     std::shared_ptr<testing::FakeTable> table = std::make_shared<testing::FakeTable>();
     std::shared_ptr<testing::FakeGameTime> clock = std::make_shared<testing::FakeGameTime>();
@@ -93,21 +94,25 @@ TEST_F(TableInteractionModelTest, TransitionTable) {
     // Leave runs at Midday while open, so it always empties the table.
     const std::vector<std::vector<S>> expected = {
         /* Empty */ {S::Occupied, S::Empty, S::Empty, S::Empty, S::Empty, S::Dirty, S::Empty, S::Empty},
-        /* Occupied */ {S::Occupied, S::WaitingForMeal, S::Occupied, S::Occupied, S::Occupied, S::Dirty, S::Occupied,
-                        S::Empty},
-        /* WaitingForMeal */ {S::WaitingForMeal, S::WaitingForMeal, S::Served, S::WaitingForMeal, S::WaitingForMeal,
-                              S::Dirty, S::WaitingForMeal, S::Empty},
-        /* Served */ {S::Served, S::Served, S::Served, S::WaitingForBill, S::Served, S::Dirty, S::Served, S::Empty},
-        /* WaitingForBill */ {S::WaitingForBill, S::WaitingForBill, S::WaitingForBill, S::WaitingForBill, S::Billed,
-                              S::Dirty, S::WaitingForBill, S::Empty},
+        /* Occupied */
+        {S::Occupied, S::WaitingForMeal, S::Occupied, S::Occupied, S::Occupied, S::Dirty, S::Occupied,
+         S::Empty},
+        /* WaitingForMeal */
+        {S::WaitingForMeal, S::WaitingForMeal, S::Served, S::WaitingForMeal, S::WaitingForMeal, S::Dirty,
+         S::WaitingForMeal, S::Empty},
+        /* Served */
+        {S::Served, S::Served, S::Served, S::WaitingForBill, S::Served, S::Dirty, S::Served, S::Empty},
+        /* WaitingForBill */
+        {S::WaitingForBill, S::WaitingForBill, S::WaitingForBill, S::WaitingForBill, S::Billed, S::Dirty,
+         S::WaitingForBill, S::Empty},
         /* Billed */ {S::Billed, S::Billed, S::Billed, S::Billed, S::Billed, S::Dirty, S::Billed, S::Empty},
         /* Dirty */ {S::Occupied, S::Dirty, S::Dirty, S::Dirty, S::Dirty, S::Dirty, S::Cleaning, S::Empty},
-        /* Cleaning */ {S::Cleaning, S::Cleaning, S::Cleaning, S::Cleaning, S::Cleaning, S::Dirty, S::Cleaning,
-                        S::Empty}};
+        /* Cleaning */
+        {S::Cleaning, S::Cleaning, S::Cleaning, S::Cleaning, S::Cleaning, S::Dirty, S::Cleaning, S::Empty}};
     for (int from = 0; from < 8; ++from) {
         for (std::size_t r = 0; r < requests.size(); ++r) {
-            machine = std::make_shared<TableInteractionModel>(table, spot, clock, restaurant, kitchenQueue, billQueue,
-                                                              nullptr);
+            machine = std::make_shared<TableInteractionModel>(table, spot, clock, restaurant, kitchenQueue,
+                                                              billQueue, nullptr);
             Reach(static_cast<S>(from));
             ASSERT_EQ(State(), static_cast<S>(from));
             (machine.get()->*requests[r].call)();

@@ -34,7 +34,8 @@ protected:
         return tables;
     }
 
-    std::shared_ptr<actors::waypoints::WaypointGraph> graph = std::make_shared<actors::waypoints::WaypointGraph>();
+    std::shared_ptr<actors::waypoints::WaypointGraph> graph =
+        std::make_shared<actors::waypoints::WaypointGraph>();
     std::shared_ptr<testing::FakeRestaurant> restaurant = std::make_shared<testing::FakeRestaurant>();
     std::shared_ptr<KitchenQueueModel> kitchen = std::make_shared<KitchenQueueModel>();
     std::shared_ptr<WaiterQueueModel> waiter = std::make_shared<WaiterQueueModel>();
@@ -85,8 +86,8 @@ TEST_F(TableQueuesTest, ClosingEmptiesEveryQueueButTheCleaningQueue) {
     cleanup.Initialize();
     Table a = MakeTable();
     auto fillAll = [&] {
-        for (ITableQueueProvider* queue : std::vector<ITableQueueProvider*>{kitchen.get(), waiter.get(), bill.get(),
-                                                                           cleaning.get()}) {
+        for (ITableQueueProvider* queue :
+             std::vector<ITableQueueProvider*>{kitchen.get(), waiter.get(), bill.get(), cleaning.get()}) {
             queue->Enqueue(a);
         }
     };

@@ -24,19 +24,22 @@ TEST(WorldInstallationTest, TheWholeWorldIsBuiltAtTheStartOfTheGameScene) {
     world.Build();
 
     auto rooms = world.Get<rooms::IRoomCollectionProvider>();
-    for (AreaType area : {AreaType::Cleaning, AreaType::Kitchen, AreaType::Parking, AreaType::Lobby, AreaType::Power,
-                          AreaType::Bathroom, AreaType::MilkshakeBar}) {
+    for (AreaType area : {AreaType::Cleaning, AreaType::Kitchen, AreaType::Parking, AreaType::Lobby,
+                          AreaType::Power, AreaType::Bathroom, AreaType::MilkshakeBar}) {
         EXPECT_EQ(rooms->GetRoomProvider(area)->AreaType(), area);
     }
-    EXPECT_NE(std::dynamic_pointer_cast<rooms::ParkingLotModel>(rooms->GetRoomModel(AreaType::Parking)), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<rooms::ParkingLotModel>(rooms->GetRoomModel(AreaType::Parking)),
+              nullptr);
     EXPECT_THROW(rooms->GetRoomProvider(AreaType::Dining), std::out_of_range);
     EXPECT_THROW(rooms->GetAreaUpgradeableComponentsCollectionProvider(AreaType::Parking), std::out_of_range);
 
     auto system = world.Get<interactions::IInteractionSystem>();
     for (int kind = 1; kind <= 10; ++kind) {
-        EXPECT_EQ(system->GetResolver(static_cast<Interaction>(kind))->Interaction(), static_cast<Interaction>(kind));
+        EXPECT_EQ(system->GetResolver(static_cast<Interaction>(kind))->Interaction(),
+                  static_cast<Interaction>(kind));
     }
-    EXPECT_NE(std::dynamic_pointer_cast<dining_room::ITableInteractionResolver>(system->GetResolver(Interaction::Table)),
+    EXPECT_NE(std::dynamic_pointer_cast<dining_room::ITableInteractionResolver>(
+                  system->GetResolver(Interaction::Table)),
               nullptr);
 
     // Every room view under its area's anchor, every table at a location of its type, each with its
@@ -89,7 +92,8 @@ TEST(WorldInstallationTest, TheWorldMustHoldAsManyTableSpotsAsTheSavegameHasTabl
         world.Build();
         FAIL() << "five big tables for four spots";
     } catch (const std::exception& error) {
-        EXPECT_NE(std::string(error.what()).find("Count mismatch for Table type [Big]: 4 waypoints for 5 savegames!"),
+        EXPECT_NE(std::string(error.what())
+                      .find("Count mismatch for Table type [Big]: 4 waypoints for 5 savegames!"),
                   std::string::npos)
             << error.what();
     }
@@ -108,8 +112,8 @@ TEST(WorldInstallationTest, TablesTakeTheFirstFreeSpotOfTheirSeatsInRecordOrder)
         small.push_back(&testing::AddSpot(*world.graph, Interaction::Table, 2));
     }
     // The restroom's two stalls and three sinks need their spots.
-    for (Interaction kind : {Interaction::Toilet, Interaction::Toilet, Interaction::WashBasin, Interaction::WashBasin,
-                             Interaction::WashBasin}) {
+    for (Interaction kind : {Interaction::Toilet, Interaction::Toilet, Interaction::WashBasin,
+                             Interaction::WashBasin, Interaction::WashBasin}) {
         testing::AddSpot(*world.graph, kind, 2);
     }
     world.Build();

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "world/WorldTestSupport.h"
 #include "actors/waypoints/WaypointSelectionModel.h"
+#include "world/WorldTestSupport.h"
 #include "world/bathroom/ToiletQueueInteractionResolver.h"
 #include "world/interactions/InteractionSystemModel.h"
 #include "world/interactions/ManageInteractionResolver.h"
@@ -34,7 +34,8 @@ protected:
     }
 
     testing::BagContext bags;
-    std::shared_ptr<actors::waypoints::WaypointGraph> graph = std::make_shared<actors::waypoints::WaypointGraph>();
+    std::shared_ptr<actors::waypoints::WaypointGraph> graph =
+        std::make_shared<actors::waypoints::WaypointGraph>();
     std::shared_ptr<testing::ScriptedRandom> random = std::make_shared<testing::ScriptedRandom>();
     std::shared_ptr<IInteractionProvider> found;
 };
@@ -50,7 +51,8 @@ TEST_F(InteractionResolversTest, FirstFitTakesTheFirstFreeSpotThatSeatsTheGroup)
         bool firstOccupied;
         actors::waypoints::IWaypoint* expected;
     };
-    for (const Case& c : {Case{3, false, &four}, Case{2, false, &two}, Case{2, true, &four}, Case{5, false, nullptr}}) {
+    for (const Case& c :
+         {Case{3, false, &four}, Case{2, false, &two}, Case{2, true, &four}, Case{5, false, nullptr}}) {
         two.Spot()->SetIsOccupied(c.firstOccupied);
         EXPECT_EQ(cooks->TryFindInteraction(c.capacity, found), c.expected != nullptr) << c.capacity;
         EXPECT_EQ(found ? found->Waypoint() : nullptr, c.expected) << c.capacity;
@@ -107,7 +109,8 @@ TEST_F(InteractionResolversTest, TheRegistryAnswersByKindAndNamesWhatIsMissing) 
 
     EXPECT_EQ(system.GetResolver(Interaction::Cook), cooks);
     EXPECT_EQ(system.GetResolver(Interaction::Manage), office);
-    EXPECT_EQ(std::static_pointer_cast<IInteractionResolver>(system.GetRandomResolver(Interaction::Manage)), office);
+    EXPECT_EQ(std::static_pointer_cast<IInteractionResolver>(system.GetRandomResolver(Interaction::Manage)),
+              office);
     try {
         system.GetResolver(Interaction::None);
         FAIL() << "no finder for None";

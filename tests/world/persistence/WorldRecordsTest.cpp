@@ -28,8 +28,9 @@ shell::design::DesignTables ShippedDesign() {
 
 // Through the savegame file's JSON and back, as a save and the next start do.
 SavegameData SaveAndLoad(const SavegameData& data) {
-    shell::savegame::SavegameJsonParser parser(std::make_shared<shell::savegame::json::JsonSerializerSettingsProvider>(
-        std::make_shared<shell::savegame::json::JsonConvertersProvider>()));
+    shell::savegame::SavegameJsonParser parser(
+        std::make_shared<shell::savegame::json::JsonSerializerSettingsProvider>(
+            std::make_shared<shell::savegame::json::JsonConvertersProvider>()));
     const auto text = parser.Serialize(shell::savegame::Savegame("id", 1, data)).dump();
     return dynamic_cast<shell::savegame::Savegame&>(*parser.Deserialize(text)).Data;
 }
@@ -48,20 +49,26 @@ TEST(WorldRecordsTest, WhatThePlayerBuysIsInTheRecordsAtOnceAndComesBackAfterALo
 
     const SavegameData& records = world.Data();
     EXPECT_TRUE(records.AllRoomsSavegame.AllRooms[7].IsUnlocked);  // Bathroom, the eighth area
-    EXPECT_EQ(records.AllRoomsSavegame.AllRooms[2].AllUpgradeableComponentSavegames[0].Level, level + 1);  // Kitchen
+    EXPECT_EQ(records.AllRoomsSavegame.AllRooms[2].AllUpgradeableComponentSavegames[0].Level,
+              level + 1);  // Kitchen
     EXPECT_TRUE(records.AllDiningTablesSavegame.AllDiningTables[1].IsUnlocked);
 
     testing::WorldTestContext loaded;
     loaded.Data() = SaveAndLoad(records);
     EXPECT_EQ(loaded.Data(), records);
     loaded.Build();
-    EXPECT_TRUE(loaded.Get<rooms::IRoomCollectionProvider>()->GetRoomProvider(AreaType::Bathroom)->IsUnlocked().Value());
-    EXPECT_EQ(loaded.Get<kitchen::KitchenRoomModel>()->UpgradeableComponents().At(1)->Provider()->Level().Value(),
-              level + 1);
+    EXPECT_TRUE(loaded.Get<rooms::IRoomCollectionProvider>()
+                    ->GetRoomProvider(AreaType::Bathroom)
+                    ->IsUnlocked()
+                    .Value());
+    EXPECT_EQ(
+        loaded.Get<kitchen::KitchenRoomModel>()->UpgradeableComponents().At(1)->Provider()->Level().Value(),
+        level + 1);
     auto dining = loaded.Get<dining_room::DiningRoomModel>();
     EXPECT_EQ(dining->UnlockedTableCounts().at(TableType::Small), 2);
-    EXPECT_EQ(dining->TableBundles()[0]->Components()->UpgradeableComponents().At(1)->Provider()->Level().Value(),
-              records.AllDiningTablesSavegame.AllDiningTables[0].AllUpgradeableComponentSavegames[0].Level);
+    EXPECT_EQ(
+        dining->TableBundles()[0]->Components()->UpgradeableComponents().At(1)->Provider()->Level().Value(),
+        records.AllDiningTablesSavegame.AllDiningTables[0].AllUpgradeableComponentSavegames[0].Level);
 }
 
 TEST(WorldRecordsTest, TheShippedWorldFitsTheShippedDesign) {
@@ -69,11 +76,12 @@ TEST(WorldRecordsTest, TheShippedWorldFitsTheShippedDesign) {
     EXPECT_EQ(WorldSavegameValidator::Validate(testing::NewWorldRecords(design), design), std::nullopt);
 
     // Table spots of the layout per seat count, against the design's table slots per type.
-    const auto layout = actors::layout::WorldLayoutLoader::LoadFile(std::string(CORVALLA_SOURCE_DIR) + "/" +
-                                                                    actors::layout::WorldLayoutLoader::kDefaultPath);
-    const area_data::TableImporter tables(std::make_shared<shell::design::TablesEntity>(design.Get<shell::design::TablesEntity>()),
-                                          std::make_shared<shell::design::TableUnlockCostsEntity>(
-                                              design.Get<shell::design::TableUnlockCostsEntity>()));
+    const auto layout = actors::layout::WorldLayoutLoader::LoadFile(
+        std::string(CORVALLA_SOURCE_DIR) + "/" + actors::layout::WorldLayoutLoader::kDefaultPath);
+    const area_data::TableImporter tables(
+        std::make_shared<shell::design::TablesEntity>(design.Get<shell::design::TablesEntity>()),
+        std::make_shared<shell::design::TableUnlockCostsEntity>(
+            design.Get<shell::design::TableUnlockCostsEntity>()));
     for (TableType type : {TableType::Small, TableType::Big}) {
         int spots = 0;
         for (const auto* waypoint : layout.graph->GetWaypoints()) {
@@ -99,13 +107,16 @@ TEST(WorldRecordsTest, RecordsThatDoNotFitTheWorldAreRefused) {
         {"a room twice",
          [](SavegameData& d) { d.AllRoomsSavegame.AllRooms.push_back(d.AllRoomsSavegame.AllRooms[2]); },
          "The savegame holds 2 room records of Kitchen instead of one"},
-        {"an unknown area", [](SavegameData& d) { d.AllRoomsSavegame.AllRooms[0].AreaType = static_cast<AreaType>(12); },
+        {"an unknown area",
+         [](SavegameData& d) { d.AllRoomsSavegame.AllRooms[0].AreaType = static_cast<AreaType>(12); },
          "The savegame holds a room record of the unknown area 12"},
         {"a missing component",
          [](SavegameData& d) { d.AllRoomsSavegame.AllRooms[2].AllUpgradeableComponentSavegames.pop_back(); },
          "The room record of Kitchen holds"},
         {"an unknown component id",
-         [](SavegameData& d) { d.AllRoomsSavegame.AllRooms[2].AllUpgradeableComponentSavegames[0].ComponentId = 99; },
+         [](SavegameData& d) {
+             d.AllRoomsSavegame.AllRooms[2].AllUpgradeableComponentSavegames[0].ComponentId = 99;
+         },
          "The room record of Kitchen holds the unknown component id 99"},
         {"a component twice",
          [](SavegameData& d) {
@@ -114,23 +125,33 @@ TEST(WorldRecordsTest, RecordsThatDoNotFitTheWorldAreRefused) {
          },
          "The room record of Lobby holds component id 1 twice"},
         {"a level the design lacks",
-         [](SavegameData& d) { d.AllRoomsSavegame.AllRooms[5].AllUpgradeableComponentSavegames[0].Level = 999; },
+         [](SavegameData& d) {
+             d.AllRoomsSavegame.AllRooms[5].AllUpgradeableComponentSavegames[0].Level = 999;
+         },
          "The room record of Power holds component id 1 at level 999"},
         {"components on a room without any",
-         [](SavegameData& d) { d.AllRoomsSavegame.AllRooms[3].AllUpgradeableComponentSavegames.push_back({1, 1}); },
+         [](SavegameData& d) {
+             d.AllRoomsSavegame.AllRooms[3].AllUpgradeableComponentSavegames.push_back({1, 1});
+         },
          "The room record of Parking holds component records"},
-        {"no tables (a null list)", [](SavegameData& d) { d.AllDiningTablesSavegame.AllDiningTables.clear(); },
+        {"no tables (a null list)",
+         [](SavegameData& d) { d.AllDiningTablesSavegame.AllDiningTables.clear(); },
          "The savegame holds 0 table records of type Small for 2 table slots"},
         {"a big table too many",
          [](SavegameData& d) {
-             d.AllDiningTablesSavegame.AllDiningTables.push_back(d.AllDiningTablesSavegame.AllDiningTables[2]);
+             d.AllDiningTablesSavegame.AllDiningTables.push_back(
+                 d.AllDiningTablesSavegame.AllDiningTables[2]);
          },
          "The savegame holds 5 table records of type Big for 4 table slots"},
         {"an unknown table type",
-         [](SavegameData& d) { d.AllDiningTablesSavegame.AllDiningTables[3].DiningTableType = static_cast<TableType>(7); },
+         [](SavegameData& d) {
+             d.AllDiningTablesSavegame.AllDiningTables[3].DiningTableType = static_cast<TableType>(7);
+         },
          "Table record 3 is of the unknown table type 7"},
         {"a table without components",
-         [](SavegameData& d) { d.AllDiningTablesSavegame.AllDiningTables[0].AllUpgradeableComponentSavegames.clear(); },
+         [](SavegameData& d) {
+             d.AllDiningTablesSavegame.AllDiningTables[0].AllUpgradeableComponentSavegames.clear();
+         },
          "Table record 0 (Small) holds 0 of its"},
     };
     for (const Case& c : cases) {

@@ -37,9 +37,10 @@ TEST_F(RestaurantModelTest, HoursAndAdmissionAcrossADay) {
         bool entranceOpen;
         bool canReceiveGuests;
     };
-    for (const Case& c : {Case{0, false, true, false}, Case{480, false, true, false}, Case{481, true, true, false},
-                          Case{600, true, true, true}, Case{1319, true, true, true}, Case{1320, false, true, false},
-                          Case{1321, false, false, false}, Case{1380, false, true, false}}) {
+    for (const Case& c :
+         {Case{0, false, true, false}, Case{480, false, true, false}, Case{481, true, true, false},
+          Case{600, true, true, true}, Case{1319, true, true, true}, Case{1320, false, true, false},
+          Case{1321, false, false, false}, Case{1380, false, true, false}}) {
         world.SetTime(c.minute);
         EXPECT_EQ(restaurant->IsOpen().Value(), c.open) << c.minute;
         EXPECT_EQ(restaurant->IsEntranceOpen().Value(), c.entranceOpen) << c.minute;

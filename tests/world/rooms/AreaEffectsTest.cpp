@@ -90,7 +90,8 @@ TEST_F(AreaEffectsTest, TheKitchenIncomeFollowsItsComponentsAndTheBoost) {
     EXPECT_DOUBLE_EQ(static_cast<const interactions::IEarnCashInteraction&>(*kitchen).IncomeAmount(),
                      provider.IncomeAmount().Value());
     EXPECT_DOUBLE_EQ(provider.BaseIncomeAmount(), SumOfValues(*kitchen, data));
-    EXPECT_DOUBLE_EQ(EffectsOf(*kitchen).at(AreaInformationType::Cash), 2 * before.at(AreaInformationType::Cash));
+    EXPECT_DOUBLE_EQ(EffectsOf(*kitchen).at(AreaInformationType::Cash),
+                     2 * before.at(AreaInformationType::Cash));
 
     Effects hired = EffectsOf(*kitchen);
     ASSERT_TRUE(Hire(economy::staff::StaffType::Chef));
@@ -126,7 +127,8 @@ TEST_F(AreaEffectsTest, ATablesIncomeAndUpgradeShareFollowItsLevels) {
     auto dining = world.Get<dining_room::DiningRoomModel>();
     const auto& bundle = dining->TableBundles()[0];
     const auto& table = *bundle->Components();
-    const auto& data = *world.Get<area_data::IDiningRoomData>()->GetDataForTable(dining_room::TableType::Small);
+    const auto& data =
+        *world.Get<area_data::IDiningRoomData>()->GetDataForTable(dining_room::TableType::Small);
 
     Upgrade(table, 1);
     world.boost->factor.SetValue(3);
@@ -151,7 +153,8 @@ TEST_F(AreaEffectsTest, WithoutLevelsInTheDataATablesUpgradeShareIsZero) {
         auto small = std::make_shared<testing::OverriddenComponentData<testing::AnyComponentData>>(
             tables->GetDataForTable(dining_room::TableType::Small));
         small->totalLevels = 0;
-        game.Bind<area_data::IDiningRoomData>().FromInstance(std::make_shared<testing::FixedDiningRoomData>(small, tables));
+        game.Bind<area_data::IDiningRoomData>().FromInstance(
+            std::make_shared<testing::FixedDiningRoomData>(small, tables));
     };
     world.Build();
 
@@ -176,7 +179,8 @@ TEST_F(AreaEffectsTest, TheRestroomSeatsTwoGuestsPerUnlockedStall) {
         EXPECT_EQ(toilets->Spots()[i]->IsAvailable(), stalls[i]->IsUnlocked().Value());
     }
     ASSERT_TRUE(basins->TryFindInteraction(4, found));
-    EXPECT_DOUBLE_EQ(std::dynamic_pointer_cast<interactions::ITimedInteraction>(found)->DurationSeconds(), 0.25);
+    EXPECT_DOUBLE_EQ(std::dynamic_pointer_cast<interactions::ITimedInteraction>(found)->DurationSeconds(),
+                     0.25);
     ASSERT_TRUE(toilets->TryFindInteraction(4, found));
     EXPECT_DOUBLE_EQ(std::dynamic_pointer_cast<interactions::ITimedInteraction>(found)->DurationSeconds(),
                      static_cast<const bathroom::IBathroomProvider&>(*bathroom).DurationSeconds());
@@ -212,7 +216,8 @@ TEST_F(AreaEffectsTest, TheCleaningRoomCountsTheTablesOfAShift) {
             game.Bind<area_data::ICleaningRoomData>().FromInstance(data);
         };
         cleaning.Build();
-        auto staff = cleaning.Get<economy::staff::IAreaStaffCollectionProvider>()->AreaStaffBundlesByStaffType();
+        auto staff =
+            cleaning.Get<economy::staff::IAreaStaffCollectionProvider>()->AreaStaffBundlesByStaffType();
         ASSERT_TRUE(staff.at(economy::staff::StaffType::Cleaner)->Modifier()->TryHire());
         ASSERT_TRUE(staff.at(economy::staff::StaffType::Cleaner)->Modifier()->TryHire());
 
