@@ -2,14 +2,15 @@
 
 namespace corvalla::world::restaurant {
 
-// The restaurant's hours and a new game's start values, from row 0 of the design tables.
+// A new game's start values and the opening hours, from row 0 of the InitialValues and
+// OpeningHours design tables.
 class IRestaurantData {
 public:
     virtual ~IRestaurantData() = default;
 
     virtual double StartCashAmount() const = 0;
+    // The minute of the day a new game's clock starts at.
     virtual double StartAtMinute() const = 0;
-    // Minutes of the day, 0 to 1440.
     virtual int OpenAtMinute() const = 0;
     virtual int CloseAtMinute() const = 0;
     virtual int EntranceOpensAtMinutes() const = 0;

@@ -1,46 +1,33 @@
 #include "world/restaurant/RestaurantImporter.h"
 
+#include <string>
+#include <utility>
+
 #include "platform/core/Errors.h"
-#include "shell/design/DesignTableRows.h"
+#include "shell/design/DesignTableErrors.h"
 
 namespace corvalla::world::restaurant {
 
-RestaurantImporter::RestaurantImporter(std::shared_ptr<shell::design::OpeningHoursEntity> openingHours,
-                                       std::shared_ptr<shell::design::InitialValuesEntity> initialValues)
-    : openingHours_(std::move(openingHours)), initialValues_(std::move(initialValues)) {
-    if (!openingHours_) {
-        throw platform::core::ArgumentNullError("openingHours");
+namespace {
+
+template <typename TTable>
+void RequireFirstRow(const std::shared_ptr<TTable>& table, const char* parameter) {
+    if (!table) {
+        throw platform::core::ArgumentNullError(parameter);
     }
-    if (!initialValues_) {
-        throw platform::core::ArgumentNullError("initialValues");
+    if (table->Params.empty()) {
+        throw shell::design::DesignTableError("RestaurantImporter: design table " +
+                                              std::string(TTable::Name) + " has no row.");
     }
 }
 
-const shell::design::OpeningHoursEntity::Param& RestaurantImporter::Hours() const {
-    return shell::design::FirstRow(*openingHours_);
-}
+}  // namespace
 
-const shell::design::InitialValuesEntity::Param& RestaurantImporter::Start() const {
-    return shell::design::FirstRow(*initialValues_);
-}
-
-double RestaurantImporter::StartCashAmount() const {
-    return Start().StartCashAmount;
-}
-double RestaurantImporter::StartAtMinute() const {
-    return static_cast<double>(Start().StartAtMinute);
-}
-int RestaurantImporter::OpenAtMinute() const {
-    return Hours().OpenAtMinute;
-}
-int RestaurantImporter::CloseAtMinute() const {
-    return Hours().CloseAtMinute;
-}
-int RestaurantImporter::EntranceOpensAtMinutes() const {
-    return Hours().EntranceOpensAtMinutes;
-}
-int RestaurantImporter::EntranceClosesAtMinutes() const {
-    return Hours().EntranceClosesAtMinutes;
+RestaurantImporter::RestaurantImporter(std::shared_ptr<shell::design::InitialValuesEntity> initialValues,
+                                       std::shared_ptr<shell::design::OpeningHoursEntity> openingHours)
+    : initialValues_(std::move(initialValues)), openingHours_(std::move(openingHours)) {
+    RequireFirstRow(initialValues_, "initialValues");
+    RequireFirstRow(openingHours_, "openingHours");
 }
 
 }  // namespace corvalla::world::restaurant

@@ -9,29 +9,31 @@
 
 namespace corvalla::world::restaurant {
 
-// Reads row 0 of the opening hours and of the initial values on every call; nothing is cached.
-// A table without rows throws DesignTableError on the first read: a broken configuration.
+// IRestaurantData from row 0 of the InitialValues and OpeningHours tables, read on every call.
+// A table without a row is refused at construction (DesignTableError).
 class RestaurantImporter final : public IRestaurantData {
 public:
     using Interfaces = platform::di::Interfaces<IRestaurantData>;
     using Dependencies =
-        platform::di::Deps<shell::design::OpeningHoursEntity, shell::design::InitialValuesEntity>;
-    RestaurantImporter(std::shared_ptr<shell::design::OpeningHoursEntity> openingHours,
-                       std::shared_ptr<shell::design::InitialValuesEntity> initialValues);
+        platform::di::Deps<shell::design::InitialValuesEntity, shell::design::OpeningHoursEntity>;
+    RestaurantImporter(std::shared_ptr<shell::design::InitialValuesEntity> initialValues,
+                       std::shared_ptr<shell::design::OpeningHoursEntity> openingHours);
 
-    double StartCashAmount() const override;
-    double StartAtMinute() const override;
-    int OpenAtMinute() const override;
-    int CloseAtMinute() const override;
-    int EntranceOpensAtMinutes() const override;
-    int EntranceClosesAtMinutes() const override;
+    double StartCashAmount() const override { return Initial().StartCashAmount; }
+    double StartAtMinute() const override { return static_cast<double>(Initial().StartAtMinute); }
+    int OpenAtMinute() const override { return Hours().OpenAtMinute; }
+    int CloseAtMinute() const override { return Hours().CloseAtMinute; }
+    int EntranceOpensAtMinutes() const override { return Hours().EntranceOpensAtMinutes; }
+    int EntranceClosesAtMinutes() const override { return Hours().EntranceClosesAtMinutes; }
 
 private:
-    const shell::design::OpeningHoursEntity::Param& Hours() const;
-    const shell::design::InitialValuesEntity::Param& Start() const;
+    const shell::design::InitialValuesEntity::Param& Initial() const {
+        return initialValues_->Params.front();
+    }
+    const shell::design::OpeningHoursEntity::Param& Hours() const { return openingHours_->Params.front(); }
 
-    std::shared_ptr<shell::design::OpeningHoursEntity> openingHours_;
     std::shared_ptr<shell::design::InitialValuesEntity> initialValues_;
+    std::shared_ptr<shell::design::OpeningHoursEntity> openingHours_;
 };
 
 }  // namespace corvalla::world::restaurant

@@ -9,19 +9,19 @@
 
 namespace corvalla::world::rooms {
 
-// The rooms design table by area. Two rows for one area throw DuplicateKeyError at
-// construction; an area without a row throws KeyNotFoundError when asked.
+// IRoomUnlockData from the Rooms table, keyed by AreaId: a second row for an area throws
+// DuplicateKeyError at construction, an area without a row throws KeyNotFoundError when asked.
 class RoomUnlockImporter final : public IRoomUnlockData {
 public:
     using Interfaces = platform::di::Interfaces<IRoomUnlockData>;
     using Dependencies = platform::di::Deps<shell::design::RoomsEntity>;
-    explicit RoomUnlockImporter(const std::shared_ptr<shell::design::RoomsEntity>& rooms) : rooms_(*rooms) {}
+    explicit RoomUnlockImporter(const std::shared_ptr<shell::design::RoomsEntity>& table);
 
-    double GetUnlockCost(world::AreaType areaType) const override { return rooms_.Get(areaType).Cost; }
-    bool StartUnlocked(world::AreaType areaType) const override { return rooms_.Get(areaType).StartUnlocked; }
+    double GetUnlockCost(AreaType areaType) const override { return rows_.Get(areaType).Cost; }
+    bool StartUnlocked(AreaType areaType) const override { return rows_.Get(areaType).StartUnlocked; }
 
 private:
-    shell::design::KeyedRows<shell::design::RoomsEntity> rooms_;
+    shell::design::KeyedRows<shell::design::RoomsEntity> rows_;
 };
 
 }  // namespace corvalla::world::rooms

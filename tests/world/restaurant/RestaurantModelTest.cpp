@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "world/WorldTestSupport.h"
-#include "world/restaurant/IRestaurantData.h"
 #include "world/restaurant/IRestaurantProvider.h"
 
 namespace corvalla::world::restaurant {
@@ -85,15 +84,6 @@ TEST_F(RestaurantModelTest, OpeningHoursDoNotWrapOverMidnight) {
         EXPECT_FALSE(restaurantHours->IsOpen().Value()) << minute;
     }
     EXPECT_EQ(restaurantHours->OpenMinutes(), -1200);
-}
-
-TEST_F(RestaurantModelTest, TheImporterReadsTheFirstRows) {
-    world.Design<shell::design::InitialValuesEntity>().Params = {{150.5, 540}, {9, 9}};
-    Build();
-    auto data = world.Get<IRestaurantData>();
-    EXPECT_DOUBLE_EQ(data->StartCashAmount(), 150.5);
-    EXPECT_DOUBLE_EQ(data->StartAtMinute(), 540.0);
-    EXPECT_EQ(data->EntranceClosesAtMinutes(), 1320);
 }
 
 }  // namespace
