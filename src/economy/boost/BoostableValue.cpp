@@ -31,6 +31,8 @@ void BoostableValue::SetBaseValue(double value) {
     Recompute();
 }
 
-void BoostableValue::Recompute() { totalValue_.SetValue(baseValue_ * boostFactorProvider_->Factor().Value()); }
+void BoostableValue::Recompute() {
+    totalValue_.SetValue(baseValue_ * boostFactorProvider_->Factor().Value());
+}
 
 }  // namespace corvalla::economy::boost

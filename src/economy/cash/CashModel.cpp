@@ -17,7 +17,9 @@ const platform::rx::IReadOnlyReactiveProperty<double>& CashModel::Amount() const
     return cashPersistence_->Cash();
 }
 
-bool CashModel::CanAfford(double amount) const { return amount <= cashPersistence_->Cash().Value(); }
+bool CashModel::CanAfford(double amount) const {
+    return amount <= cashPersistence_->Cash().Value();
+}
 
 void CashModel::Add(double amount) {
     if (!IsUsable(amount, "Add")) {

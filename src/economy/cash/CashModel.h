@@ -18,7 +18,8 @@ class CashModel final : public ICashProvider, public ICashModifier {
 public:
     using Interfaces = platform::di::Interfaces<ICashProvider, ICashModifier>;
     using Dependencies = platform::di::Deps<ICashPersistence, foundation::logging::ILogger>;
-    CashModel(std::shared_ptr<ICashPersistence> cashPersistence, std::shared_ptr<foundation::logging::ILogger> logger);
+    CashModel(std::shared_ptr<ICashPersistence> cashPersistence,
+              std::shared_ptr<foundation::logging::ILogger> logger);
 
     const platform::rx::IReadOnlyReactiveProperty<double>& Amount() const override;
     bool CanAfford(double amount) const override;

@@ -11,9 +11,8 @@ namespace corvalla::economy::components {
 
 // The read and write sides of one component; everything outside the component handles it as such.
 class UpgradeableComponentBundle final
-    : public foundation::extensions::AbstractProviderModifierBundle<IUpgradeableComponentProvider,
-                                                                    IUpgradeableComponentModifier,
-                                                                    UpgradeableComponentModel> {
+    : public foundation::extensions::AbstractProviderModifierBundle<
+          IUpgradeableComponentProvider, IUpgradeableComponentModifier, UpgradeableComponentModel> {
 public:
     explicit UpgradeableComponentBundle(const std::shared_ptr<UpgradeableComponentModel>& model)
         : AbstractProviderModifierBundle(model) {}

@@ -24,9 +24,9 @@ std::shared_ptr<world::area_data::IExperienceGainData> ExperienceOf(
 }  // namespace
 
 UpgradeableComponentModel::UpgradeableComponentModel(
-    world::AreaType areaType, std::shared_ptr<IUpgradeableComponentPersistence> persistence, std::shared_ptr<Data> data,
-    std::shared_ptr<stars::IStarsModifier> starsModifier, std::shared_ptr<cash::ICashProvider> cashProvider,
-    std::shared_ptr<cash::ICashModifier> cashModifier,
+    world::AreaType areaType, std::shared_ptr<IUpgradeableComponentPersistence> persistence,
+    std::shared_ptr<Data> data, std::shared_ptr<stars::IStarsModifier> starsModifier,
+    std::shared_ptr<cash::ICashProvider> cashProvider, std::shared_ptr<cash::ICashModifier> cashModifier,
     std::shared_ptr<world::power::IPowerConsumptionProvider> powerConsumptionProvider)
     : persistence_(std::move(persistence)),
       data_(std::move(data)),
@@ -79,7 +79,8 @@ void UpgradeableComponentModel::IncrementLevel() {
     level.SetValue(level.Value() + 1);
     // The price of the level just reached; CanAfford made sure the cash covers it.
     cashModifier_->TryDeduct(upgradeCost_.Value());
-    starsModifier_->GainExperience(experienceData_->ExperienceGainForComponentAtLevel(ComponentId(), level.Value()));
+    starsModifier_->GainExperience(
+        experienceData_->ExperienceGainForComponentAtLevel(ComponentId(), level.Value()));
     Refresh();
 }
 
@@ -89,7 +90,8 @@ void UpgradeableComponentModel::Reset() {
     const int startLevel = data_->GetStartLevel(ComponentId());
     level.SetValue(startLevel);
     for (int removed = startLevel; removed <= oldLevel; ++removed) {
-        starsModifier_->GainExperience(-experienceData_->ExperienceGainForComponentAtLevel(ComponentId(), removed));
+        starsModifier_->GainExperience(
+            -experienceData_->ExperienceGainForComponentAtLevel(ComponentId(), removed));
     }
     Refresh();
 }
@@ -114,7 +116,8 @@ void UpgradeableComponentModel::Refresh() {
     currentValue_.SetValue(data_->GetValueAtLevel(ComponentId(), level));
     nextLevel_.SetValue(isMaxLevel ? level : level + 1);
     nextLevelValue_.SetValue(data_->GetValueAtLevel(ComponentId(), nextLevel_.Value()));
-    nextLevelPowerRequirement_.SetValueAndForceNotify(data_->GetPowerConsumption(ComponentId(), nextLevel_.Value()));
+    nextLevelPowerRequirement_.SetValueAndForceNotify(
+        data_->GetPowerConsumption(ComponentId(), nextLevel_.Value()));
     currentPowerRequirement_.SetValueAndForceNotify(data_->GetPowerConsumption(ComponentId(), level));
 }
 
@@ -130,6 +133,8 @@ void UpgradeableComponentModel::RefreshCanUpgrade() {
     canUpgrade_.SetValue(canAfford_.Value() && !isMaxLevel_.Value() && EnoughPowerToUpgrade());
 }
 
-void UpgradeableComponentModel::RefreshIsUnlocked() { isUnlocked_.SetValue(persistence_->Level().Value() > 0); }
+void UpgradeableComponentModel::RefreshIsUnlocked() {
+    isUnlocked_.SetValue(persistence_->Level().Value() > 0);
+}
 
 }  // namespace corvalla::economy::components

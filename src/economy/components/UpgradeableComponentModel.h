@@ -10,8 +10,8 @@
 #include "economy/stars/IStarsModifier.h"
 #include "foundation/lifetime/AbstractDisposableFeature.h"
 #include "foundation/lifetime/IDisposer.h"
-#include "platform/di/Dependencies.h"
 #include "platform/di/Context.h"
+#include "platform/di/Dependencies.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "world/AreaType.h"
 #include "world/area_data/IExperienceGainData.h"
@@ -36,23 +36,25 @@ class UpgradeableComponentModel final : public foundation::lifetime::AbstractDis
                                         public IUpgradeableComponentModifier {
 public:
     using Data = world::area_data::IUpgradeableComponentsData;
-    using Dependencies = platform::di::Deps<
-        platform::di::Arg<world::AreaType>, platform::di::Arg<std::shared_ptr<IUpgradeableComponentPersistence>>,
-        platform::di::Arg<std::shared_ptr<Data>>, stars::IStarsModifier, cash::ICashProvider, cash::ICashModifier,
-        world::power::IPowerConsumptionProvider>;
+    using Dependencies =
+        platform::di::Deps<platform::di::Arg<world::AreaType>,
+                           platform::di::Arg<std::shared_ptr<IUpgradeableComponentPersistence>>,
+                           platform::di::Arg<std::shared_ptr<Data>>, stars::IStarsModifier,
+                           cash::ICashProvider, cash::ICashModifier, world::power::IPowerConsumptionProvider>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
     // Throws ArgumentOutOfRangeError naming "areaId" for an area type outside 1..9 and
     // ArgumentError when the data gives no experience; the data's KeyNotFoundError for an unknown
     // component id or a missing row at the current or next level.
-    UpgradeableComponentModel(world::AreaType areaType, std::shared_ptr<IUpgradeableComponentPersistence> persistence,
-                              std::shared_ptr<Data> data, std::shared_ptr<stars::IStarsModifier> starsModifier,
-                              std::shared_ptr<cash::ICashProvider> cashProvider,
-                              std::shared_ptr<cash::ICashModifier> cashModifier,
-                              std::shared_ptr<world::power::IPowerConsumptionProvider> powerConsumptionProvider);
+    UpgradeableComponentModel(
+        world::AreaType areaType, std::shared_ptr<IUpgradeableComponentPersistence> persistence,
+        std::shared_ptr<Data> data, std::shared_ptr<stars::IStarsModifier> starsModifier,
+        std::shared_ptr<cash::ICashProvider> cashProvider, std::shared_ptr<cash::ICashModifier> cashModifier,
+        std::shared_ptr<world::power::IPowerConsumptionProvider> powerConsumptionProvider);
 
     // Areas make their components with it: (area type, persistence, the area's design data).
-    using Factory = platform::di::Factory<UpgradeableComponentModel, world::AreaType,
-                                          std::shared_ptr<IUpgradeableComponentPersistence>, std::shared_ptr<Data>>;
+    using Factory =
+        platform::di::Factory<UpgradeableComponentModel, world::AreaType,
+                              std::shared_ptr<IUpgradeableComponentPersistence>, std::shared_ptr<Data>>;
 
     // The largest finite double: the price shown at the maximum level.
     static constexpr double MaxLevelUpgradeCost = 1.7976931348623157e308;
@@ -60,19 +62,25 @@ public:
     void IncrementLevel() override;
     void Reset() override;
 
-    const platform::rx::IReadOnlyReactiveProperty<double>& UpgradeCost() const override { return upgradeCost_; }
+    const platform::rx::IReadOnlyReactiveProperty<double>& UpgradeCost() const override {
+        return upgradeCost_;
+    }
     const platform::rx::IReadOnlyReactiveProperty<bool>& IsUnlocked() const override { return isUnlocked_; }
     int ComponentId() const override { return persistence_->ComponentId(); }
     world::AreaType AreaId() const override { return areaId_; }
     const platform::rx::IReadOnlyReactiveProperty<bool>& CanAfford() const override { return canAfford_; }
     const platform::rx::IReadOnlyReactiveProperty<bool>& CanUpgrade() const override { return canUpgrade_; }
     const platform::rx::IReadOnlyReactiveProperty<bool>& IsMaxLevel() const override { return isMaxLevel_; }
-    const platform::rx::IReadOnlyReactiveProperty<int>& Level() const override { return persistence_->Level(); }
+    const platform::rx::IReadOnlyReactiveProperty<int>& Level() const override {
+        return persistence_->Level();
+    }
     const platform::rx::IReadOnlyReactiveProperty<int>& NextLevel() const override { return nextLevel_; }
     const platform::rx::IReadOnlyReactiveProperty<int>& CurrentPowerRequirement() const override {
         return currentPowerRequirement_;
     }
-    const platform::rx::IReadOnlyReactiveProperty<double>& CurrentValue() const override { return currentValue_; }
+    const platform::rx::IReadOnlyReactiveProperty<double>& CurrentValue() const override {
+        return currentValue_;
+    }
     const platform::rx::IReadOnlyReactiveProperty<double>& NextLevelValue() const override {
         return nextLevelValue_;
     }

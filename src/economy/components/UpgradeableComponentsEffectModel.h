@@ -6,8 +6,8 @@
 #include "economy/components/IUpgradeableComponentEffectModifier.h"
 #include "foundation/lifetime/AbstractDisposableFeature.h"
 #include "foundation/lifetime/IDisposer.h"
-#include "platform/di/Dependencies.h"
 #include "platform/di/Context.h"
+#include "platform/di/Dependencies.h"
 
 namespace corvalla::economy::components {
 
@@ -24,10 +24,9 @@ public:
     UpgradeableComponentsEffectModel(std::shared_ptr<IAreaUpgradeableComponentsCollectionProvider> collection,
                                      std::shared_ptr<IUpgradeableComponentEffectModifier> receiver);
 
-    using Factory =
-        platform::di::Factory<UpgradeableComponentsEffectModel,
-                              std::shared_ptr<IAreaUpgradeableComponentsCollectionProvider>,
-                              std::shared_ptr<IUpgradeableComponentEffectModifier>>;
+    using Factory = platform::di::Factory<UpgradeableComponentsEffectModel,
+                                          std::shared_ptr<IAreaUpgradeableComponentsCollectionProvider>,
+                                          std::shared_ptr<IUpgradeableComponentEffectModifier>>;
 
 private:
     void SendSum();

@@ -33,8 +33,9 @@ GameTimeImporter::GameTimeImporter(std::shared_ptr<shell::design::GameTimeDataSo
     : gameTimeDataSource_(std::move(gameTimeDataSource)), timeIncrementPerTick_(TimeSpan::FromMinutes(1.0)) {
     const float interval = gameTimeDataSource_->TickIntervalSeconds();
     if (!(interval > 0.0f) || !std::isfinite(interval)) {
-        throw shell::design::DesignTableError(fmt::format(
-            "{}: TickIntervalSeconds is {}; it must be above 0.", shell::design::GameTimeDataSource::Name, interval));
+        throw shell::design::DesignTableError(
+            fmt::format("{}: TickIntervalSeconds is {}; it must be above 0.",
+                        shell::design::GameTimeDataSource::Name, interval));
     }
     const auto& ranges = gameTimeDataSource_->GameTimeRanges();
     for (int minute = 0; minute <= MinutesOfDay; ++minute) {
@@ -58,7 +59,8 @@ GameTimeImporter::GameTimeImporter(std::shared_ptr<shell::design::GameTimeDataSo
 GameTimePhase GameTimeImporter::GetPhase(TimeSpan time) const {
     const double minute = RoundHalfToEven(time.TotalMinutes());
     if (!(minute >= 0.0 && minute <= MinutesOfDay)) {
-        throw platform::core::ArgumentOutOfRangeError("time", fmt::format("{} is not a time of day", time.ToString()));
+        throw platform::core::ArgumentOutOfRangeError(
+            "time", fmt::format("{} is not a time of day", time.ToString()));
     }
     return phasesByMinute_[static_cast<std::size_t>(minute)];
 }
@@ -71,8 +73,8 @@ TimeSpan GameTimeImporter::GetPhaseStart(GameTimePhase phase) const {
         }
     }
     if (!latestStart) {
-        throw platform::core::InvalidOperationError(
-            fmt::format("{}: phase {} has no range.", shell::design::GameTimeDataSource::Name, static_cast<int>(phase)));
+        throw platform::core::InvalidOperationError(fmt::format(
+            "{}: phase {} has no range.", shell::design::GameTimeDataSource::Name, static_cast<int>(phase)));
     }
     return TimeSpan::FromMinutes(*latestStart);
 }

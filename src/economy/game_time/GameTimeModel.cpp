@@ -37,7 +37,9 @@ void GameTimeModel::Tick() {
     UpdatePhase();
 }
 
-void GameTimeModel::ClockStep() { SetTime(GameTime().Value() + timeIncrementPerTick_); }
+void GameTimeModel::ClockStep() {
+    SetTime(GameTime().Value() + timeIncrementPerTick_);
+}
 
 void GameTimeModel::SetTime(TimeSpan time) {
     if (time.TotalHours() >= 24.0) {
@@ -50,7 +52,9 @@ void GameTimeModel::SetTime(TimeSpan time) {
     minutes_.SetValue(time.Minutes());
 }
 
-void GameTimeModel::UpdatePhase() { phase_.SetValue(gameTimeData_->GetPhase(GameTime().Value())); }
+void GameTimeModel::UpdatePhase() {
+    phase_.SetValue(gameTimeData_->GetPhase(GameTime().Value()));
+}
 
 void GameTimeModel::SkipToPhase(GameTimePhase phase) {
     SetTime(gameTimeData_->GetPhaseStart(phase));

@@ -29,12 +29,13 @@ class GameTimeModel final : public foundation::lifetime::AbstractDisposableFeatu
                             public foundation::extensions::ITogglableFeature,
                             public platform::di::IInitializable {
 public:
-    using Interfaces =
-        platform::di::Interfaces<IGameTimeProvider, IGameTimeModifier, foundation::extensions::ITogglableFeature>;
+    using Interfaces = platform::di::Interfaces<IGameTimeProvider, IGameTimeModifier,
+                                                foundation::extensions::ITogglableFeature>;
     using Dependencies = platform::di::Deps<IGameTimePersistence, IGameTimeData, platform::rx::IScheduler>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
     GameTimeModel(std::shared_ptr<IGameTimePersistence> gameTimePersistence,
-                  std::shared_ptr<IGameTimeData> gameTimeData, std::shared_ptr<platform::rx::IScheduler> scheduler);
+                  std::shared_ptr<IGameTimeData> gameTimeData,
+                  std::shared_ptr<platform::rx::IScheduler> scheduler);
 
     // Starts the clock's interval.
     void Initialize() override;

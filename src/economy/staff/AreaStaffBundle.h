@@ -13,7 +13,8 @@ class AreaStaffBundle final
     : public foundation::extensions::AbstractProviderModifierBundle<IAreaStaffProvider, IAreaStaffModifier,
                                                                     AreaStaffModel> {
 public:
-    explicit AreaStaffBundle(const std::shared_ptr<AreaStaffModel>& model) : AbstractProviderModifierBundle(model) {}
+    explicit AreaStaffBundle(const std::shared_ptr<AreaStaffModel>& model)
+        : AbstractProviderModifierBundle(model) {}
 };
 
 }  // namespace corvalla::economy::staff

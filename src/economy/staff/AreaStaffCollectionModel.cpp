@@ -30,8 +30,9 @@ rx::DisposablePtr CompletionOf(const std::shared_ptr<rx::Subject<T>>& subject) {
 
 AreaStaffCollectionModel::AreaStaffCollectionModel(
     const std::shared_ptr<IAllAreaStaffPersistence>& allAreaStaffPersistence,
-    std::shared_ptr<AreaStaffModel::Factory> areaStaffModelFactory, std::shared_ptr<cash::ICashProvider> cashProvider,
-    std::shared_ptr<cash::ICashModifier> cashUpdater, std::shared_ptr<game_time::IGameTimeProvider> gameTimeProvider)
+    std::shared_ptr<AreaStaffModel::Factory> areaStaffModelFactory,
+    std::shared_ptr<cash::ICashProvider> cashProvider, std::shared_ptr<cash::ICashModifier> cashUpdater,
+    std::shared_ptr<game_time::IGameTimeProvider> gameTimeProvider)
     : areaStaffModelFactory_(std::move(areaStaffModelFactory)),
       cashProvider_(std::move(cashProvider)),
       cashUpdater_(std::move(cashUpdater)),
@@ -43,8 +44,9 @@ AreaStaffCollectionModel::AreaStaffCollectionModel(
         model->Initialize();
         orderedAreaStaffBundles_.push_back(std::make_shared<AreaStaffBundle>(model));
     }
-    std::stable_sort(orderedAreaStaffBundles_.begin(), orderedAreaStaffBundles_.end(),
-                     [](const auto& a, const auto& b) { return a->Provider()->DailyWage() < b->Provider()->DailyWage(); });
+    std::stable_sort(
+        orderedAreaStaffBundles_.begin(), orderedAreaStaffBundles_.end(),
+        [](const auto& a, const auto& b) { return a->Provider()->DailyWage() < b->Provider()->DailyWage(); });
     for (const auto& bundle : orderedAreaStaffBundles_) {
         const StaffType type = bundle->Provider()->StaffType();
         if (!areaStaffBundlesByStaffType_.emplace(type, bundle).second) {
@@ -71,11 +73,13 @@ void AreaStaffCollectionModel::PayWageOnShiftEnd(const AreaStaffBundle& bundle) 
         onPaidWagesByStaff_->OnNext({result.StaffType, result.TotalWagesPayed});
     }
     if (result.StaffFiredAmount > 0) {
-        firedStaffByArea_->OnNext({StaffTypeExtensions::ToAreaType(result.StaffType), result.StaffFiredAmount});
+        firedStaffByArea_->OnNext(
+            {StaffTypeExtensions::ToAreaType(result.StaffType), result.StaffFiredAmount});
     }
 }
 
-PayrollResult AreaStaffCollectionModel::PayDailyWage(const IAreaStaffProvider& provider, IAreaStaffModifier& modifier) {
+PayrollResult AreaStaffCollectionModel::PayDailyWage(const IAreaStaffProvider& provider,
+                                                     IAreaStaffModifier& modifier) {
     const StaffType type = provider.StaffType();
     const double dailyWage = provider.DailyWage();
     if (!(dailyWage > 0.0)) {

@@ -40,9 +40,11 @@ class AreaStaffCollectionModel final : public foundation::lifetime::AbstractDisp
                                        public IAreaStaffPaymentNotificationProvider,
                                        public platform::di::IInitializable {
 public:
-    using Interfaces = platform::di::Interfaces<IAreaStaffCollectionProvider, IAreaStaffPaymentNotificationProvider>;
-    using Dependencies = platform::di::Deps<IAllAreaStaffPersistence, AreaStaffModel::Factory, cash::ICashProvider,
-                                            cash::ICashModifier, game_time::IGameTimeProvider>;
+    using Interfaces =
+        platform::di::Interfaces<IAreaStaffCollectionProvider, IAreaStaffPaymentNotificationProvider>;
+    using Dependencies =
+        platform::di::Deps<IAllAreaStaffPersistence, AreaStaffModel::Factory, cash::ICashProvider,
+                           cash::ICashModifier, game_time::IGameTimeProvider>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
     // Two records of one staff type throw ArgumentError.
     AreaStaffCollectionModel(const std::shared_ptr<IAllAreaStaffPersistence>& allAreaStaffPersistence,
@@ -57,7 +59,8 @@ public:
     platform::rx::Observable<std::pair<world::AreaType, int>> FiredStaffByArea() const override {
         return firedStaffByArea_->AsObservable();
     }
-    const std::map<StaffType, std::shared_ptr<AreaStaffBundle>>& AreaStaffBundlesByStaffType() const override {
+    const std::map<StaffType, std::shared_ptr<AreaStaffBundle>>& AreaStaffBundlesByStaffType()
+        const override {
         return areaStaffBundlesByStaffType_;
     }
     IdlePayrollResult PayWagesOnIdleTime(double idleSeconds) override;

@@ -5,8 +5,9 @@ namespace corvalla::economy::staff {
 AreaStaffImporter::AreaStaffImporter(const std::shared_ptr<shell::design::AreaStaffEntity>& table)
     : paramsByStaffType_(*table) {
     for (const auto& [type, row] : paramsByStaffType_.ByKey()) {
-        shiftRanges_.emplace(type, foundation::extensions::Range<float>(static_cast<float>(row.StartShiftAtMinute),
-                                                                        static_cast<float>(row.EndShiftAtMinute)));
+        shiftRanges_.emplace(type,
+                             foundation::extensions::Range<float>(static_cast<float>(row.StartShiftAtMinute),
+                                                                  static_cast<float>(row.EndShiftAtMinute)));
     }
 }
 

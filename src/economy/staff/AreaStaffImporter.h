@@ -19,8 +19,12 @@ public:
     explicit AreaStaffImporter(const std::shared_ptr<shell::design::AreaStaffEntity>& table);
 
     const foundation::extensions::Range<float>& ShiftRangeMinutes(StaffType staffType) const override;
-    double DailyWage(StaffType staffType) const override { return paramsByStaffType_.Get(staffType).DailyWage; }
-    double HiringCost(StaffType staffType) const override { return paramsByStaffType_.Get(staffType).HireCost; }
+    double DailyWage(StaffType staffType) const override {
+        return paramsByStaffType_.Get(staffType).DailyWage;
+    }
+    double HiringCost(StaffType staffType) const override {
+        return paramsByStaffType_.Get(staffType).HireCost;
+    }
     int MaxStaff(StaffType staffType) const override { return paramsByStaffType_.Get(staffType).MaxStaff; }
     int MinStaff(StaffType staffType) const override { return paramsByStaffType_.Get(staffType).MinStaff; }
     int CommuteMinutes(StaffType staffType) const override {

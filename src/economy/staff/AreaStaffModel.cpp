@@ -41,7 +41,8 @@ void AreaStaffModel::Initialize() {
     auto& count = areaStaffPersistence_->CurrentStaffCount();
     count.SetValue(std::max(count.Value(), MinStaff()));
     UpdateHiredState();
-    disposer_->Add(gameTimeProvider_->GameTime().Subscribe([this](TimeSpan time) { OnGameTimeChanged(time); }));
+    disposer_->Add(
+        gameTimeProvider_->GameTime().Subscribe([this](TimeSpan time) { OnGameTimeChanged(time); }));
 
     disposer_->Add(canHire_.AsDisposable());
     disposer_->Add(hasMaxStaff_.AsDisposable());
@@ -67,9 +68,13 @@ bool AreaStaffModel::IsBeforeShift() const {
     return !isWorking_.Value() && CurrentMinutes() < shiftRangeMinutes_.From();
 }
 
-bool AreaStaffModel::IsAfterShift() const { return !isWorking_.Value() && CurrentMinutes() > shiftRangeMinutes_.To(); }
+bool AreaStaffModel::IsAfterShift() const {
+    return !isWorking_.Value() && CurrentMinutes() > shiftRangeMinutes_.To();
+}
 
-double AreaStaffModel::TotalWage() const { return dailyWage_ * HiredStaff().Value(); }
+double AreaStaffModel::TotalWage() const {
+    return dailyWage_ * HiredStaff().Value();
+}
 
 bool AreaStaffModel::TryHire() {
     auto& count = areaStaffPersistence_->CurrentStaffCount();
@@ -109,8 +114,12 @@ void AreaStaffModel::UpdateHiredState() {
     }
 }
 
-double AreaStaffModel::CurrentMinutes() const { return gameTimeProvider_->GameTime().Value().TotalMinutes(); }
+double AreaStaffModel::CurrentMinutes() const {
+    return gameTimeProvider_->GameTime().Value().TotalMinutes();
+}
 
-int AreaStaffModel::MinStaff() const { return areaStaffData_->MinStaff(StaffType()); }
+int AreaStaffModel::MinStaff() const {
+    return areaStaffData_->MinStaff(StaffType());
+}
 
 }  // namespace corvalla::economy::staff

@@ -12,8 +12,8 @@
 #include "economy/staff/StaffMemberModel.h"
 #include "foundation/lifetime/AbstractDisposableFeature.h"
 #include "foundation/lifetime/IDisposer.h"
-#include "platform/di/Dependencies.h"
 #include "platform/di/Context.h"
+#include "platform/di/Dependencies.h"
 #include "platform/rx/ReactiveCollection.h"
 #include "platform/rx/ReactiveProperty.h"
 
@@ -27,16 +27,16 @@ class AreaStaffModel final : public foundation::lifetime::AbstractDisposableFeat
                              public IAreaStaffProvider,
                              public IAreaStaffModifier {
 public:
-    using Dependencies =
-        platform::di::Deps<platform::di::Arg<std::shared_ptr<IAreaStaffPersistence>>, IAreaStaffData,
-                           game_time::IGameTimeProvider, cash::ICashModifier, cash::ICashProvider,
-                           StaffMemberModel::Factory>;
+    using Dependencies = platform::di::Deps<platform::di::Arg<std::shared_ptr<IAreaStaffPersistence>>,
+                                            IAreaStaffData, game_time::IGameTimeProvider, cash::ICashModifier,
+                                            cash::ICashProvider, StaffMemberModel::Factory>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
     // A staff type without a design row throws KeyNotFoundError.
     AreaStaffModel(std::shared_ptr<IAreaStaffPersistence> areaStaffPersistence,
                    std::shared_ptr<IAreaStaffData> areaStaffData,
                    std::shared_ptr<game_time::IGameTimeProvider> gameTimeProvider,
-                   std::shared_ptr<cash::ICashModifier> cashModifier, std::shared_ptr<cash::ICashProvider> cashProvider,
+                   std::shared_ptr<cash::ICashModifier> cashModifier,
+                   std::shared_ptr<cash::ICashProvider> cashProvider,
                    std::shared_ptr<StaffMemberModel::Factory> staffMemberModelFactory);
 
     using Factory = platform::di::Factory<AreaStaffModel, std::shared_ptr<IAreaStaffPersistence>>;
@@ -61,7 +61,9 @@ public:
     double DailyWage() const override { return dailyWage_; }
     double TotalWage() const override;
     int MaxStaff() const override { return maxStaff_; }
-    const foundation::extensions::Range<float>& ShiftRangeMinutes() const override { return shiftRangeMinutes_; }
+    const foundation::extensions::Range<float>& ShiftRangeMinutes() const override {
+        return shiftRangeMinutes_;
+    }
     bool IsBeforeShift() const override;
     bool IsAfterShift() const override;
 

@@ -28,8 +28,8 @@ public:
     virtual const platform::rx::IReadOnlyReactiveProperty<bool>& CanFire() const = 0;
     virtual staff::StaffType StaffType() const = 0;
     // The MaxStaff positions; member i is hired exactly when i < hired count.
-    virtual const platform::rx::IReadOnlyReactiveCollection<std::shared_ptr<StaffMemberBundle>>& StaffMembers()
-        const = 0;
+    virtual const platform::rx::IReadOnlyReactiveCollection<std::shared_ptr<StaffMemberBundle>>&
+    StaffMembers() const = 0;
     virtual double HiringCost() const = 0;
     // Per hired member.
     virtual double DailyWage() const = 0;

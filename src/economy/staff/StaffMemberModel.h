@@ -4,8 +4,8 @@
 #include "economy/staff/IStaffMemberProvider.h"
 #include "foundation/lifetime/AbstractDisposableFeature.h"
 #include "foundation/lifetime/IDisposer.h"
-#include "platform/di/Dependencies.h"
 #include "platform/di/Context.h"
+#include "platform/di/Dependencies.h"
 #include "platform/rx/ReactiveProperty.h"
 
 namespace corvalla::economy::staff {

@@ -9,7 +9,9 @@ namespace corvalla::economy::stars {
 // HUD.)
 class StarsInstaller {
 public:
-    void InstallBindings(platform::di::Context& context) { context.BindInterfacesTo<StarsModel>().AsSingle(); }
+    void InstallBindings(platform::di::Context& context) {
+        context.BindInterfacesTo<StarsModel>().AsSingle();
+    }
 };
 
 }  // namespace corvalla::economy::stars

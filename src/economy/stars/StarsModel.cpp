@@ -5,8 +5,9 @@
 
 namespace corvalla::economy::stars {
 
-StarsModel::StarsModel(std::shared_ptr<IStarsPersistence> starsPersistence,
-                       const std::vector<std::shared_ptr<world::area_data::IExperienceGainData>>& experienceGainData)
+StarsModel::StarsModel(
+    std::shared_ptr<IStarsPersistence> starsPersistence,
+    const std::vector<std::shared_ptr<world::area_data::IExperienceGainData>>& experienceGainData)
     : starsPersistence_(std::move(starsPersistence)) {
     for (const auto& data : experienceGainData) {
         maxExperience_ += data->TotalExperienceGain();

@@ -11,7 +11,8 @@ namespace corvalla::economy::stats {
 // A stat whose property is made on the first read of CurrentValue and then kept.
 class AbstractStatValue : public IStatValue {
 public:
-    using LazyProperty = foundation::optional::ILazy<std::shared_ptr<platform::rx::ReadOnlyReactiveProperty<double>>>;
+    using LazyProperty =
+        foundation::optional::ILazy<std::shared_ptr<platform::rx::ReadOnlyReactiveProperty<double>>>;
 
     const platform::rx::IReadOnlyReactiveProperty<double>& CurrentValue() const override {
         return *LazyCurrentValue().Value();

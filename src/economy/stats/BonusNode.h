@@ -5,8 +5,8 @@
 
 #include "economy/stats/IBonusNode.h"
 #include "economy/stats/MultiplicativeBonusAddingStrategy.h"
-#include "platform/di/Dependencies.h"
 #include "platform/di/Context.h"
+#include "platform/di/Dependencies.h"
 #include "platform/rx/ReactiveProperty.h"
 
 namespace corvalla::economy::stats {
@@ -17,7 +17,9 @@ public:
     using Dependencies = platform::di::Deps<platform::di::Arg<std::string>>;
     explicit BonusNode(std::string name)
         : name_(std::move(name)),
-          ownBonusFactor_(std::make_shared<platform::rx::ReactiveProperty<double>>(bonusAddingStrategy_.DefaultValue())) {}
+          ownBonusFactor_(
+              std::make_shared<platform::rx::ReactiveProperty<double>>(bonusAddingStrategy_.DefaultValue())) {
+    }
 
     using Factory = platform::di::InterfaceFactory<IBonusNode, BonusNode, std::string>;
 

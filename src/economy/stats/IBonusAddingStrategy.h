@@ -16,8 +16,8 @@ public:
     virtual double DefaultValue() const = 0;
     // Applies the bonus to ownBonus; disposing the result takes it back (once, and not at all
     // once the property is gone).
-    virtual platform::rx::DisposablePtr AddBonus(const std::shared_ptr<platform::rx::ReactiveProperty<double>>& ownBonus,
-                                                 double boostValue) const = 0;
+    virtual platform::rx::DisposablePtr AddBonus(
+        const std::shared_ptr<platform::rx::ReactiveProperty<double>>& ownBonus, double boostValue) const = 0;
 };
 
 }  // namespace corvalla::economy::stats

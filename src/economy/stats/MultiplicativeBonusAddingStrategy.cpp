@@ -11,7 +11,8 @@ namespace corvalla::economy::stats {
 platform::rx::DisposablePtr MultiplicativeBonusAddingStrategy::AddBonus(
     const std::shared_ptr<platform::rx::ReactiveProperty<double>>& ownBonus, double boostValue) const {
     if (boostValue == 0.0 || !std::isfinite(boostValue)) {
-        throw platform::core::ArgumentOutOfRangeError("bonus", "A bonus must be a finite number other than 0");
+        throw platform::core::ArgumentOutOfRangeError("bonus",
+                                                      "A bonus must be a finite number other than 0");
     }
     if (!ownBonus) {
         throw platform::core::ArgumentNullError("ownBonus");

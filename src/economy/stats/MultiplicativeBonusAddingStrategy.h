@@ -10,8 +10,9 @@ namespace corvalla::economy::stats {
 class MultiplicativeBonusAddingStrategy final : public IBonusAddingStrategy {
 public:
     double DefaultValue() const override { return 1.0; }
-    platform::rx::DisposablePtr AddBonus(const std::shared_ptr<platform::rx::ReactiveProperty<double>>& ownBonus,
-                                         double boostValue) const override;
+    platform::rx::DisposablePtr AddBonus(
+        const std::shared_ptr<platform::rx::ReactiveProperty<double>>& ownBonus,
+        double boostValue) const override;
 };
 
 }  // namespace corvalla::economy::stats

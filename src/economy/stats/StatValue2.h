@@ -5,8 +5,8 @@
 #include "economy/stats/AbstractStatValue.h"
 #include "economy/stats/IStatCalculator2.h"
 #include "foundation/lifetime/IDisposer.h"
-#include "platform/di/Dependencies.h"
 #include "platform/di/Context.h"
+#include "platform/di/Dependencies.h"
 
 namespace corvalla::economy::stats {
 
@@ -15,16 +15,17 @@ namespace corvalla::economy::stats {
 class StatValue2 final : public AbstractStatValue {
 public:
     using Dependencies =
-        platform::di::Deps<platform::di::Arg<stats::StatType>, platform::di::Arg<std::shared_ptr<IStatCalculator2>>,
-                           platform::di::Arg<std::shared_ptr<IStatValue>>, platform::di::Arg<std::shared_ptr<IStatValue>>,
-                           foundation::lifetime::IDisposer>;
+        platform::di::Deps<platform::di::Arg<stats::StatType>,
+                           platform::di::Arg<std::shared_ptr<IStatCalculator2>>,
+                           platform::di::Arg<std::shared_ptr<IStatValue>>,
+                           platform::di::Arg<std::shared_ptr<IStatValue>>, foundation::lifetime::IDisposer>;
     StatValue2(stats::StatType statType, std::shared_ptr<IStatCalculator2> calculator,
                std::shared_ptr<IStatValue> first, std::shared_ptr<IStatValue> second,
                std::shared_ptr<foundation::lifetime::IDisposer> disposer);
 
-    using Factory =
-        platform::di::InterfaceFactory<IStatValue, StatValue2, stats::StatType, std::shared_ptr<IStatCalculator2>,
-                                       std::shared_ptr<IStatValue>, std::shared_ptr<IStatValue>>;
+    using Factory = platform::di::InterfaceFactory<IStatValue, StatValue2, stats::StatType,
+                                                   std::shared_ptr<IStatCalculator2>,
+                                                   std::shared_ptr<IStatValue>, std::shared_ptr<IStatValue>>;
 
     stats::StatType StatType() const override { return statType_; }
     const LazyProperty& LazyCurrentValue() const override { return *lazyCurrentValue_; }

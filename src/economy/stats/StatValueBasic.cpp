@@ -15,13 +15,16 @@ StatValueBasic::StatValueBasic(stats::StatType statType, std::shared_ptr<IStatCa
     const std::string name = foundation::extensions::EnumHelper<stats::StatType>::Name(statType);
     std::shared_ptr<IBonusNode> node = bonusTree->GetNode(name);
     lazyCurrentValue_ = foundation::optional::Lazy<std::shared_ptr<Property>>::From(
-        [node, name, calculator = std::move(calculator), levels = std::move(levels), disposer = std::move(disposer)] {
+        [node, name, calculator = std::move(calculator), levels = std::move(levels),
+         disposer = std::move(disposer)] {
             if (!node) {
-                throw platform::core::InvalidOperationError("The bonus tree has no node for the stat " + name);
+                throw platform::core::InvalidOperationError("The bonus tree has no node for the stat " +
+                                                            name);
             }
-            auto property = std::make_shared<Property>(levels.CombineLatest(
-                node->CompleteBonusFactor(),
-                [calculator](int level, double factor) { return calculator->CalculateValue(level) * factor; }));
+            auto property = std::make_shared<Property>(
+                levels.CombineLatest(node->CompleteBonusFactor(), [calculator](int level, double factor) {
+                    return calculator->CalculateValue(level) * factor;
+                }));
             disposer->Add(property);
             return property;
         });

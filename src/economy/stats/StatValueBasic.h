@@ -7,8 +7,8 @@
 #include "economy/stats/IStatCalculator0.h"
 #include "foundation/lifetime/IDisposer.h"
 #include "foundation/optional/Lazy.h"
-#include "platform/di/Dependencies.h"
 #include "platform/di/Context.h"
+#include "platform/di/Dependencies.h"
 #include "platform/rx/Observable.h"
 
 namespace corvalla::economy::stats {
@@ -18,15 +18,16 @@ namespace corvalla::economy::stats {
 // throws InvalidOperationError when the tree has no node for the stat type.
 class StatValueBasic final : public AbstractStatValue {
 public:
-    using Dependencies =
-        platform::di::Deps<platform::di::Arg<stats::StatType>, platform::di::Arg<std::shared_ptr<IStatCalculator0>>,
-                           platform::di::Arg<platform::rx::Observable<int>>, IBonusTree, foundation::lifetime::IDisposer>;
+    using Dependencies = platform::di::Deps<
+        platform::di::Arg<stats::StatType>, platform::di::Arg<std::shared_ptr<IStatCalculator0>>,
+        platform::di::Arg<platform::rx::Observable<int>>, IBonusTree, foundation::lifetime::IDisposer>;
     StatValueBasic(stats::StatType statType, std::shared_ptr<IStatCalculator0> calculator,
                    platform::rx::Observable<int> levels, const std::shared_ptr<IBonusTree>& bonusTree,
                    std::shared_ptr<foundation::lifetime::IDisposer> disposer);
 
-    using Factory = platform::di::InterfaceFactory<IStatValue, StatValueBasic, stats::StatType,
-                                                   std::shared_ptr<IStatCalculator0>, platform::rx::Observable<int>>;
+    using Factory =
+        platform::di::InterfaceFactory<IStatValue, StatValueBasic, stats::StatType,
+                                       std::shared_ptr<IStatCalculator0>, platform::rx::Observable<int>>;
 
     stats::StatType StatType() const override { return statType_; }
     const LazyProperty& LazyCurrentValue() const override { return *lazyCurrentValue_; }

@@ -12,7 +12,8 @@ namespace corvalla::world::area_data {
 
 // The restroom's components: values are cash per visit. Components 1 and 2 are the toilet
 // stalls, 3 to 5 the wash basins.
-class BathroomImporter final : public AbstractRoomImporter<shell::design::BathroomEntity>, public IBathroomData {
+class BathroomImporter final : public AbstractRoomImporter<shell::design::BathroomEntity>,
+                               public IBathroomData {
 public:
     using Interfaces = platform::di::Interfaces<IBathroomData, IExperienceGainData>;
     using Dependencies = platform::di::Deps<shell::design::BathroomEntity>;
@@ -20,8 +21,8 @@ public:
         : AbstractRoomImporter("BathroomImporter", *table, &ConvertParam) {}
 
     static ComponentData ConvertParam(const Param& param) {
-        return {param.AreaId, param.ComponentId,   param.Level,            param.CostType,
-                param.Cost,   param.ValueIncrease, param.PowerConsumption, param.ExperienceGain};
+        return {param.AreaId,        param.ComponentId,      param.Level,         param.CostType, param.Cost,
+                param.ValueIncrease, param.PowerConsumption, param.ExperienceGain};
     }
 
     const std::vector<int>& StallComponentIds() const override { return stallComponentIds_; }

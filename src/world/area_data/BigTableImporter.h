@@ -16,16 +16,17 @@ public:
     using Interfaces = platform::di::Interfaces<IExperienceGainData>;
     using Dependencies = platform::di::Deps<shell::design::BigTableEntity, ITableData>;
     BigTableImporter(const std::shared_ptr<shell::design::BigTableEntity>& table,
-                      std::shared_ptr<ITableData> tableData)
+                     std::shared_ptr<ITableData> tableData)
         : AbstractRoomImporter("BigTableImporter", *table, &ConvertParam), tableData_(std::move(tableData)) {}
 
     static ComponentData ConvertParam(const Param& param) {
-        return {param.AreaId, param.ComponentId,   param.Level,            param.CostType,
-                param.Cost,   param.ValueIncrease, param.PowerConsumption, param.ExperienceGain};
+        return {param.AreaId,        param.ComponentId,      param.Level,         param.CostType, param.Cost,
+                param.ValueIncrease, param.PowerConsumption, param.ExperienceGain};
     }
 
     int TotalExperienceGain() const override {
-        return AbstractRoomImporter::TotalExperienceGain() * tableData_->GetMaxSlots(dining_room::TableType::Big);
+        return AbstractRoomImporter::TotalExperienceGain() *
+               tableData_->GetMaxSlots(dining_room::TableType::Big);
     }
 
 private:

@@ -22,8 +22,8 @@ public:
     }
 
     static ComponentData ConvertParam(const Param& param) {
-        return {param.AreaId, param.ComponentId,   param.Level,            param.CostType,
-                param.Cost,   param.ValueIncrease, param.PowerConsumption, param.ExperienceGain};
+        return {param.AreaId,        param.ComponentId,      param.Level,         param.CostType, param.Cost,
+                param.ValueIncrease, param.PowerConsumption, param.ExperienceGain};
     }
 };
 

@@ -13,7 +13,8 @@ public:
     virtual ~IDiningRoomData() = default;
     // The small-table data for Small, the big-table data for Big; another value throws
     // ArgumentOutOfRangeError naming "type".
-    virtual std::shared_ptr<IUpgradeableComponentsData> GetDataForTable(dining_room::TableType type) const = 0;
+    virtual std::shared_ptr<IUpgradeableComponentsData> GetDataForTable(
+        dining_room::TableType type) const = 0;
 };
 
 }  // namespace corvalla::world::area_data

@@ -18,8 +18,8 @@ public:
         : AbstractRoomImporter("KitchenImporter", *table, &ConvertParam) {}
 
     static ComponentData ConvertParam(const Param& param) {
-        return {param.AreaId,      param.ComponentId,        param.Level,
-                param.CostType,    param.UpgradeCost,        static_cast<double>(param.ValueIncrease),
+        return {param.AreaId,           param.ComponentId,   param.Level,
+                param.CostType,         param.UpgradeCost,   static_cast<double>(param.ValueIncrease),
                 param.PowerConsumption, param.ExperienceGain};
     }
 };

@@ -21,8 +21,8 @@ public:
     }
 
     static ComponentData ConvertParam(const Param& param) {
-        return {param.AreaId,   param.ComponentId, param.Level,     param.CostType,
-                param.Cost,     param.CycleSpeed,  param.PowerCost, param.ExperienceGain};
+        return {param.AreaId, param.ComponentId, param.Level,     param.CostType,
+                param.Cost,   param.CycleSpeed,  param.PowerCost, param.ExperienceGain};
     }
 };
 

@@ -19,8 +19,14 @@ public:
         : AbstractRoomImporter("PowerGenerationImporter", *table, &ConvertParam) {}
 
     static ComponentData ConvertParam(const Param& param) {
-        return {param.AreaID, param.ComponentID, param.Level, param.CostType, param.Cost,
-                static_cast<double>(param.PowerGain), 0, param.ExperienceGain};
+        return {param.AreaID,
+                param.ComponentID,
+                param.Level,
+                param.CostType,
+                param.Cost,
+                static_cast<double>(param.PowerGain),
+                0,
+                param.ExperienceGain};
     }
 };
 

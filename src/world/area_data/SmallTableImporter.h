@@ -16,16 +16,18 @@ public:
     using Interfaces = platform::di::Interfaces<IExperienceGainData>;
     using Dependencies = platform::di::Deps<shell::design::SmallTableEntity, ITableData>;
     SmallTableImporter(const std::shared_ptr<shell::design::SmallTableEntity>& table,
-                      std::shared_ptr<ITableData> tableData)
-        : AbstractRoomImporter("SmallTableImporter", *table, &ConvertParam), tableData_(std::move(tableData)) {}
+                       std::shared_ptr<ITableData> tableData)
+        : AbstractRoomImporter("SmallTableImporter", *table, &ConvertParam),
+          tableData_(std::move(tableData)) {}
 
     static ComponentData ConvertParam(const Param& param) {
-        return {param.AreaId, param.ComponentId,   param.Level,            param.CostType,
-                param.Cost,   param.ValueIncrease, param.PowerConsumption, param.ExperienceGain};
+        return {param.AreaId,        param.ComponentId,      param.Level,         param.CostType, param.Cost,
+                param.ValueIncrease, param.PowerConsumption, param.ExperienceGain};
     }
 
     int TotalExperienceGain() const override {
-        return AbstractRoomImporter::TotalExperienceGain() * tableData_->GetMaxSlots(dining_room::TableType::Small);
+        return AbstractRoomImporter::TotalExperienceGain() *
+               tableData_->GetMaxSlots(dining_room::TableType::Small);
     }
 
 private:

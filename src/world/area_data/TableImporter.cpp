@@ -40,8 +40,8 @@ const std::vector<shell::design::TableUnlockCostsEntity::Param>& TableImporter::
     TableType tableType) const {
     auto found = unlockCostsByType_.find(static_cast<int>(tableType));
     if (found == unlockCostsByType_.end()) {
-        throw shell::design::KeyNotFoundError(fmt::format(
-            "TableUnlockCostsEntity has no row for table type {}.", static_cast<int>(tableType)));
+        throw shell::design::KeyNotFoundError(
+            fmt::format("TableUnlockCostsEntity has no row for table type {}.", static_cast<int>(tableType)));
     }
     return found->second;
 }

@@ -17,7 +17,8 @@ namespace corvalla::world::area_data {
 class TableImporter final : public ITableData {
 public:
     using Interfaces = platform::di::Interfaces<ITableData>;
-    using Dependencies = platform::di::Deps<shell::design::TablesEntity, shell::design::TableUnlockCostsEntity>;
+    using Dependencies =
+        platform::di::Deps<shell::design::TablesEntity, shell::design::TableUnlockCostsEntity>;
     TableImporter(const std::shared_ptr<shell::design::TablesEntity>& tables,
                   const std::shared_ptr<shell::design::TableUnlockCostsEntity>& unlockCosts);
 
