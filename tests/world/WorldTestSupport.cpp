@@ -3,6 +3,7 @@
 #include "actors/layout/WorldLayoutLoader.h"
 #include "actors/waypoints/WaypointSelectionModel.h"
 #include "economy/EconomyDataInstaller.h"
+#include "economy/EconomyPersistenceInstaller.h"
 #include "economy/boost/IncomeBoostCollectionModel.h"
 #include "economy/cash/CashInstaller.h"
 #include "economy/components/UpgradeComponentsInstaller.h"
@@ -36,96 +37,17 @@ std::vector<UpgradeableComponentSavegame> StartComponents(const area_data::IUpgr
     return components;
 }
 
+// Binds a record of the savegame as an aliasing pointer into it.
+template <class TRecord>
+void BindRecord(platform::di::Context& context, const std::shared_ptr<shell::savegame::SavegameData>& data,
+                TRecord* record) {
+    context.BindInstance(std::shared_ptr<TRecord>(data, record));
+}
+
 template <class TAsset>
 std::shared_ptr<TAsset> Copy(const shell::design::DesignTables& design) {
     return std::make_shared<TAsset>(design.Get<TAsset>());
 }
-
-// Stored values kept in memory; each writes its record (or field) at once.
-class RecordComponentPersistence final : public economy::components::IUpgradeableComponentPersistence {
-public:
-    explicit RecordComponentPersistence(std::shared_ptr<UpgradeableComponentSavegame> record)
-        : record_(std::move(record)), level_(record_->Level) {
-        subscription_ = level_.Subscribe([record = record_](int level) { record->Level = level; });
-    }
-    ~RecordComponentPersistence() override { subscription_->Dispose(); }
-    rx::ReactiveProperty<int>& Level() override { return level_; }
-    int ComponentId() const override { return record_->ComponentId; }
-
-private:
-    std::shared_ptr<UpgradeableComponentSavegame> record_;
-    rx::ReactiveProperty<int> level_;
-    rx::DisposablePtr subscription_;
-};
-
-class RecordComponentPersistenceFactory final : public rooms::IUpgradeableComponentPersistenceFactory {
-public:
-    std::shared_ptr<economy::components::IUpgradeableComponentPersistence> Create(
-        std::shared_ptr<UpgradeableComponentSavegame> record) override {
-        return std::make_shared<RecordComponentPersistence>(std::move(record));
-    }
-};
-
-class MemoryCashPersistence final : public economy::cash::ICashPersistence {
-public:
-    explicit MemoryCashPersistence(double cash) : cash_(cash) {}
-    rx::ReactiveProperty<double>& Cash() override { return cash_; }
-    std::shared_ptr<rx::IReadOnlyReactiveProperty<bool>> CanBuy(
-        const rx::IReadOnlyReactiveProperty<double>& price) override {
-        return std::make_shared<rx::ReadOnlyReactiveProperty<bool>>(
-            rx::CombineLatest(cash_, price, [](double cash, double cost) { return cost <= cash; }));
-    }
-
-private:
-    rx::ReactiveProperty<double> cash_;
-};
-
-class MemoryGameTimePersistence final : public economy::game_time::IGameTimePersistence {
-public:
-    explicit MemoryGameTimePersistence(double minute)
-        : time_(platform::time::TimeSpan::FromMinutes(minute)) {}
-    rx::ReactiveProperty<platform::time::TimeSpan>& GameTime() override { return time_; }
-    rx::ReactiveProperty<std::uint32_t>& TotalDays() override { return days_; }
-
-private:
-    rx::ReactiveProperty<platform::time::TimeSpan> time_;
-    rx::ReactiveProperty<std::uint32_t> days_{0};
-};
-
-class MemoryStarsPersistence final : public economy::stars::IStarsPersistence {
-public:
-    rx::ReactiveProperty<int>& GainedExperience() override { return experience_; }
-
-private:
-    rx::ReactiveProperty<int> experience_{0};
-};
-
-class MemoryAreaStaffPersistence final : public economy::staff::IAreaStaffPersistence {
-public:
-    MemoryAreaStaffPersistence(economy::staff::StaffType type, int count) : type_(type), count_(count) {}
-    economy::staff::StaffType StaffType() const override { return type_; }
-    rx::ReactiveProperty<int>& CurrentStaffCount() override { return count_; }
-
-private:
-    economy::staff::StaffType type_;
-    rx::ReactiveProperty<int> count_;
-};
-
-class MemoryAllAreaStaffPersistence final : public economy::staff::IAllAreaStaffPersistence {
-public:
-    explicit MemoryAllAreaStaffPersistence(const economy::staff::IAreaStaffData& data) {
-        for (auto type : foundation::extensions::EnumHelper<economy::staff::StaffType>::Iterator()) {
-            staff_.push_back(std::make_shared<MemoryAreaStaffPersistence>(type, data.MinStaff(type)));
-        }
-    }
-    const std::vector<std::shared_ptr<economy::staff::IAreaStaffPersistence>>& AllAreaStaffPersistences()
-        const override {
-        return staff_;
-    }
-
-private:
-    std::vector<std::shared_ptr<economy::staff::IAreaStaffPersistence>> staff_;
-};
 
 }  // namespace
 
@@ -163,12 +85,7 @@ shell::savegame::SavegameData NewWorldRecords(const shell::design::DesignTables&
     return data;
 }
 
-struct WorldTestContext::Persistences {
-    std::shared_ptr<RecordComponentPersistenceFactory> components =
-        std::make_shared<RecordComponentPersistenceFactory>();
-};
-
-WorldTestContext::WorldTestContext() : persistences_(std::make_shared<Persistences>()) {
+WorldTestContext::WorldTestContext() {
     const auto design = shell::design::DesignTables::Load(std::string(CORVALLA_SOURCE_DIR) + "/data/design");
     design.ForEach([this](const auto& asset) {
         using TAsset = std::decay_t<decltype(asset)>;
@@ -177,6 +94,10 @@ WorldTestContext::WorldTestContext() : persistences_(std::make_shared<Persistenc
         designBindings_.push_back([copy](platform::di::Context& context) { context.BindInstance(copy); });
     });
     data_ = std::make_shared<shell::savegame::SavegameData>(NewWorldRecords(design));
+    const economy::staff::AreaStaffImporter staff(Copy<shell::design::AreaStaffEntity>(design));
+    for (auto type : foundation::extensions::EnumHelper<economy::staff::StaffType>::Iterator()) {
+        data_->AllAreaStaffSavegame.AllAreaStaffSavegames.push_back({type, staff.MinStaff(type)});
+    }
     graph = actors::layout::WorldLayoutLoader::LoadFile(std::string(CORVALLA_SOURCE_DIR) + "/" +
                                                         actors::layout::WorldLayoutLoader::kDefaultPath)
                 .graph;
@@ -209,16 +130,15 @@ void WorldTestContext::Build() {
     savegame_ = project_->CreateChild("Savegame");
     savegame_->Bind<foundation::lifetime::IDisposer>().FromInstance(
         bag(foundation::lifetime::DisposerType::Savegame));
-    savegame_->Bind<rooms::IUpgradeableComponentPersistenceFactory>().FromInstance(persistences_->components);
-    savegame_->Bind<economy::cash::ICashPersistence>().FromInstance(
-        std::make_shared<MemoryCashPersistence>(startCash));
-    savegame_->Bind<economy::game_time::IGameTimePersistence>().FromInstance(
-        std::make_shared<MemoryGameTimePersistence>(startMinute));
-    savegame_->Bind<economy::stars::IStarsPersistence>().FromInstance(
-        std::make_shared<MemoryStarsPersistence>());
-    savegame_->Bind<economy::staff::IAllAreaStaffPersistence>().FromInstance(
-        std::make_shared<MemoryAllAreaStaffPersistence>(
-            *project_->Resolve<economy::staff::IAreaStaffData>()));
+    // The economy's own persistences around the records of the savegame, as the game binds them.
+    data_->CashSavegame.Cash = startCash;
+    data_->GameTimeSavegame.GameTimeTicks = platform::time::TimeSpan::FromMinutes(startMinute).Ticks();
+    BindRecord(*savegame_, data_, &data_->CashSavegame);
+    BindRecord(*savegame_, data_, &data_->StarsSavegame);
+    BindRecord(*savegame_, data_, &data_->GameTimeSavegame);
+    BindRecord(*savegame_, data_, &data_->AdCampaignSavegame);
+    BindRecord(*savegame_, data_, &data_->AllAreaStaffSavegame);
+    economy::EconomyPersistenceInstaller{}.InstallBindings(*savegame_);
     savegame_->Install<installation::WorldPersistenceInstaller>(data_);
     savegame_->Start();
 

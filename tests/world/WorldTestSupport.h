@@ -10,12 +10,7 @@
 
 #include "actors/waypoints/WaypointGraph.h"
 #include "economy/boost/IBoostFactorProvider.h"
-#include "economy/cash/ICashPersistence.h"
-#include "economy/components/IUpgradeableComponentPersistence.h"
 #include "economy/game_time/IGameTimeProvider.h"
-#include "economy/staff/IAllAreaStaffPersistence.h"
-#include "economy/staff/IAreaStaffPersistence.h"
-#include "economy/stars/IStarsPersistence.h"
 #include "foundation/lifetime/Disposer.h"
 #include "foundation/logging/ILogger.h"
 #include "platform/di/Context.h"
@@ -31,7 +26,6 @@
 #include "world/dining_room/ITableProvider.h"
 #include "world/installation/HeadlessWorldAreaViews.h"
 #include "world/restaurant/IRestaurantProvider.h"
-#include "world/rooms/IUpgradeableComponentPersistenceFactory.h"
 
 namespace corvalla::world::testing {
 
@@ -203,8 +197,9 @@ private:
 shell::savegame::SavegameData NewWorldRecords(const shell::design::DesignTables& design);
 
 // The project, savegame-scene and game-scene contexts of the game with the real economy models
-// and the world installers, over the shipped design tables and layout. Persistences are records
-// in memory (Data()), the boost factor is settable and the clock never ticks on its own.
+// and persistences and the world installers, over the shipped design tables and layout. The
+// savegame is held in memory (Data()), the boost factor is settable and the clock never ticks on
+// its own.
 // Before Build the design copies, the records, the layout graph and the start values may be
 // changed.
 class WorldTestContext {
@@ -247,8 +242,6 @@ private:
     std::shared_ptr<platform::di::Context> project_;
     std::shared_ptr<platform::di::Context> savegame_;
     std::shared_ptr<platform::di::Context> game_;
-    struct Persistences;
-    std::shared_ptr<Persistences> persistences_;
 };
 
 }  // namespace corvalla::world::testing

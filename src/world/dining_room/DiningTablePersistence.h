@@ -2,13 +2,13 @@
 
 #include <memory>
 
+#include "economy/components/UpgradeableComponentPersistence.h"
 #include "foundation/lifetime/AbstractDisposableFeature.h"
 #include "foundation/lifetime/IDisposer.h"
 #include "platform/di/Context.h"
 #include "platform/di/Dependencies.h"
 #include "shell/savegame/DiningTableSavegame.h"
 #include "world/dining_room/IDiningTablePersistence.h"
-#include "world/rooms/IUpgradeableComponentPersistenceFactory.h"
 #include "world/rooms/RecordPersistence.h"
 
 namespace corvalla::world::dining_room {
@@ -18,11 +18,12 @@ class DiningTablePersistence final : public foundation::lifetime::AbstractDispos
 public:
     using Dependencies =
         platform::di::Deps<platform::di::Arg<std::shared_ptr<shell::savegame::DiningTableSavegame>>,
-                           rooms::IUpgradeableComponentPersistenceFactory>;
+                           economy::components::UpgradeableComponentPersistence::Factory>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
     DiningTablePersistence(
         std::shared_ptr<shell::savegame::DiningTableSavegame> record,
-        const std::shared_ptr<rooms::IUpgradeableComponentPersistenceFactory>& componentPersistenceFactory)
+        const std::shared_ptr<economy::components::UpgradeableComponentPersistence::Factory>&
+            componentPersistenceFactory)
         : persistence_(std::move(record), *componentPersistenceFactory, *disposer_) {}
     using Factory =
         platform::di::Factory<DiningTablePersistence, std::shared_ptr<shell::savegame::DiningTableSavegame>>;

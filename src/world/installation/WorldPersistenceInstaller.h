@@ -10,7 +10,7 @@ namespace corvalla::world::installation {
 
 // Savegame scene: the persistences of the room and table records of the loaded savegame, and
 // their factories. Needs the economy's component persistence factory
-// (rooms::IUpgradeableComponentPersistenceFactory).
+// (UpgradeableComponentPersistence::Factory, bound with the economy's persistences).
 //   context.Install<WorldPersistenceInstaller>(savegameData);
 class WorldPersistenceInstaller {
 public:

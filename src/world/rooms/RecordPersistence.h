@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "economy/components/IUpgradeableComponentPersistence.h"
+#include "economy/components/UpgradeableComponentPersistence.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "shell/savegame/UpgradeableComponentSavegame.h"
-#include "world/rooms/IUpgradeableComponentPersistenceFactory.h"
 
 namespace corvalla::world::rooms {
 
@@ -21,7 +21,7 @@ public:
         std::vector<std::shared_ptr<economy::components::IUpgradeableComponentPersistence>>;
 
     RecordPersistence(std::shared_ptr<TRecord> record,
-                      IUpgradeableComponentPersistenceFactory& componentFactory,
+                      economy::components::UpgradeableComponentPersistence::Factory& componentFactory,
                       platform::rx::CompositeDisposable& disposer)
         : record_(std::move(record)), isUnlocked_(record_->IsUnlocked) {
         disposer.Add(isUnlocked_.AsDisposable());

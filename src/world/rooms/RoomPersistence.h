@@ -2,13 +2,13 @@
 
 #include <memory>
 
+#include "economy/components/UpgradeableComponentPersistence.h"
 #include "foundation/lifetime/AbstractDisposableFeature.h"
 #include "foundation/lifetime/IDisposer.h"
 #include "platform/di/Context.h"
 #include "platform/di/Dependencies.h"
 #include "shell/savegame/RoomSavegame.h"
 #include "world/rooms/IRoomPersistence.h"
-#include "world/rooms/IUpgradeableComponentPersistenceFactory.h"
 #include "world/rooms/RecordPersistence.h"
 
 namespace corvalla::world::rooms {
@@ -17,11 +17,11 @@ class RoomPersistence final : public foundation::lifetime::AbstractDisposableFea
                               public IRoomPersistence {
 public:
     using Dependencies = platform::di::Deps<platform::di::Arg<std::shared_ptr<shell::savegame::RoomSavegame>>,
-                                            IUpgradeableComponentPersistenceFactory>;
+                                            economy::components::UpgradeableComponentPersistence::Factory>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
-    RoomPersistence(
-        std::shared_ptr<shell::savegame::RoomSavegame> record,
-        const std::shared_ptr<IUpgradeableComponentPersistenceFactory>& componentPersistenceFactory)
+    RoomPersistence(std::shared_ptr<shell::savegame::RoomSavegame> record,
+                    const std::shared_ptr<economy::components::UpgradeableComponentPersistence::Factory>&
+                        componentPersistenceFactory)
         : persistence_(std::move(record), *componentPersistenceFactory, *disposer_) {}
     using Factory = platform::di::Factory<RoomPersistence, std::shared_ptr<shell::savegame::RoomSavegame>>;
 
