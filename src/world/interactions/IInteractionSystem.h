@@ -14,7 +14,8 @@ public:
     virtual ~IInteractionSystem() = default;
 
     // ArgumentOutOfRangeError when no finder is registered for the kind.
-    virtual std::shared_ptr<IInteractionResolver> GetResolver(actors::waypoints::Interaction interaction) const = 0;
+    virtual std::shared_ptr<IInteractionResolver> GetResolver(
+        actors::waypoints::Interaction interaction) const = 0;
     virtual std::shared_ptr<IRandomInteractionResolver> GetRandomResolver(
         actors::waypoints::Interaction interaction) const = 0;
 };
