@@ -17,10 +17,11 @@
 #include "world/area_data/AreaDataInstaller.h"
 #include "world/installation/WorldAreaTemplateInstaller.h"
 #include "world/installation/WorldAreasInstaller.h"
-#include "world/installation/WorldDataInstaller.h"
 #include "world/installation/WorldPersistenceInstaller.h"
 #include "world/power/PowerConsumptionInstaller.h"
+#include "world/restaurant/RestaurantImporter.h"
 #include "world/restaurant/RestaurantInstaller.h"
+#include "world/rooms/RoomUnlockImporter.h"
 
 namespace corvalla::world::testing {
 
@@ -124,7 +125,8 @@ void WorldTestContext::Build() {
     }
     area_data::AreaDataInstaller{}.InstallBindings(*project_);
     economy::EconomyDataInstaller{}.InstallBindings(*project_);
-    installation::WorldDataInstaller{}.InstallBindings(*project_);
+    project_->BindInterfacesTo<rooms::RoomUnlockImporter>().AsSingle();
+    project_->BindInterfacesTo<restaurant::RestaurantImporter>().AsSingle();
     project_->Start();
 
     savegame_ = project_->CreateChild("Savegame");
