@@ -5,8 +5,8 @@
 namespace corvalla::foundation::layout::ui {
 
 UiSafeAreaContent::UiSafeAreaContent(std::shared_ptr<platform::ui::UiElement> element)
-    : element_(std::move(element)) {
-    if (!element_) {
+    : element_(element) {
+    if (!element) {
         throw platform::core::ArgumentNullError("element");
     }
 }
