@@ -132,11 +132,9 @@ std::unique_ptr<LoadingScreenView> LoadingScreenView::Create(platform::ui::UiSys
     if (parts.bar->GetSprite() == nullptr) {
         parts.bar->SetColor(KBrown);
     }
+    // A plain fill: the frame's well is square, and a stretched rounded sprite would squash its caps.
     parts.fill = AddImage(*parts.bar, "Fill", RectTransform::Stretch(KBarInset, KBarInset, KBarInset, KBarInset),
-                          Color::White(), Find(atlases, "progress/fill_mustard"));
-    if (parts.fill->GetSprite() == nullptr) {
-        parts.fill->SetColor(KMustard);
-    }
+                          KMustard);
     parts.fill->SetType(ImageType::Filled);
     parts.fill->SetFillMethod(platform::ui::FillMethod::Horizontal);
     parts.fill->SetFillOrigin(platform::ui::FillOrigin::Left);
