@@ -110,7 +110,8 @@ void CompositionRoot::RegisterScenes() {
     scenes.Register(static_cast<int>(SceneIndex::Init),
                     {"Init", [this](engine::LoadedScene& scene) { BuildInitScene(scene); }});
     scenes.Register(static_cast<int>(SceneIndex::LoadingScreen),
-                    {"LoadingScreen", [](engine::LoadedScene&) {}});
+                    {"LoadingScreen", [this](engine::LoadedScene&) { ShowLoadingScreen(); },
+                     [this](engine::LoadedScene&) { loadingScreen_.reset(); }});
     scenes.Register(static_cast<int>(SceneIndex::Savegame),
                     {"Savegame", [this](engine::LoadedScene& scene) { BuildSavegameScene(scene); }});
     scenes.Register(static_cast<int>(SceneIndex::Game),
@@ -124,6 +125,16 @@ std::shared_ptr<di::Context> CompositionRoot::SceneContext(const std::shared_ptr
     context->BindInstance(std::shared_ptr<engine::Scene>(std::shared_ptr<void>{}, &scene.Objects()));
     scene.SetContext(context);
     return context;
+}
+
+void CompositionRoot::ShowLoadingScreen() {
+    if (!environment_.ui || !environment_.uiAtlases || !environment_.textLayouter) {
+        return;
+    }
+    loadingScreen_ = loading::LoadingScreenView::Create(*environment_.ui, *environment_.uiAtlases,
+                                                        environment_.textLayouter);
+    // The savegame and the game scenes load while it shows.
+    loadingScreen_->SetProgress(0.6);
 }
 
 void CompositionRoot::BuildInitScene(engine::LoadedScene& scene) {

@@ -12,6 +12,7 @@
 #include "shell/composition/ProjectTemplates.h"
 #include "shell/composition/SceneData.h"
 #include "shell/design/DesignTables.h"
+#include "shell/loading/LoadingScreenView.h"
 
 namespace corvalla::shell::composition {
 
@@ -56,6 +57,7 @@ public:
 
 private:
     void RegisterScenes();
+    void ShowLoadingScreen();
     void BuildInitScene(platform::engine::LoadedScene& scene);
     void BuildSavegameScene(platform::engine::LoadedScene& scene);
     void BuildGameScene(platform::engine::LoadedScene& scene);
@@ -68,6 +70,7 @@ private:
     platform::rx::DisposablePtr projectTicking_;
     platform::rx::DisposablePtr initLoad_;
     bool shutDown_ = false;
+    std::unique_ptr<loading::LoadingScreenView> loadingScreen_;
 };
 
 }  // namespace corvalla::shell::composition

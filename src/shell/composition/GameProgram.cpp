@@ -11,6 +11,12 @@
 #include "platform/engine/ReachabilityProbe.h"
 #include "platform/engine/Scene.h"
 #include "platform/sdl/GameWindow.h"
+#include "platform/render/SpriteAtlasLoader.h"
+#include "platform/render/SpriteAtlasRegistry.h"
+#include "platform/render/TextureCache.h"
+#include "platform/render/text/FontLibrary.h"
+#include "platform/render/text/TextLayouter.h"
+#include "platform/render/text/TextRenderer.h"
 #include "platform/ui/UiSystem.h"
 #include "shell/composition/CompositionRoot.h"
 
@@ -87,13 +93,25 @@ int GameProgram::Run(const CommandLineOptions& options, const std::filesystem::p
     auto engine = std::make_shared<engine::Engine>(settings);
     engine->SetTimeScale(options.timeScale);
     window->Attach(*engine);
-    auto ui = std::make_shared<platform::ui::UiSystem>();
+    // The UI draws text and art on the window's renderer.
+    auto fonts = std::make_shared<platform::render::text::FontLibrary>();
+    auto textures = std::make_shared<platform::render::TextureCache>(window->Renderer());
+    auto uiAtlases = std::make_shared<platform::render::SpriteAtlasRegistry>();
+    uiAtlases->Add(platform::render::SpriteAtlasLoader::Load(
+        *textures, (shippedDataDirectory / "art" / "ui" / "Ui.atlas.json").string()));
+    uiAtlases->Add(platform::render::SpriteAtlasLoader::Load(
+        *textures, (shippedDataDirectory / "art" / "ui" / "InLineSpriteSheet.atlas.json").string()));
+    auto textLayouter = std::make_shared<platform::render::text::TextLayouter>(fonts, uiAtlases);
+    auto ui = std::make_shared<platform::ui::UiSystem>(
+        std::make_shared<platform::render::text::TextRenderer>(window->Renderer(), fonts));
     auto uiPass =
         window->AddDrawPass(kUiDrawOrder, [ui](platform::render::Renderer& renderer) { ui->Draw(renderer); });
 
     std::unique_ptr<CompositionRoot> game;
     try {
         auto environment = MakeEnvironment(options, shippedDataDirectory, engine, ui);
+        environment.uiAtlases = uiAtlases;
+        environment.textLayouter = textLayouter;
         auto assets = CompositionRoot::Assets::Load(environment);
         game = std::make_unique<CompositionRoot>(std::move(environment), std::move(assets));
         game->Build();

@@ -9,6 +9,8 @@
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/ReachabilityProbe.h"
 #include "platform/engine/Scene.h"
+#include "platform/render/SpriteAtlasRegistry.h"
+#include "platform/render/text/TextLayouter.h"
 #include "platform/ui/UiSystem.h"
 
 namespace corvalla::shell::composition {
@@ -21,6 +23,9 @@ struct ProjectEnvironment {
     std::shared_ptr<platform::engine::PreferenceStore> preferenceStore;
     std::shared_ptr<platform::engine::ReachabilityProbe> reachability;
     std::shared_ptr<platform::ui::UiSystem> ui;
+    // The UI art and text layout the loading screen draws with; null: it is not shown.
+    std::shared_ptr<const platform::render::SpriteAtlasRegistry> uiAtlases;
+    std::shared_ptr<platform::render::text::TextLayouter> textLayouter;
     // The scene objects that live for the whole process (the screen transition, later the audio
     // player and the settings panel): a scene of their own that no scene change unloads.
     std::shared_ptr<platform::engine::Scene> projectObjects;
