@@ -100,7 +100,6 @@ private:
     bool overrideSorting_ = false;
     bool drawnByUiSystem_ = true;
     CanvasScaler scaler_;
-    float scaleFactor_ = 1.0f;
     core::Vector2 screenSize_;
     render::RectF screenSafeArea_;
     std::shared_ptr<const render::Camera> camera_;
