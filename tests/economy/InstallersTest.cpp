@@ -22,7 +22,7 @@
 #include "shell/savegame/Savegame.h"
 #include "shell/services/time/TimeService.h"
 #include "world/area_data/AreaDataInstaller.h"
-#include "world/power/PowerConsumptionInstaller.h"
+#include "world/power/PowerConsumptionModel.h"
 
 namespace corvalla::economy {
 namespace {
@@ -86,7 +86,8 @@ protected:
         gameScene->Install<stats::StatsInstaller>();
         gameScene->Install<game_time::GameTimeInstaller>();
         gameScene->Install<stars::StarsInstaller>();
-        gameScene->Install<world::power::PowerConsumptionInstaller>();
+        // The power budget alone: summing the rooms' needs into it is the world's business.
+        gameScene->BindInterfacesTo<world::power::PowerConsumptionModel>().AsSingle();
         gameScene->Install<boost::IncomeBoostInstaller>();
         gameScene->Install<ad_campaign::AdCampaignInstaller>();
         gameScene->Install<staff::AreaStaffInstaller>();

@@ -19,6 +19,7 @@
 #include "world/installation/WorldAreasInstaller.h"
 #include "world/installation/WorldPersistenceInstaller.h"
 #include "world/power/PowerConsumptionInstaller.h"
+#include "world/restaurant/EntranceDoorConfig.h"
 #include "world/restaurant/RestaurantImporter.h"
 #include "world/restaurant/RestaurantInstaller.h"
 #include "world/rooms/RoomUnlockImporter.h"
@@ -158,7 +159,8 @@ void WorldTestContext::Build() {
     game_->Bind<actors::waypoints::IWaypointSelectionProvider>()
         .To<actors::waypoints::WaypointSelectionModel>()
         .AsSingle();
-    installation::WorldAreaTemplateInstaller(views, {"DoorOpen", "DoorClosed"}).InstallBindings(*game_);
+    game_->BindInstance(std::make_shared<restaurant::EntranceDoorConfig>("DoorOpen", "DoorClosed"));
+    installation::WorldAreaTemplateInstaller(views).InstallBindings(*game_);
     restaurant::RestaurantInstaller{}.InstallBindings(*game_);
     economy::cash::CashInstaller{}.InstallBindings(*game_);
     economy::game_time::GameTimeInstaller{}.InstallBindings(*game_);

@@ -56,6 +56,20 @@ std::shared_ptr<services::sessions::SessionConfig> ReadSessionConfig(const std::
         ReadInt(document, "SessionTimerRefreshIntervalSeconds"));
 }
 
+std::string ReadText(const Json& document, const std::string& key) {
+    const Json& value = document.at(key);
+    if (!value.is_string() || value.get<std::string>().empty()) {
+        throw platform::core::InvalidOperationError("\"" + key + "\" must be a text that is not empty");
+    }
+    return value.get<std::string>();
+}
+
+std::shared_ptr<world::restaurant::EntranceDoorConfig> ReadEntranceDoorConfig(const std::filesystem::path& file) {
+    const Json document = ReadObject(file, {"OpenDoorSprite", "ClosedDoorSprite"});
+    return std::make_shared<world::restaurant::EntranceDoorConfig>(ReadText(document, "OpenDoorSprite"),
+                                                                   ReadText(document, "ClosedDoorSprite"));
+}
+
 }  // namespace
 
 ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
@@ -71,6 +85,8 @@ ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
         }
     };
     read("SessionConfig", [&](const auto& file) { assets.sessionConfig = ReadSessionConfig(file); });
+    read("EntranceDoorConfig",
+         [&](const auto& file) { assets.entranceDoorConfig = ReadEntranceDoorConfig(file); });
 
     if (!failures.empty()) {
         std::string lines;

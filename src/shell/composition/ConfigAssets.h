@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "shell/services/sessions/SessionConfig.h"
+#include "world/restaurant/EntranceDoorConfig.h"
 
 namespace corvalla::shell::composition {
 
@@ -13,6 +14,7 @@ namespace corvalla::shell::composition {
 // Assets join here as their features land.
 struct ConfigAssets {
     std::shared_ptr<services::sessions::SessionConfig> sessionConfig;
+    std::shared_ptr<world::restaurant::EntranceDoorConfig> entranceDoorConfig;
 
     static ConfigAssets Load(const std::filesystem::path& directory);
 };

@@ -1,6 +1,7 @@
 #include "shell/composition/GameSceneInstaller.h"
 
 #include "actors/pathfinding/installation/PathfindingInstaller.h"
+#include "economy/boost/IncomeBoostInstaller.h"
 #include "economy/cash/CashInstaller.h"
 #include "economy/game_time/GameTimeInstaller.h"
 #include "economy/stars/StarsInstaller.h"
@@ -8,6 +9,7 @@
 #include "economy/stats/StatsInstaller.h"
 #include "foundation/lifetime/DisposerExtensionsUtil.h"
 #include "shell/composition/SessionInstaller.h"
+#include "world/installation/WorldAreasInstaller.h"
 #include "world/power/PowerConsumptionInstaller.h"
 
 namespace corvalla::shell::composition {
@@ -29,13 +31,13 @@ void GameSceneInstaller::InstallBindings(platform::di::Context& context) {
     //  8 ActorBehaviourInstaller comes here with the behaviour trees.
     context.Install<economy::game_time::GameTimeInstaller>();
     // 10 RewardedVideoLoadingOverlayInstaller, 11 TweenAnimationInstaller, 12 CollectibleCashInstaller,
-    // 13 TimeSkipInstaller, 14 InstantCashCharacterInstaller, 15 WorldAreasInstaller and
-    // 16 IngameNotificationInstaller come here with their features.
+    // 13 TimeSkipInstaller and 14 InstantCashCharacterInstaller come here with their features.
+    context.Install<world::installation::WorldAreasInstaller>();
+    // 16 IngameNotificationInstaller comes here with the in-game notifications.
     context.Install<SessionInstaller>();
     context.Install<economy::stars::StarsInstaller>();
     context.Install<world::power::PowerConsumptionInstaller>();
-    // 20 IncomeBoostInstaller comes here with the rewarded-video service, which its ad-campaign
-    //    boost factor needs.
+    context.Install<economy::boost::IncomeBoostInstaller>();
 }
 
 }  // namespace corvalla::shell::composition

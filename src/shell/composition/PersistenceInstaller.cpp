@@ -10,6 +10,7 @@
 #include "economy/stars/StarsPersistence.h"
 #include "platform/core/Errors.h"
 #include "shell/services/time/ApplicationTimePersistence.h"
+#include "world/installation/WorldPersistenceInstaller.h"
 
 namespace corvalla::shell::composition {
 
@@ -36,11 +37,13 @@ void PersistenceInstaller::InstallBindings(platform::di::Context& context) {
     context.BindInterfacesTo<economy::stars::StarsPersistence>().AsSingle();
     context.BindInstance(Record(&SavegameData::AllAreaStaffSavegame));
     context.BindInterfacesTo<economy::staff::AllAreaStaffPersistence>().AsSingle();
-    //  9 the factory of DiningTablePersistence, 10 AllDiningTablesPersistence (AllDiningTablesSavegame)
-    //    and 11 the factory of RoomPersistence come here with the tables and rooms.
+    // 9-11 and 13: the tables' and rooms' persistences and their factories, bound together by the
+    // world's own installer (none of them is made before the game scene asks for it).
+    world::installation::WorldPersistenceInstaller(
+        std::shared_ptr<SavegameData>(savegame_, &savegame_->Data))
+        .InstallBindings(context);
     context.BindFactory<economy::components::UpgradeableComponentPersistence::Factory>();
-    // 13 AllRoomsPersistence (AllRoomsSavegame) comes here with the rooms,
-    // 14 RateUsPersistence (RateUsSavegame) with the rate-us flow.
+    // 14 RateUsPersistence (RateUsSavegame) comes here with the rate-us flow.
     context.BindInstance(Record(&SavegameData::AdCampaignSavegame));
     context.BindInterfacesTo<economy::ad_campaign::AdCampaignPersistence>().AsSingle();
 }

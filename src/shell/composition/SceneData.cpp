@@ -2,9 +2,12 @@
 
 #include "actors/layout/WorldLayoutLoader.h"
 #include "actors/pathfinding/installation/PathfindingTemplateInstaller.h"
+#include "economy/ad_campaign/AdCampaignInstaller.h"
 #include "economy/components/UpgradeComponentsInstaller.h"
 #include "economy/staff/AreaStaffInstaller.h"
 #include "shell/composition/InstallerOf.h"
+#include "world/installation/WorldAreaTemplateInstaller.h"
+#include "world/restaurant/RestaurantInstaller.h"
 
 namespace corvalla::shell::composition {
 
@@ -17,7 +20,8 @@ SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
         // The staff collection first: it makes every staff type's members while it is built, before
         // the staff spawners (ActorsInstaller) read them.
         installers.push_back(std::make_shared<InstallerOf<economy::staff::AreaStaffInstaller>>());
-        // ActorsInstaller, AdCampaignInstaller (with the rewarded-video service it needs),
+        // ActorsInstaller comes here with the actors.
+        installers.push_back(std::make_shared<InstallerOf<economy::ad_campaign::AdCampaignInstaller>>());
         // AreaManagementPanelInstaller, CashGainAnimationTemplateInstaller, CashGainInstaller,
         // CollectibleCashTemplateInstaller, FeedbackInstaller, GameTimeTemplateInstaller,
         // HudInstaller, IdleCashInstaller (its pop-up listens before the offline timer's first value,
@@ -30,7 +34,11 @@ SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
         // come here with their features.
         installers.push_back(
             std::make_shared<InstallerOf<economy::components::UpgradeComponentsInstaller>>());
-        // WorldAreaTemplateInstaller and WorldTemplateInstaller come here with the world view.
+        // The areas' views draw nothing until the world view replaces them; the world view's own
+        // installer, which also runs the restaurant's hours and door, stands in for it until then.
+        installers.push_back(std::make_shared<world::installation::WorldAreaTemplateInstaller>(
+            world::installation::WorldAreaViews::Headless()));
+        installers.push_back(std::make_shared<InstallerOf<world::restaurant::RestaurantInstaller>>());
         return installers;
     };
     return data;

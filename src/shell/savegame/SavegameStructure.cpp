@@ -33,7 +33,8 @@ int ValueOf(E value) {
     throw SavegameStructureError(where + ": " + what);
 }
 
-// Exactly the ids 1 to the design's component count, each once; no data means no components.
+// Exactly the ids 1 to the design's component count, each once and at a level the design has; no
+// data means no components.
 void CheckComponents(const std::vector<UpgradeableComponentSavegame>& components,
                      const IUpgradeableComponentsData* data, const std::string& where) {
     const int amount = data ? data->AmountOfComponents() : 0;
@@ -47,6 +48,10 @@ void CheckComponents(const std::vector<UpgradeableComponentSavegame>& components
         }
         if (!seen.insert(id).second) {
             Fail(place, fmt::format("a second record for component {}", id));
+        }
+        if (!data->HasLevel(id, components[index].Level)) {
+            Fail(place, fmt::format("component {} is at level {}, which the design does not have", id,
+                                    components[index].Level));
         }
     }
     if (static_cast<int>(seen.size()) != amount) {

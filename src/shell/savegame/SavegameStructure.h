@@ -7,9 +7,10 @@ namespace corvalla::shell::savegame {
 
 // What a loaded savegame must hold for the scenes to be built on it, checked against the design
 // data: one room record per area type; the new game's number of table records of each table
-// type; in every room and table exactly one record per component id of its design rows; one
-// staff record per staff type and one tutorial record per tutorial type. Levels and counts are
-// the features' own business.
+// type; in every room and table exactly one record per component id of its design rows, each at a
+// level the rows have; one staff record per staff type and one tutorial record per tutorial type.
+// A savegame that fails here is refused by the load chain (moved aside, new game) instead of
+// failing every start of the game scene.
 struct SavegameStructure {
     // Throws SavegameStructureError naming the first record that does not fit.
     static void Check(const Savegame& savegame, const SavegameDesignData& design);

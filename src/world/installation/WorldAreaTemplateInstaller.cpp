@@ -4,10 +4,7 @@
 
 namespace corvalla::world::installation {
 
-WorldAreaTemplateInstaller::WorldAreaTemplateInstaller(WorldAreaViews views,
-                                                       restaurant::EntranceDoorConfig doorConfig)
-    : views_(std::move(views)),
-      doorConfig_(std::make_shared<restaurant::EntranceDoorConfig>(std::move(doorConfig))) {
+WorldAreaTemplateInstaller::WorldAreaTemplateInstaller(WorldAreaViews views) : views_(std::move(views)) {
     if (!views_.roomViews) {
         throw platform::core::ArgumentNullError("roomViews");
     }
@@ -31,7 +28,6 @@ void WorldAreaTemplateInstaller::InstallBindings(platform::di::Context& context)
     context.Bind<rooms::IWorldAreaAnchors>().FromInstance(views_.anchors);
     context.Bind<rooms::IAreaViewControllers>().FromInstance(views_.viewControllers);
     context.Bind<restaurant::IEntranceDoorView>().FromInstance(views_.entranceDoor);
-    context.BindInstance(doorConfig_);
 }
 
 }  // namespace corvalla::world::installation

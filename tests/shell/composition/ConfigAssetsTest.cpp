@@ -18,6 +18,8 @@ TEST(ConfigAssetsTest, TheShippedAssetsLoad) {
     const auto assets = ConfigAssets::Load(std::string(CORVALLA_SOURCE_DIR) + "/data/config");
     ASSERT_NE(assets.sessionConfig, nullptr);
     EXPECT_GT(assets.sessionConfig->SessionTimerRefreshIntervalSeconds(), 0);
+    ASSERT_NE(assets.entranceDoorConfig, nullptr);
+    EXPECT_EQ(assets.entranceDoorConfig->GetDoorSprite(true), "entrance/door_open");
 }
 
 TEST(ConfigAssetsTest, ABrokenAssetIsRefusedNamingTheFileAndTheProblem) {

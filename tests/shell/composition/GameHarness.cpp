@@ -1,5 +1,6 @@
 #include "shell/composition/GameHarness.h"
 
+#include <iostream>
 #include <utility>
 
 #include "platform/engine/AppDirectories.h"
@@ -60,6 +61,10 @@ bool GameHarness::RunUntilLoaded(const std::vector<int>& scenes, int maxFrames) 
         if (engine->Scenes()->LoadedScenes() == scenes && engine->Scenes()->PendingCount() == 0) {
             return true;
         }
+    }
+    // What went wrong is in the game's log; show it next to the failing assertion.
+    for (const auto& error : log->errors) {
+        std::cerr << "game log error: " << error << "\n";
     }
     return false;
 }

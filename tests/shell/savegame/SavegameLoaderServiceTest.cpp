@@ -163,6 +163,12 @@ TEST(SavegameLoaderServiceTest, AFileThatDoesNotLoadIsMovedAsideAndANewGameStart
              Rooms(d)[0]["AllUpgradeableComponentSavegames"].push_back({{"ComponentId", 1}, {"Level", 0}});
          }),
          "SavegameCreationError Could not find the savegame file.\r\n"},
+        {"a level the design lacks",
+         Edited([](Json& d) { Rooms(d)[2]["AllUpgradeableComponentSavegames"][0]["Level"] = 999; }),
+         "SavegameCreationError Could not find the savegame file.\r\n"},
+        {"a negative level",
+         Edited([](Json& d) { Rooms(d)[2]["AllUpgradeableComponentSavegames"][0]["Level"] = -1; }),
+         "SavegameCreationError Could not find the savegame file.\r\n"},
         {"a staff type missing",
          Edited([](Json& d) { d["Data"]["AllAreaStaffSavegame"]["AllAreaStaffSavegames"].erase(0); }),
          "SavegameCreationError Could not find the savegame file.\r\n"},

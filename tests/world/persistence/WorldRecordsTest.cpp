@@ -7,7 +7,7 @@
 #include "shell/savegame/SavegameJsonParser.h"
 #include "shell/savegame/json/JsonConvertersProvider.h"
 #include "shell/savegame/json/JsonSerializerSettingsProvider.h"
-#include "world/WorldSavegameValidator.h"
+#include "shell/savegame/NewGameLayout.h"
 #include "world/WorldTestSupport.h"
 #include "world/area_data/TableImporter.h"
 #include "world/dining_room/DiningRoomModel.h"
@@ -73,9 +73,8 @@ TEST(WorldRecordsTest, WhatThePlayerBuysIsInTheRecordsAtOnceAndComesBackAfterALo
 
 TEST(WorldRecordsTest, TheShippedWorldFitsTheShippedDesign) {
     const auto design = ShippedDesign();
-    EXPECT_EQ(WorldSavegameValidator::Validate(testing::NewWorldRecords(design), design), std::nullopt);
-
-    // Table spots of the layout per seat count, against the design's table slots per type.
+    // Table spots of the layout per seat count, the design's table slots per type and the tables
+    // of a new game, all equal.
     const auto layout = actors::layout::WorldLayoutLoader::LoadFile(
         std::string(CORVALLA_SOURCE_DIR) + "/" + actors::layout::WorldLayoutLoader::kDefaultPath);
     const area_data::TableImporter tables(
@@ -90,76 +89,7 @@ TEST(WorldRecordsTest, TheShippedWorldFitsTheShippedDesign) {
                      point->SlotAmount() == tables.GetActorSlotAmount(type);
         }
         EXPECT_EQ(spots, tables.GetMaxSlots(type)) << static_cast<int>(type);
-    }
-}
-
-// Records that do not fit the world are refused by the load chain, naming the problem.
-TEST(WorldRecordsTest, RecordsThatDoNotFitTheWorldAreRefused) {
-    const auto design = ShippedDesign();
-    struct Case {
-        const char* name;
-        void (*breakIt)(SavegameData&);
-        const char* problem;
-    };
-    const Case cases[] = {
-        {"no rooms (a null list)", [](SavegameData& d) { d.AllRoomsSavegame.AllRooms.clear(); },
-         "The savegame holds 0 room records of Dining instead of one"},
-        {"a room twice",
-         [](SavegameData& d) { d.AllRoomsSavegame.AllRooms.push_back(d.AllRoomsSavegame.AllRooms[2]); },
-         "The savegame holds 2 room records of Kitchen instead of one"},
-        {"an unknown area",
-         [](SavegameData& d) { d.AllRoomsSavegame.AllRooms[0].AreaType = static_cast<AreaType>(12); },
-         "The savegame holds a room record of the unknown area 12"},
-        {"a missing component",
-         [](SavegameData& d) { d.AllRoomsSavegame.AllRooms[2].AllUpgradeableComponentSavegames.pop_back(); },
-         "The room record of Kitchen holds"},
-        {"an unknown component id",
-         [](SavegameData& d) {
-             d.AllRoomsSavegame.AllRooms[2].AllUpgradeableComponentSavegames[0].ComponentId = 99;
-         },
-         "The room record of Kitchen holds the unknown component id 99"},
-        {"a component twice",
-         [](SavegameData& d) {
-             auto& components = d.AllRoomsSavegame.AllRooms[4].AllUpgradeableComponentSavegames;
-             components[1].ComponentId = components[0].ComponentId;
-         },
-         "The room record of Lobby holds component id 1 twice"},
-        {"a level the design lacks",
-         [](SavegameData& d) {
-             d.AllRoomsSavegame.AllRooms[5].AllUpgradeableComponentSavegames[0].Level = 999;
-         },
-         "The room record of Power holds component id 1 at level 999"},
-        {"components on a room without any",
-         [](SavegameData& d) {
-             d.AllRoomsSavegame.AllRooms[3].AllUpgradeableComponentSavegames.push_back({1, 1});
-         },
-         "The room record of Parking holds component records"},
-        {"no tables (a null list)",
-         [](SavegameData& d) { d.AllDiningTablesSavegame.AllDiningTables.clear(); },
-         "The savegame holds 0 table records of type Small for 2 table slots"},
-        {"a big table too many",
-         [](SavegameData& d) {
-             d.AllDiningTablesSavegame.AllDiningTables.push_back(
-                 d.AllDiningTablesSavegame.AllDiningTables[2]);
-         },
-         "The savegame holds 5 table records of type Big for 4 table slots"},
-        {"an unknown table type",
-         [](SavegameData& d) {
-             d.AllDiningTablesSavegame.AllDiningTables[3].DiningTableType = static_cast<TableType>(7);
-         },
-         "Table record 3 is of the unknown table type 7"},
-        {"a table without components",
-         [](SavegameData& d) {
-             d.AllDiningTablesSavegame.AllDiningTables[0].AllUpgradeableComponentSavegames.clear();
-         },
-         "Table record 0 (Small) holds 0 of its"},
-    };
-    for (const Case& c : cases) {
-        SavegameData data = testing::NewWorldRecords(design);
-        c.breakIt(data);
-        const auto problem = WorldSavegameValidator::Validate(data, design);
-        ASSERT_TRUE(problem.has_value()) << c.name;
-        EXPECT_NE(problem->find(c.problem), std::string::npos) << c.name << ": " << *problem;
+        EXPECT_EQ(shell::savegame::NewGameLayout::TableCount(type), spots) << static_cast<int>(type);
     }
 }
 
