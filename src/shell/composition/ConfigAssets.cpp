@@ -48,12 +48,26 @@ int ReadInt(const Json& document, const std::string& key) {
     return value.get<int>();
 }
 
+double ReadNumber(const Json& document, const std::string& key) {
+    const Json& value = document.at(key);
+    if (!value.is_number()) {
+        throw platform::core::InvalidOperationError("\"" + key + "\" must be a number");
+    }
+    return value.get<double>();
+}
+
 std::shared_ptr<services::sessions::SessionConfig> ReadSessionConfig(const std::filesystem::path& file) {
     const Json document =
         ReadObject(file, {"MinInactiveTimeForNewSessionStartSeconds", "SessionTimerRefreshIntervalSeconds"});
     return std::make_shared<services::sessions::SessionConfig>(
         ReadInt(document, "MinInactiveTimeForNewSessionStartSeconds"),
         ReadInt(document, "SessionTimerRefreshIntervalSeconds"));
+}
+
+// The duration is checked by AdConfig itself (0 to a day, finite).
+std::shared_ptr<outside::rewarded_video::AdConfig> ReadAdConfig(const std::filesystem::path& file) {
+    const Json document = ReadObject(file, {"DummyAdDuration"});
+    return std::make_shared<outside::rewarded_video::AdConfig>(ReadNumber(document, "DummyAdDuration"));
 }
 
 }  // namespace
@@ -71,6 +85,7 @@ ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
         }
     };
     read("SessionConfig", [&](const auto& file) { assets.sessionConfig = ReadSessionConfig(file); });
+    read("AdConfig", [&](const auto& file) { assets.adConfig = ReadAdConfig(file); });
 
     if (!failures.empty()) {
         std::string lines;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "outside/rewarded_video/AdConfig.h"
 #include "shell/services/sessions/SessionConfig.h"
 
 namespace corvalla::shell::composition {
@@ -13,6 +14,7 @@ namespace corvalla::shell::composition {
 // Assets join here as their features land.
 struct ConfigAssets {
     std::shared_ptr<services::sessions::SessionConfig> sessionConfig;
+    std::shared_ptr<outside::rewarded_video::AdConfig> adConfig;
 
     static ConfigAssets Load(const std::filesystem::path& directory);
 };

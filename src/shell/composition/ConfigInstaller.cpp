@@ -1,5 +1,6 @@
 #include "shell/composition/ConfigInstaller.h"
 
+#include "outside/rewarded_video/IAdConfig.h"
 #include "shell/services/sessions/ISessionConfig.h"
 
 namespace corvalla::shell::composition {
@@ -8,8 +9,9 @@ void ConfigInstaller::InstallBindings(platform::di::Context& context) {
     // 1-6: AudioConfig, AttributionSdkConfig, CheatSavegamesConfig, DataPlatformConfig,
     //      DataPlatformEndpointConfig, PushNotificationConfig.
     context.Bind<services::sessions::ISessionConfig>().FromInstance(assets_.sessionConfig);
-    // 8-23: AdConfig, IngameNotificationConfig, ActorSkinConfig, ComponentVisualsConfig,
-    //       StaffIconsConfig, BuildItemsConfig, ActorReactionConfig, CollectibleCashConfig,
+    context.Bind<outside::rewarded_video::IAdConfig>().FromInstance(assets_.adConfig);
+    // 9-23: IngameNotificationConfig, ActorSkinConfig, ComponentVisualsConfig, StaffIconsConfig,
+    //       BuildItemsConfig, ActorReactionConfig, CollectibleCashConfig,
     //       GameCameraConfig, TutorialArrowConfig, TutorialDialogConfig, EntranceDoorConfig,
     //       NightVisualsConfig, DecorativeCarsConfig, IdleCashConfig, InstantCashConfig.
 }
