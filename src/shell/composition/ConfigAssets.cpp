@@ -48,6 +48,14 @@ int ReadInt(const Json& document, const std::string& key) {
     return value.get<int>();
 }
 
+double ReadNumber(const Json& document, const std::string& key) {
+    const Json& value = document.at(key);
+    if (!value.is_number()) {
+        throw platform::core::InvalidOperationError("\"" + key + "\" must be a number");
+    }
+    return value.get<double>();
+}
+
 std::shared_ptr<services::sessions::SessionConfig> ReadSessionConfig(const std::filesystem::path& file) {
     const Json document =
         ReadObject(file, {"MinInactiveTimeForNewSessionStartSeconds", "SessionTimerRefreshIntervalSeconds"});
@@ -70,6 +78,12 @@ std::shared_ptr<world::restaurant::EntranceDoorConfig> ReadEntranceDoorConfig(co
                                                                    ReadText(document, "ClosedDoorSprite"));
 }
 
+// The duration is checked by AdConfig itself (0 to a day, finite).
+std::shared_ptr<outside::rewarded_video::AdConfig> ReadAdConfig(const std::filesystem::path& file) {
+    const Json document = ReadObject(file, {"DummyAdDuration"});
+    return std::make_shared<outside::rewarded_video::AdConfig>(ReadNumber(document, "DummyAdDuration"));
+}
+
 }  // namespace
 
 ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
@@ -87,6 +101,7 @@ ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
     read("SessionConfig", [&](const auto& file) { assets.sessionConfig = ReadSessionConfig(file); });
     read("EntranceDoorConfig",
          [&](const auto& file) { assets.entranceDoorConfig = ReadEntranceDoorConfig(file); });
+    read("AdConfig", [&](const auto& file) { assets.adConfig = ReadAdConfig(file); });
 
     if (!failures.empty()) {
         std::string lines;

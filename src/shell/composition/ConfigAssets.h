@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "outside/rewarded_video/AdConfig.h"
 #include "shell/services/sessions/SessionConfig.h"
 #include "world/restaurant/EntranceDoorConfig.h"
 
@@ -15,6 +16,7 @@ namespace corvalla::shell::composition {
 struct ConfigAssets {
     std::shared_ptr<services::sessions::SessionConfig> sessionConfig;
     std::shared_ptr<world::restaurant::EntranceDoorConfig> entranceDoorConfig;
+    std::shared_ptr<outside::rewarded_video::AdConfig> adConfig;
 
     static ConfigAssets Load(const std::filesystem::path& directory);
 };

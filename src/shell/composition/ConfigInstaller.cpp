@@ -1,5 +1,6 @@
 #include "shell/composition/ConfigInstaller.h"
 
+#include "outside/rewarded_video/IAdConfig.h"
 #include "shell/services/sessions/ISessionConfig.h"
 
 namespace corvalla::shell::composition {
@@ -8,9 +9,10 @@ void ConfigInstaller::InstallBindings(platform::di::Context& context) {
     // 1-6: AudioConfig, AttributionSdkConfig, CheatSavegamesConfig, DataPlatformConfig,
     //      DataPlatformEndpointConfig, PushNotificationConfig.
     context.Bind<services::sessions::ISessionConfig>().FromInstance(assets_.sessionConfig);
-    // 8-18: AdConfig, IngameNotificationConfig, ActorSkinConfig, ComponentVisualsConfig,
-    //       StaffIconsConfig, BuildItemsConfig, ActorReactionConfig, CollectibleCashConfig,
-    //       GameCameraConfig, TutorialArrowConfig, TutorialDialogConfig.
+    context.Bind<outside::rewarded_video::IAdConfig>().FromInstance(assets_.adConfig);
+    // 9-18: IngameNotificationConfig, ActorSkinConfig, ComponentVisualsConfig, StaffIconsConfig,
+    //       BuildItemsConfig, ActorReactionConfig, CollectibleCashConfig, GameCameraConfig,
+    //       TutorialArrowConfig, TutorialDialogConfig.
     context.BindInstance(assets_.entranceDoorConfig);
     // 20-23: NightVisualsConfig, DecorativeCarsConfig, IdleCashConfig, InstantCashConfig.
 }

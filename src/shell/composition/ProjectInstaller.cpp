@@ -8,6 +8,7 @@
 #include "foundation/logging/Logger.h"
 #include "foundation/timing/EngineTime.h"
 #include "foundation/timing/SyncedCountdownTimer.h"
+#include "outside/debug/DebugService.h"
 #include "shell/composition/DataInstaller.h"
 #include "shell/composition/SavegameServicesInstaller.h"
 #include "shell/composition/ServiceInstaller.h"
@@ -36,7 +37,8 @@ void ProjectInstaller::InstallBindings(di::Context& context) {
     context.Bind<foundation::events::IEventBus>().To<foundation::events::ReactiveEventBus>().AsSingle();
     BindEngineObjects(context);
     context.BindInterfacesTo<foundation::timing::EngineTime>().AsSingle();
-    // DebugService (IDebugService) comes here with the outside services.
+    context.BindInterfacesTo<outside::debug::DebugService>().AsSingle().WithArguments(
+        environment_.isDebugBuild);
     context.BindInterfacesTo<foundation::timing::SyncedCountdownTimer>().AsTransient();
     context.Install<ServiceInstaller>();
     context.Install<SavegameServicesInstaller>(environment_.isDebugBuild);

@@ -15,7 +15,7 @@ namespace corvalla::shell::composition {
 //      objects (clock, application events, frames, main-thread queue, scenes, tweens) and the
 //      machine's services of the environment, all as instances;
 //   7. EngineTime;
-//   8. the debug flag (comes with the outside services);
+//   8. DebugService (IDebugService), the build's debug flag;
 //   9. SyncedCountdownTimer, transient: every consumer gets its own;
 //  10. ServiceInstaller, then SavegameServicesInstaller, then DataInstaller.
 class ProjectInstaller final : public platform::di::IInstaller {

@@ -1,5 +1,6 @@
 #include "shell/composition/ServiceInstaller.h"
 
+#include "outside/rewarded_video/RewardedVideoServiceInstaller.h"
 #include "shell/services/network/NetworkConnectionService.h"
 #include "shell/services/preferences/PreferencesService.h"
 #include "shell/services/random/RandomNumberService.h"
@@ -19,8 +20,9 @@ void ServiceInstaller::InstallBindings(platform::di::Context& context) {
     context.BindInterfacesTo<services::scenes::ScreenTransitionService>().AsSingle();
     context.BindInterfacesTo<services::random::RandomNumberService>().AsSingle();
     // 11: TutorialEventBus comes here with the tutorials.
-    // 12-14: DataPlatformInstaller, PushNotificationInstaller and RewardedVideoServiceInstaller are
-    //        installed here with the outside services.
+    // 12-13: DataPlatformInstaller and PushNotificationInstaller are installed here with the
+    //        outside services.
+    context.Install<outside::rewarded_video::RewardedVideoServiceInstaller>();
     context.BindInterfacesTo<services::time::TimeService>().AsSingle();
 }
 

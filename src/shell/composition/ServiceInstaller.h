@@ -14,8 +14,8 @@ namespace corvalla::shell::composition {
 //   9. ScreenTransitionService;
 //  10. RandomNumberService;
 //  11. TutorialEventBus: comes with the tutorials;
-//  12-14. DataPlatformInstaller, PushNotificationInstaller, RewardedVideoServiceInstaller: come
-//         with the outside services;
+//  12-13. DataPlatformInstaller, PushNotificationInstaller: come with the outside services;
+//  14. RewardedVideoServiceInstaller;
 //  15. TimeService.
 class ServiceInstaller {
 public:

@@ -13,6 +13,8 @@
 #include "foundation/savegame/ISavegameScheduler.h"
 #include "foundation/savegame/SavegameTestSupport.h"
 #include "foundation/timing/ISyncedCountdownTimer.h"
+#include "outside/debug/IDebugService.h"
+#include "outside/rewarded_video/IRewardedVideoService.h"
 #include "platform/di/Hooks.h"
 #include "platform/engine/FileSystem.h"
 #include "shell/composition/GameHarness.h"
@@ -151,6 +153,33 @@ TEST_F(CompositionTest, ReleaseAndDebugBuildsDifferInTheSerializerSettingsOnly) 
         EXPECT_NE(game.Project()->Resolve<foundation::timing::ISyncedCountdownTimer>(),
                   game.Project()->Resolve<foundation::timing::ISyncedCountdownTimer>())
             << "every consumer gets its own countdown";
+    }
+}
+
+TEST_F(CompositionTest, TheProjectKnowsItsBuildAndGrantsRewardedVideosThroughTheFallbackOnDesktop) {
+    using namespace outside::rewarded_video;
+    for (const bool debug : {false, true}) {
+        std::vector<RewardedVideoWatchedEvent> events;
+        int rewards = 0;
+        HarnessOptions options = Options();
+        options.debugBuild = debug;
+        GameHarness game(options);
+        game.root->Build();
+        EXPECT_EQ(game.Project()->Resolve<outside::debug::IDebugService>()->IsDebug(), debug);
+
+        auto video = game.Project()->Resolve<IRewardedVideoService>();
+        auto watched = video->OnVideoWatched().Subscribe(
+            [&events](const RewardedVideoWatchedEvent& event) { events.push_back(event); });
+        video->Show(AdLocation::AdCampaign, std::function<void()>([&rewards] { ++rewards; }));
+        game.RunFrames(2 * 60 + 2);  // a little over the shipped 2-second wait
+        watched->Dispose();
+
+        EXPECT_EQ(rewards, 1);
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_TRUE(events[0].Success);
+        EXPECT_EQ(events[0].Placement, "AdCampaign");
+        EXPECT_EQ(video->State().Value(), VideoState::Ready);
+        EXPECT_TRUE(game.log->errors.empty());
     }
 }
 

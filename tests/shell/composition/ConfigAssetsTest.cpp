@@ -20,6 +20,8 @@ TEST(ConfigAssetsTest, TheShippedAssetsLoad) {
     EXPECT_GT(assets.sessionConfig->SessionTimerRefreshIntervalSeconds(), 0);
     ASSERT_NE(assets.entranceDoorConfig, nullptr);
     EXPECT_EQ(assets.entranceDoorConfig->GetDoorSprite(true), "entrance/door_open");
+    ASSERT_NE(assets.adConfig, nullptr);
+    EXPECT_EQ(assets.adConfig->DummyAdDuration(), platform::time::TimeSpan::FromSeconds(2));
 }
 
 TEST(ConfigAssetsTest, ABrokenAssetIsRefusedNamingTheFileAndTheProblem) {
@@ -44,6 +46,27 @@ TEST(ConfigAssetsTest, ABrokenAssetIsRefusedNamingTheFileAndTheProblem) {
             ADD_FAILURE() << "loaded: " << text;
         } catch (const std::exception& error) {
             EXPECT_THAT(error.what(), HasSubstr("SessionConfig.json")) << text;
+            EXPECT_THAT(error.what(), HasSubstr(problem)) << text;
+        }
+    }
+}
+
+TEST(ConfigAssetsTest, AnAdConfigWithoutAUsableWaitIsRefused) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"({"DummyAdDuration": -1})", "from 0 to 86400"},
+        {R"({"DummyAdDuration": 1e20})", "from 0 to 86400"},
+        {R"({"DummyAdDuration": "2"})", "must be a number"},
+        {R"({"DummyAdDuration": null})", "must be a number"},
+    };
+    for (const auto& [text, problem] : cases) {
+        foundation::savegame::testing::TempDirectory directory;
+        ASSERT_TRUE(
+            platform::engine::FileSystem::WriteAllTextAtomic(directory.Path() / "AdConfig.json", text));
+        try {
+            ConfigAssets::Load(directory.Path());
+            ADD_FAILURE() << "loaded: " << text;
+        } catch (const std::exception& error) {
+            EXPECT_THAT(error.what(), HasSubstr("AdConfig.json: ")) << text;
             EXPECT_THAT(error.what(), HasSubstr(problem)) << text;
         }
     }
