@@ -23,10 +23,10 @@ using world::AreaType;
 
 const std::vector<int> kPlaying{static_cast<int>(SceneIndex::Savegame), static_cast<int>(SceneIndex::Game)};
 
-// The kitchen's first component that the cash and the power allow to upgrade, as (id, level).
-std::pair<int, int> UpgradeAKitchenComponent(const world::rooms::IRoomCollectionProvider& rooms) {
-    const auto kitchen = rooms.GetAreaUpgradeableComponentsCollectionProvider(AreaType::Kitchen);
-    for (const auto& [id, component] : kitchen->UpgradeableComponents()) {
+// Upgrades the generator room's first component that the cash allows; gives (id, new level).
+std::pair<int, int> UpgradeAGenerator(const world::rooms::IRoomCollectionProvider& rooms) {
+    const auto generators = rooms.GetAreaUpgradeableComponentsCollectionProvider(AreaType::Power);
+    for (const auto& [id, component] : generators->UpgradeableComponents()) {
         if (component->Provider()->CanUpgrade().Value()) {
             component->Modifier()->IncrementLevel();
             return {id, component->Provider()->Level().Value()};
@@ -58,8 +58,8 @@ TEST(GameWorldTest, TheRestaurantIsBuiltInTheGameSceneAndWhatThePlayerBuysSurviv
 
         rooms->GetRoomModel(AreaType::Bathroom)->Unlock();
         ASSERT_TRUE(rooms->GetRoomProvider(AreaType::Bathroom)->IsUnlocked().Value()) << "the restroom is cheap";
-        std::tie(componentId, level) = UpgradeAKitchenComponent(*rooms);
-        ASSERT_NE(componentId, 0) << "a new game affords a first kitchen upgrade";
+        std::tie(componentId, level) = UpgradeAGenerator(*rooms);
+        ASSERT_NE(componentId, 0) << "a new game affords a first generator";
         cash = scene->Resolve<economy::cash::ICashProvider>()->Amount().Value();
         game.Quit();
     }
@@ -70,7 +70,7 @@ TEST(GameWorldTest, TheRestaurantIsBuiltInTheGameSceneAndWhatThePlayerBuysSurviv
     auto scene = again.SceneContext(SceneIndex::Game);
     auto rooms = scene->Resolve<world::rooms::IRoomCollectionProvider>();
     EXPECT_TRUE(rooms->GetRoomProvider(AreaType::Bathroom)->IsUnlocked().Value());
-    EXPECT_EQ(rooms->GetAreaUpgradeableComponentsCollectionProvider(AreaType::Kitchen)
+    EXPECT_EQ(rooms->GetAreaUpgradeableComponentsCollectionProvider(AreaType::Power)
                   ->UpgradeableComponents()
                   .At(componentId)
                   ->Provider()
