@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "foundation/events/IDispatcher.h"
+#include "foundation/savegame/ISavegameScheduler.h"
 #include "platform/rx/ManualScheduler.h"
 #include "platform/rx/Subject.h"
 #include "platform/time/DateTime.h"
@@ -38,6 +39,13 @@ private:
     platform::rx::Subject<Unit> pauseLeave_;
     platform::rx::Subject<Unit> quit_;
     platform::rx::Subject<Unit> frame_;
+};
+
+// The save scheduler's before-saving signal, raised by hand.
+class FakeSavegameScheduler final : public foundation::savegame::ISavegameScheduler {
+public:
+    platform::rx::Observable<platform::rx::Unit> OnBeforeSaving() const override { return beforeSaving; }
+    platform::rx::Subject<platform::rx::Unit> beforeSaving;
 };
 
 // A manual scheduler whose wall clock starts at the given UTC time.

@@ -121,6 +121,9 @@ TEST_F(CompositionTest, TheStartChainNestsTheContextsAndAQuitSavesTheTwelveRecor
                                      "RateUsSavegame", "AdCampaignSavegame"));
     EXPECT_EQ(savegame->Data.ApplicationTimeSavegame.LastSavedTimeStamp.Time(), game.WallNow())
         << "the quit stamps before it saves";
+    EXPECT_EQ(file["Data"]["SessionSavegame"]["SessionEndTimestampTicks"].get<std::int64_t>(),
+              game.WallNow().Ticks())
+        << "the file written at quit holds the session's end";
 }
 
 TEST_F(CompositionTest, TheSaveSchedulerStartsWithItsSceneEvenWhenNothingAsksForIt) {

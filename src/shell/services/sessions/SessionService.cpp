@@ -49,9 +49,11 @@ SessionService::SessionService(std::shared_ptr<savegame::Savegame> savegame,
                                std::shared_ptr<ISessionConfig> config,
                                std::shared_ptr<platform::rx::IScheduler> scheduler,
                                std::shared_ptr<foundation::events::IDispatcher> dispatcher,
+                               std::shared_ptr<foundation::savegame::ISavegameScheduler> savegameScheduler,
                                std::shared_ptr<foundation::lifetime::IDisposer> disposer)
     : state_(std::make_shared<State>()),
       dispatcher_(Require(std::move(dispatcher), "dispatcher")),
+      savegameScheduler_(Require(std::move(savegameScheduler), "savegameScheduler")),
       disposer_(Require(std::move(disposer), "disposer")) {
     config = Require(std::move(config), "config");
     state_->savegame = Require(std::move(savegame), "savegame");
@@ -78,6 +80,8 @@ void SessionService::Initialize() {
         }
     }));
     disposer_->Add(dispatcher_->OnQuit().Subscribe(
+        [state](const platform::rx::Unit&) { state->SetSessionEndTimestampToNow(); }));
+    disposer_->Add(savegameScheduler_->OnBeforeSaving().Subscribe(
         [state](const platform::rx::Unit&) { state->SetSessionEndTimestampToNow(); }));
     foundation::lifetime::DisposerExtensionsUtil::OnDisposal(*disposer_, [state] {
         state->playTimeTimer.Dispose();

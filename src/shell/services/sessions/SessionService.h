@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "foundation/events/IDispatcher.h"
+#include "foundation/savegame/ISavegameScheduler.h"
 #include "foundation/lifetime/IDisposer.h"
 #include "platform/di/Dependencies.h"
 #include "platform/di/Hooks.h"
@@ -19,18 +20,23 @@ namespace corvalla::shell::services::sessions {
 // this service writes. A session starts at the savegame scene's start and at a return from pause
 // after at least MinInactiveTimeForNewSessionStartSeconds away; play time grows by the refresh
 // interval on every tick of a timer on the scaled clock (so it rests while paused). The session
-// end is stamped on pause, on quit and when the savegame scene ends.
+// end is stamped on pause, on quit and when the savegame scene ends, and before every save that
+// the save scheduler announces: the save on quit runs before the quit reaches this service, and
+// must already carry the stamp.
 //
 // A refresh interval of 0 or less is a broken configuration: the constructor throws
 // ArgumentOutOfRangeError naming "SessionTimerRefreshIntervalSeconds".
 class SessionService final : public ISessionService, public platform::di::IInitializable {
 public:
     using Interfaces = platform::di::Interfaces<ISessionService>;
-    using Dependencies = platform::di::Deps<savegame::Savegame, ISessionConfig, platform::rx::IScheduler,
-                                            foundation::events::IDispatcher, foundation::lifetime::IDisposer>;
+    using Dependencies =
+        platform::di::Deps<savegame::Savegame, ISessionConfig, platform::rx::IScheduler,
+                           foundation::events::IDispatcher, foundation::savegame::ISavegameScheduler,
+                           foundation::lifetime::IDisposer>;
     SessionService(std::shared_ptr<savegame::Savegame> savegame, std::shared_ptr<ISessionConfig> config,
                    std::shared_ptr<platform::rx::IScheduler> scheduler,
                    std::shared_ptr<foundation::events::IDispatcher> dispatcher,
+                   std::shared_ptr<foundation::savegame::ISavegameScheduler> savegameScheduler,
                    std::shared_ptr<foundation::lifetime::IDisposer> disposer);
 
     // The start hook: the first session check, then pause, quit and end-of-scene handling.
@@ -61,6 +67,7 @@ private:
 
     std::shared_ptr<State> state_;
     std::shared_ptr<foundation::events::IDispatcher> dispatcher_;
+    std::shared_ptr<foundation::savegame::ISavegameScheduler> savegameScheduler_;
     std::shared_ptr<foundation::lifetime::IDisposer> disposer_;
 };
 

@@ -29,6 +29,8 @@ struct SessionScene {
     std::shared_ptr<savegame::Savegame> savegame = std::make_shared<savegame::Savegame>();
     std::shared_ptr<platform::rx::ManualScheduler> scheduler = testing::SchedulerAt(LocalNoon);
     std::shared_ptr<testing::FakeDispatcher> dispatcher = std::make_shared<testing::FakeDispatcher>();
+    std::shared_ptr<testing::FakeSavegameScheduler> savegameScheduler =
+        std::make_shared<testing::FakeSavegameScheduler>();
     std::shared_ptr<foundation::lifetime::Disposer> bag = std::make_shared<foundation::lifetime::Disposer>(
         nullptr, foundation::lifetime::DisposerType::Savegame, "");
     std::shared_ptr<SessionService> service;
@@ -43,7 +45,7 @@ struct SessionScene {
     void Start(int minInactiveSeconds, int refreshSeconds = 10) {
         service = std::make_shared<SessionService>(
             savegame, std::make_shared<SessionConfig>(minInactiveSeconds, refreshSeconds), scheduler,
-            dispatcher, bag);
+            dispatcher, savegameScheduler, bag);
         service->Initialize();
         listening = service->OnSessionStart().Subscribe([this](const platform::rx::Unit&) { ++starts; });
     }
@@ -63,7 +65,7 @@ TEST_F(SessionFixture, ARefreshIntervalOfZeroOrLessIsABrokenConfiguration) {
         SCOPED_TRACE(interval);
         try {
             SessionService(savegame, std::make_shared<SessionConfig>(300, interval), scheduler, dispatcher,
-                           bag);
+                           savegameScheduler, bag);
             ADD_FAILURE() << "accepted";
         } catch (const platform::core::ArgumentOutOfRangeError& error) {
             EXPECT_EQ(error.ParamName(), "SessionTimerRefreshIntervalSeconds");
@@ -113,9 +115,13 @@ TEST_F(SessionFixture, PlayTimeGrowsByWholeIntervalsOfRunningGame) {
     EXPECT_EQ(Record().OverallPlayTimeTicks, 30 * TicksPerSecond);
 }
 
-TEST_F(SessionFixture, TheEndIsStampedAtQuitAndWhenTheSceneEnds) {
+TEST_F(SessionFixture, TheEndIsStampedBeforeASaveAtQuitAndWhenTheSceneEnds) {
     Start(300);
-    scheduler->AdvanceWallClock(7s);
+    scheduler->AdvanceWallClock(5s);
+    // The save on quit is announced before the quit reaches the service.
+    savegameScheduler->beforeSaving.OnNext({});
+    EXPECT_EQ(Record().SessionEndTimestampTicks, NowTicks());
+    scheduler->AdvanceWallClock(2s);
     dispatcher->Quit();
     EXPECT_EQ(Record().SessionEndTimestampTicks, NowTicks());
     scheduler->AdvanceWallClock(3s);

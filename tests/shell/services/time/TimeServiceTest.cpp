@@ -68,18 +68,12 @@ TEST_F(TimeFixture, NowFollowsTheSchedulersWallClock) {
     EXPECT_EQ(timeService->ClientNow().ToUniversalTime(), Noon.AddSeconds(3));
 }
 
-class FakeSavegameScheduler final : public foundation::savegame::ISavegameScheduler {
-public:
-    platform::rx::Observable<platform::rx::Unit> OnBeforeSaving() const override { return beforeSaving; }
-    platform::rx::Subject<platform::rx::Unit> beforeSaving;
-};
-
 TEST_F(TimeFixture, TheStampMovesOnlyAtTheBeforeSavingSignal) {
     auto record = std::make_shared<savegame::ApplicationTimeSavegame>(
         ApplicationTimeSavegameFactory(scheduler).CreateSavegame());
     EXPECT_EQ(record->LastSavedTimeStamp.Time(), Noon);
 
-    auto savegameScheduler = std::make_shared<FakeSavegameScheduler>();
+    auto savegameScheduler = std::make_shared<testing::FakeSavegameScheduler>();
     auto bag = std::make_shared<foundation::lifetime::Disposer>(
         nullptr, foundation::lifetime::DisposerType::Savegame, "");
     ApplicationTimePersistence persistence(record, savegameScheduler, scheduler, bag);
