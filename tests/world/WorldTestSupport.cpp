@@ -4,6 +4,7 @@
 #include "actors/waypoints/WaypointSelectionModel.h"
 #include "economy/EconomyDataInstaller.h"
 #include "economy/EconomyPersistenceInstaller.h"
+#include "economy/boost/BoostableValue.h"
 #include "economy/boost/IncomeBoostCollectionModel.h"
 #include "economy/cash/CashInstaller.h"
 #include "economy/components/UpgradeComponentsInstaller.h"
@@ -167,6 +168,7 @@ void WorldTestContext::Build() {
     economy::stars::StarsInstaller{}.InstallBindings(*game_);
     game_->Bind<economy::boost::IBoostFactorProvider>().FromInstance(boost);
     game_->BindInterfacesTo<economy::boost::IncomeBoostCollectionModel>().AsSingle();
+    game_->BindFactory<economy::boost::BoostableValue::Factory>();
     economy::components::UpgradeComponentsInstaller{}.InstallBindings(*game_);
     economy::staff::AreaStaffInstaller{}.InstallBindings(*game_);
     power::PowerConsumptionInstaller{}.InstallBindings(*game_);

@@ -72,7 +72,8 @@ std::string ReadText(const Json& document, const std::string& key) {
     return value.get<std::string>();
 }
 
-std::shared_ptr<world::restaurant::EntranceDoorConfig> ReadEntranceDoorConfig(const std::filesystem::path& file) {
+std::shared_ptr<world::restaurant::EntranceDoorConfig> ReadEntranceDoorConfig(
+    const std::filesystem::path& file) {
     const Json document = ReadObject(file, {"OpenDoorSprite", "ClosedDoorSprite"});
     return std::make_shared<world::restaurant::EntranceDoorConfig>(ReadText(document, "OpenDoorSprite"),
                                                                    ReadText(document, "ClosedDoorSprite"));

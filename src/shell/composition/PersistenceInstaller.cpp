@@ -39,8 +39,7 @@ void PersistenceInstaller::InstallBindings(platform::di::Context& context) {
     context.BindInterfacesTo<economy::staff::AllAreaStaffPersistence>().AsSingle();
     // 9-11 and 13: the tables' and rooms' persistences and their factories, bound together by the
     // world's own installer (none of them is made before the game scene asks for it).
-    world::installation::WorldPersistenceInstaller(
-        std::shared_ptr<SavegameData>(savegame_, &savegame_->Data))
+    world::installation::WorldPersistenceInstaller(std::shared_ptr<SavegameData>(savegame_, &savegame_->Data))
         .InstallBindings(context);
     context.BindFactory<economy::components::UpgradeableComponentPersistence::Factory>();
     // 14 RateUsPersistence (RateUsSavegame) comes here with the rate-us flow.

@@ -15,8 +15,8 @@
 namespace corvalla::shell::savegame {
 namespace {
 
-using world::area_data::IUpgradeableComponentsData;
 using foundation::extensions::EnumHelper;
+using world::area_data::IUpgradeableComponentsData;
 
 template <typename E>
 bool IsMember(E value) {

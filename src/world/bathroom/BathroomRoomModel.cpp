@@ -11,15 +11,16 @@ BathroomRoomModel::BathroomRoomModel(
     const std::shared_ptr<area_data::IAreaBaseValuesData>& areaBaseValues,
     const std::shared_ptr<economy::components::UpgradeableComponentModel::Factory>& componentFactory,
     const std::shared_ptr<economy::components::UpgradeableComponentsEffectModel::Factory>& effectFactory,
-    const std::shared_ptr<economy::boost::IIncomeBoostCollectionProvider>& incomeBoost)
+    const std::shared_ptr<economy::boost::IIncomeBoostCollectionProvider>& incomeBoost,
+    const std::shared_ptr<economy::boost::BoostableValue::Factory>& incomeFactory)
     : ComponentRoomModel(world::AreaType::Bathroom, allRoomsPersistence, roomUnlockData),
       bathroomData_(std::move(bathroomData)),
       durationSeconds_(areaBaseValues->GetBaseDurationSeconds(world::AreaType::Bathroom)),
-      income_(incomeBoost->ForArea(world::AreaType::Bathroom), *disposer_) {
+      income_(incomeFactory->Create(incomeBoost->ForArea(world::AreaType::Bathroom))) {
     MakeComponents(bathroomData_, *componentFactory);
     MakeEffectModel(*effectFactory);
     Components().TrackUpgradePercentage(bathroomData_->GetTotalLevels());
-    Components().TrackAreaEffects({income_.TotalValue().AsUnit()}, [this] { return EffectLines(); });
+    Components().TrackAreaEffects({income_->TotalValue().AsUnit()}, [this] { return EffectLines(); });
     SetRequiredPower(Components().SumOfPowerRequirements());
 }
 
@@ -48,7 +49,7 @@ rooms::AreaComponents::EffectLines BathroomRoomModel::EffectLines() const {
     const auto stalls = StallComponents();
     const auto unlockedStalls = std::count_if(stalls.begin(), stalls.end(),
                                               [](const auto& stall) { return stall->IsUnlocked().Value(); });
-    return {{AreaInformationType::Cash, income_.TotalValue().Value()},
+    return {{AreaInformationType::Cash, income_->TotalValue().Value()},
             {AreaInformationType::Time, durationSeconds_},
             {AreaInformationType::Power, static_cast<double>(Components().SumOfPowerRequirements())},
             {AreaInformationType::Customers, static_cast<double>(StallsPerComponent * unlockedStalls)}};

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "economy/boost/BoostableValue.h"
 #include "economy/boost/IIncomeBoostCollectionProvider.h"
 #include "economy/components/UpgradeableComponentModel.h"
 #include "economy/components/UpgradeableComponentsEffectModel.h"
@@ -11,7 +12,6 @@
 #include "world/bathroom/IBathroomProvider.h"
 #include "world/rooms/AreaIncome.h"
 #include "world/rooms/ComponentRoomModel.h"
-#include "world/rooms/IncomeValue.h"
 
 namespace corvalla::world::bathroom {
 
@@ -27,11 +27,11 @@ public:
         IBathroomProvider, rooms::IRoomProvider, rooms::IUnlockableFeatureProvider, IBaseIncomeAmountProvider,
         economy::components::IAreaUpgradeableComponentsCollectionProvider,
         economy::components::IUpgradeableComponentEffectModifier, interactions::IEarnCashInteraction>;
-    using Dependencies = platform::di::Deps<rooms::IAllRoomsPersistence, rooms::IRoomUnlockData,
-                                            area_data::IBathroomData, area_data::IAreaBaseValuesData,
-                                            economy::components::UpgradeableComponentModel::Factory,
-                                            economy::components::UpgradeableComponentsEffectModel::Factory,
-                                            economy::boost::IIncomeBoostCollectionProvider>;
+    using Dependencies = platform::di::Deps<
+        rooms::IAllRoomsPersistence, rooms::IRoomUnlockData, area_data::IBathroomData,
+        area_data::IAreaBaseValuesData, economy::components::UpgradeableComponentModel::Factory,
+        economy::components::UpgradeableComponentsEffectModel::Factory,
+        economy::boost::IIncomeBoostCollectionProvider, economy::boost::BoostableValue::Factory>;
     BathroomRoomModel(
         const std::shared_ptr<rooms::IAllRoomsPersistence>& allRoomsPersistence,
         const std::shared_ptr<rooms::IRoomUnlockData>& roomUnlockData,
@@ -39,11 +39,12 @@ public:
         const std::shared_ptr<area_data::IAreaBaseValuesData>& areaBaseValues,
         const std::shared_ptr<economy::components::UpgradeableComponentModel::Factory>& componentFactory,
         const std::shared_ptr<economy::components::UpgradeableComponentsEffectModel::Factory>& effectFactory,
-        const std::shared_ptr<economy::boost::IIncomeBoostCollectionProvider>& incomeBoost);
+        const std::shared_ptr<economy::boost::IIncomeBoostCollectionProvider>& incomeBoost,
+        const std::shared_ptr<economy::boost::BoostableValue::Factory>& incomeFactory);
 
     double DurationSeconds() const override { return durationSeconds_; }
-    double BaseIncomeAmount() const override { return income_.BaseValue(); }
-    void SetValueFromUpgrades(double value) override { income_.SetBaseValue(value); }
+    double BaseIncomeAmount() const override { return income_->BaseValue(); }
+    void SetValueFromUpgrades(double value) override { income_->SetBaseValue(value); }
 
     // The components whose ids the data lists as stalls (sinks), in the components' order.
     std::vector<std::shared_ptr<economy::components::IUpgradeableComponentProvider>> StallComponents() const;
@@ -51,7 +52,7 @@ public:
 
 protected:
     const platform::rx::IReadOnlyReactiveProperty<double>& Income() const override {
-        return income_.TotalValue();
+        return income_->TotalValue();
     }
 
 private:
@@ -61,7 +62,7 @@ private:
 
     std::shared_ptr<area_data::IBathroomData> bathroomData_;
     double durationSeconds_;
-    rooms::IncomeValue income_;
+    std::shared_ptr<economy::boost::BoostableValue> income_;
 };
 
 }  // namespace corvalla::world::bathroom

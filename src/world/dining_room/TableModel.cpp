@@ -12,7 +12,8 @@ TableModel::TableModel(
     std::shared_ptr<economy::components::UpgradeableComponentModel::Factory> componentFactory,
     std::shared_ptr<economy::components::UpgradeableComponentsEffectModel::Factory> effectFactory,
     const std::shared_ptr<economy::staff::IAreaStaffCollectionProvider>& staffCollection,
-    const std::shared_ptr<economy::boost::IIncomeBoostCollectionProvider>& incomeBoost)
+    const std::shared_ptr<economy::boost::IIncomeBoostCollectionProvider>& incomeBoost,
+    const std::shared_ptr<economy::boost::BoostableValue::Factory>& incomeFactory)
     : tablePersistence_(std::move(tablePersistence)),
       componentData_(std::move(componentData)),
       tableData_(std::move(tableData)),
@@ -23,20 +24,20 @@ TableModel::TableModel(
       totalLevels_(componentData_->GetTotalLevels()),
       waiterStaff_(
           staffCollection->AreaStaffBundlesByStaffType().at(economy::staff::StaffType::Waiter)->Provider()),
-      income_(incomeBoost->ForTable(tablePersistence_->DiningTableType()), *disposer_) {}
+      income_(incomeFactory->Create(incomeBoost->ForTable(tablePersistence_->DiningTableType()))) {}
 
 void TableModel::Initialize() {
     components_.MakeComponents(tablePersistence_->AllUpgradeableComponentPersistences(), componentData_,
                                *componentFactory_);
     components_.MakeEffectModel(*effectFactory_, *this, *this);
     components_.TrackUpgradePercentage(totalLevels_);
-    components_.TrackAreaEffects({income_.TotalValue().AsUnit(), waiterStaff_->HiredStaff().AsUnit()},
+    components_.TrackAreaEffects({income_->TotalValue().AsUnit(), waiterStaff_->HiredStaff().AsUnit()},
                                  [this] { return EffectLines(); });
 }
 
 rooms::AreaComponents::EffectLines TableModel::EffectLines() const {
     return {
-        {AreaInformationType::Cash, income_.TotalValue().Value()},
+        {AreaInformationType::Cash, income_->TotalValue().Value()},
         {AreaInformationType::Power, static_cast<double>(components_.SumOfPowerRequirements())},
         {AreaInformationType::Customers, static_cast<double>(tableData_->GetMaxSlots(DiningTableType()))}};
 }

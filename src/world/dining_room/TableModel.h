@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "economy/boost/BoostableValue.h"
 #include "economy/boost/IIncomeBoostCollectionProvider.h"
 #include "economy/components/IAreaUpgradeableComponentsCollectionProvider.h"
 #include "economy/components/IUpgradeableComponentEffectModifier.h"
@@ -21,7 +22,6 @@
 #include "world/dining_room/ITableModifier.h"
 #include "world/dining_room/ITableProvider.h"
 #include "world/rooms/AreaComponents.h"
-#include "world/rooms/IncomeValue.h"
 
 namespace corvalla::world::dining_room {
 
@@ -39,7 +39,8 @@ public:
         platform::di::Arg<std::shared_ptr<area_data::IUpgradeableComponentsData>>, area_data::ITableData,
         area_data::IAreaBaseValuesData, economy::components::UpgradeableComponentModel::Factory,
         economy::components::UpgradeableComponentsEffectModel::Factory,
-        economy::staff::IAreaStaffCollectionProvider, economy::boost::IIncomeBoostCollectionProvider>;
+        economy::staff::IAreaStaffCollectionProvider, economy::boost::IIncomeBoostCollectionProvider,
+        economy::boost::BoostableValue::Factory>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
     TableModel(std::shared_ptr<IDiningTablePersistence> tablePersistence,
                std::shared_ptr<area_data::IUpgradeableComponentsData> componentData,
@@ -48,7 +49,8 @@ public:
                std::shared_ptr<economy::components::UpgradeableComponentModel::Factory> componentFactory,
                std::shared_ptr<economy::components::UpgradeableComponentsEffectModel::Factory> effectFactory,
                const std::shared_ptr<economy::staff::IAreaStaffCollectionProvider>& staffCollection,
-               const std::shared_ptr<economy::boost::IIncomeBoostCollectionProvider>& incomeBoost);
+               const std::shared_ptr<economy::boost::IIncomeBoostCollectionProvider>& incomeBoost,
+               const std::shared_ptr<economy::boost::BoostableValue::Factory>& incomeFactory);
     using Factory = platform::di::Factory<TableModel, std::shared_ptr<IDiningTablePersistence>,
                                           std::shared_ptr<area_data::IUpgradeableComponentsData>>;
 
@@ -59,13 +61,13 @@ public:
     // ITableProvider
     TableType DiningTableType() const override { return tablePersistence_->DiningTableType(); }
     const platform::rx::IReadOnlyReactiveProperty<double>& IncomeAmount() const override {
-        return income_.TotalValue();
+        return income_->TotalValue();
     }
     double DurationSeconds() const override { return durationSeconds_; }
     const platform::rx::IReadOnlyReactiveProperty<bool>& IsUnlocked() const override {
         return tablePersistence_->IsUnlocked();
     }
-    double BaseIncomeAmount() const override { return income_.BaseValue(); }
+    double BaseIncomeAmount() const override { return income_->BaseValue(); }
 
     // ITableModifier
     void SetIsUnlocked(bool value) override { tablePersistence_->IsUnlocked().SetValue(value); }
@@ -85,7 +87,7 @@ public:
     }
 
     // IUpgradeableComponentEffectModifier
-    void SetValueFromUpgrades(double value) override { income_.SetBaseValue(value); }
+    void SetValueFromUpgrades(double value) override { income_->SetBaseValue(value); }
 
 private:
     rooms::AreaComponents::EffectLines EffectLines() const;
@@ -99,7 +101,7 @@ private:
     rooms::AreaComponents components_;
     int totalLevels_;
     std::shared_ptr<economy::staff::IAreaStaffProvider> waiterStaff_;
-    rooms::IncomeValue income_;
+    std::shared_ptr<economy::boost::BoostableValue> income_;
 };
 
 }  // namespace corvalla::world::dining_room

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "economy/boost/BoostableValue.h"
 #include "economy/boost/IIncomeBoostCollectionProvider.h"
 #include "economy/components/UpgradeableComponentModel.h"
 #include "economy/components/UpgradeableComponentsEffectModel.h"
@@ -13,7 +14,6 @@
 #include "world/kitchen/IKitchenProvider.h"
 #include "world/rooms/AreaIncome.h"
 #include "world/rooms/ComponentRoomModel.h"
-#include "world/rooms/IncomeValue.h"
 
 namespace corvalla::world::kitchen {
 
@@ -32,7 +32,8 @@ public:
         rooms::IAllRoomsPersistence, rooms::IRoomUnlockData, area_data::IKitchenData,
         area_data::IAreaBaseValuesData, economy::components::UpgradeableComponentModel::Factory,
         economy::components::UpgradeableComponentsEffectModel::Factory,
-        economy::staff::IAreaStaffCollectionProvider, economy::boost::IIncomeBoostCollectionProvider>;
+        economy::staff::IAreaStaffCollectionProvider, economy::boost::IIncomeBoostCollectionProvider,
+        economy::boost::BoostableValue::Factory>;
     KitchenRoomModel(
         const std::shared_ptr<rooms::IAllRoomsPersistence>& allRoomsPersistence,
         const std::shared_ptr<rooms::IRoomUnlockData>& roomUnlockData,
@@ -41,22 +42,23 @@ public:
         const std::shared_ptr<economy::components::UpgradeableComponentModel::Factory>& componentFactory,
         const std::shared_ptr<economy::components::UpgradeableComponentsEffectModel::Factory>& effectFactory,
         const std::shared_ptr<economy::staff::IAreaStaffCollectionProvider>& staffCollection,
-        const std::shared_ptr<economy::boost::IIncomeBoostCollectionProvider>& incomeBoost);
+        const std::shared_ptr<economy::boost::IIncomeBoostCollectionProvider>& incomeBoost,
+        const std::shared_ptr<economy::boost::BoostableValue::Factory>& incomeFactory);
 
     double DurationSeconds() const override { return durationSeconds_; }
-    double BaseIncomeAmount() const override { return income_.BaseValue(); }
-    void SetValueFromUpgrades(double value) override { income_.SetBaseValue(value); }
+    double BaseIncomeAmount() const override { return income_->BaseValue(); }
+    void SetValueFromUpgrades(double value) override { income_->SetBaseValue(value); }
 
 protected:
     const platform::rx::IReadOnlyReactiveProperty<double>& Income() const override {
-        return income_.TotalValue();
+        return income_->TotalValue();
     }
 
 private:
     rooms::AreaComponents::EffectLines EffectLines() const;
 
     double durationSeconds_;
-    rooms::IncomeValue income_;
+    std::shared_ptr<economy::boost::BoostableValue> income_;
     std::shared_ptr<economy::staff::IAreaStaffProvider> chefStaff_;
 };
 

@@ -12,15 +12,16 @@ LobbyRoomModel::LobbyRoomModel(
     const std::shared_ptr<economy::components::UpgradeableComponentModel::Factory>& componentFactory,
     const std::shared_ptr<economy::components::UpgradeableComponentsEffectModel::Factory>& effectFactory,
     const std::shared_ptr<economy::staff::IAreaStaffCollectionProvider>& staffCollection,
-    const std::shared_ptr<economy::boost::IIncomeBoostCollectionProvider>& incomeBoost)
+    const std::shared_ptr<economy::boost::IIncomeBoostCollectionProvider>& incomeBoost,
+    const std::shared_ptr<economy::boost::BoostableValue::Factory>& incomeFactory)
     : ComponentRoomModel(world::AreaType::Lobby, allRoomsPersistence, roomUnlockData),
       baseDurationSeconds_(areaBaseValues->GetBaseDurationSeconds(world::AreaType::Lobby)),
       duration_(baseDurationSeconds_),
-      income_(incomeBoost->ForArea(world::AreaType::Lobby), *disposer_),
+      income_(incomeFactory->Create(incomeBoost->ForArea(world::AreaType::Lobby))),
       hostStaff_(
           staffCollection->AreaStaffBundlesByStaffType().at(economy::staff::StaffType::Host)->Provider()) {
     disposer_->Add(duration_.AsDisposable());
-    income_.SetBaseValue(areaBaseValues->GetBaseIncomeAmount(world::AreaType::Lobby));
+    income_->SetBaseValue(areaBaseValues->GetBaseIncomeAmount(world::AreaType::Lobby));
     MakeComponents(lobbyData, *componentFactory);
     MakeEffectModel(*effectFactory);
     Components().TrackUpgradePercentage(lobbyData->GetTotalLevels());

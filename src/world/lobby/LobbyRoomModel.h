@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "economy/boost/BoostableValue.h"
 #include "economy/boost/IIncomeBoostCollectionProvider.h"
 #include "economy/components/UpgradeableComponentModel.h"
 #include "economy/components/UpgradeableComponentsEffectModel.h"
@@ -14,7 +15,6 @@
 #include "world/interactions/IEarnCashInteraction.h"
 #include "world/lobby/ILobbyProvider.h"
 #include "world/rooms/ComponentRoomModel.h"
-#include "world/rooms/IncomeValue.h"
 
 namespace corvalla::world::lobby {
 
@@ -33,7 +33,8 @@ public:
         rooms::IAllRoomsPersistence, rooms::IRoomUnlockData, area_data::ILobbyData,
         area_data::IAreaBaseValuesData, economy::components::UpgradeableComponentModel::Factory,
         economy::components::UpgradeableComponentsEffectModel::Factory,
-        economy::staff::IAreaStaffCollectionProvider, economy::boost::IIncomeBoostCollectionProvider>;
+        economy::staff::IAreaStaffCollectionProvider, economy::boost::IIncomeBoostCollectionProvider,
+        economy::boost::BoostableValue::Factory>;
     LobbyRoomModel(
         const std::shared_ptr<rooms::IAllRoomsPersistence>& allRoomsPersistence,
         const std::shared_ptr<rooms::IRoomUnlockData>& roomUnlockData,
@@ -42,14 +43,15 @@ public:
         const std::shared_ptr<economy::components::UpgradeableComponentModel::Factory>& componentFactory,
         const std::shared_ptr<economy::components::UpgradeableComponentsEffectModel::Factory>& effectFactory,
         const std::shared_ptr<economy::staff::IAreaStaffCollectionProvider>& staffCollection,
-        const std::shared_ptr<economy::boost::IIncomeBoostCollectionProvider>& incomeBoost);
+        const std::shared_ptr<economy::boost::IIncomeBoostCollectionProvider>& incomeBoost,
+        const std::shared_ptr<economy::boost::BoostableValue::Factory>& incomeFactory);
 
     const platform::rx::IReadOnlyReactiveProperty<double>& DurationSeconds() const override {
         return duration_;
     }
-    double BaseIncomeAmount() const override { return income_.BaseValue(); }
+    double BaseIncomeAmount() const override { return income_->BaseValue(); }
     // ILobbyProvider and IEarnCashInteraction: the boosted income now.
-    double IncomeAmount() const override { return income_.TotalValue().Value(); }
+    double IncomeAmount() const override { return income_->TotalValue().Value(); }
     void SetValueFromUpgrades(double value) override {
         duration_.SetValue((1.0 - value) * baseDurationSeconds_);
     }
@@ -59,7 +61,7 @@ private:
 
     double baseDurationSeconds_;
     platform::rx::ReactiveProperty<double> duration_;
-    rooms::IncomeValue income_;
+    std::shared_ptr<economy::boost::BoostableValue> income_;
     std::shared_ptr<economy::staff::IAreaStaffProvider> hostStaff_;
 };
 

@@ -10,7 +10,8 @@ namespace corvalla::world::power {
 namespace rx = platform::rx;
 
 PowerConsumptionAggregationModel::PowerConsumptionAggregationModel(
-    std::vector<std::shared_ptr<economy::components::IAreaUpgradeableComponentsCollectionProvider>> collections,
+    std::vector<std::shared_ptr<economy::components::IAreaUpgradeableComponentsCollectionProvider>>
+        collections,
     std::shared_ptr<IPowerConsumptionModifier> powerConsumptionModifier,
     std::shared_ptr<rooms::IRoomCollectionProvider> roomCollection)
     : collections_(std::move(collections)),

@@ -31,7 +31,8 @@ public:
 private:
     void Recompute();
 
-    std::vector<std::shared_ptr<economy::components::IAreaUpgradeableComponentsCollectionProvider>> collections_;
+    std::vector<std::shared_ptr<economy::components::IAreaUpgradeableComponentsCollectionProvider>>
+        collections_;
     std::shared_ptr<IPowerConsumptionModifier> powerConsumptionModifier_;
     std::shared_ptr<rooms::IRoomCollectionProvider> roomCollection_;
 };

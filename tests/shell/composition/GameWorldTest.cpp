@@ -54,10 +54,12 @@ TEST(GameWorldTest, TheRestaurantIsBuiltInTheGameSceneAndWhatThePlayerBuysSurviv
         EXPECT_NE(scene->Resolve<world::interactions::IInteractionSystem>()->GetResolver(
                       actors::waypoints::Interaction::Cook),
                   nullptr);
-        EXPECT_GT(scene->Resolve<world::power::IPowerConsumptionProvider>()->MaxPowerConsumption().Value(), 0);
+        EXPECT_GT(scene->Resolve<world::power::IPowerConsumptionProvider>()->MaxPowerConsumption().Value(),
+                  0);
 
         rooms->GetRoomModel(AreaType::Bathroom)->Unlock();
-        ASSERT_TRUE(rooms->GetRoomProvider(AreaType::Bathroom)->IsUnlocked().Value()) << "the restroom is cheap";
+        ASSERT_TRUE(rooms->GetRoomProvider(AreaType::Bathroom)->IsUnlocked().Value())
+            << "the restroom is cheap";
         std::tie(componentId, level) = UpgradeAGenerator(*rooms);
         ASSERT_NE(componentId, 0) << "a new game affords a first generator";
         cash = scene->Resolve<economy::cash::ICashProvider>()->Amount().Value();

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "actors/layout/WorldLayoutLoader.h"
+#include "shell/savegame/NewGameLayout.h"
 #include "shell/savegame/SavegameJsonParser.h"
 #include "shell/savegame/json/JsonConvertersProvider.h"
 #include "shell/savegame/json/JsonSerializerSettingsProvider.h"
-#include "shell/savegame/NewGameLayout.h"
 #include "world/WorldTestSupport.h"
 #include "world/area_data/TableImporter.h"
 #include "world/dining_room/DiningRoomModel.h"

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "foundation/events/IDispatcher.h"
-#include "foundation/savegame/ISavegameScheduler.h"
 #include "foundation/lifetime/IDisposer.h"
+#include "foundation/savegame/ISavegameScheduler.h"
 #include "platform/di/Dependencies.h"
 #include "platform/di/Hooks.h"
 #include "platform/rx/IScheduler.h"
