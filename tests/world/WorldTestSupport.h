@@ -130,7 +130,7 @@ inline actors::waypoints::Waypoint& AddSpot(actors::waypoints::WaypointGraph& gr
     auto& waypoint = graph.Add("spot" + std::to_string(graph.Size()), {static_cast<float>(graph.Size()), 0});
     std::vector<actors::waypoints::InteractionAnchor> anchors;
     for (int i = 0; i < slots; ++i) {
-        anchors.emplace_back(platform::core::Vector3{0, 0, 0}, actors::FacingDirection::Down);
+        anchors.emplace_back(platform::core::Vector3{0, 0, 0}, foundation::extensions::FacingDirection::Down);
     }
     waypoint.SetInteractionPoint(kind, std::move(anchors));
     return waypoint;

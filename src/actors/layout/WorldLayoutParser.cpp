@@ -11,6 +11,8 @@
 #include "actors/layout/LayoutNames.h"
 #include "actors/waypoints/Interaction.h"
 #include "actors/waypoints/WorldLocation.h"
+#include "foundation/extensions/EnumHelper.h"
+#include "foundation/extensions/FacingDirection.h"
 
 namespace corvalla::actors::layout {
 
@@ -284,7 +286,9 @@ private:
     std::optional<InteractionAnchor> ReadAnchor(const json& entry, Vector3 origin,
                                                 const std::string& context) {
         const auto offset = reader_.Position(entry, "offset", context);
-        const auto facing = reader_.Named(entry, "facing", context, FacingDirectionExtensions::TryParse);
+        const auto facing = reader_.Named(
+            entry, "facing", context,
+            foundation::extensions::EnumHelper<foundation::extensions::FacingDirection>::TryParse);
         bool setSortingOrder = false;
         int sortingOrder = 0;
         if (const json* order = reader_.Field(entry, "sortingOrder", context, false)) {

@@ -52,7 +52,8 @@ public:
     const platform::rx::IReadOnlyReactiveProperty<platform::core::Vector3>& CurrentPosition() const override {
         return currentPosition_;
     }
-    const platform::rx::IReadOnlyReactiveProperty<actors::FacingDirection>& FacingDirection() const override {
+    const platform::rx::IReadOnlyReactiveProperty<foundation::extensions::FacingDirection>& FacingDirection()
+        const override {
         return facingDirection_;
     }
     const platform::rx::IReadOnlyReactiveProperty<bool>& IsInTransit() const override { return isInTransit_; }
@@ -78,7 +79,7 @@ public:
     void SetCurrentPosition(platform::core::Vector3 position) override {
         currentPosition_.SetValue(position);
     }
-    void SetFacingDirection(actors::FacingDirection facingDirection) override {
+    void SetFacingDirection(foundation::extensions::FacingDirection facingDirection) override {
         facingDirection_.SetValue(facingDirection);
     }
     void SetIsInTransit(bool isInTransit) override { isInTransit_.SetValue(isInTransit); }
@@ -117,7 +118,8 @@ private:
 
     platform::rx::ReactiveProperty<waypoints::IWaypoint*> currentWaypoint_{nullptr};
     platform::rx::ReactiveProperty<platform::core::Vector3> currentPosition_{platform::core::Vector3{}};
-    platform::rx::ReactiveProperty<actors::FacingDirection> facingDirection_{actors::FacingDirection::Right};
+    platform::rx::ReactiveProperty<foundation::extensions::FacingDirection> facingDirection_{
+        foundation::extensions::FacingDirection::Right};
     platform::rx::ReactiveProperty<bool> isInTransit_{false};
     platform::rx::Subject<waypoints::IInteractionPoint*> onInteractionStarted_;
     platform::rx::Subject<platform::rx::Unit> onInteractionEnded_;

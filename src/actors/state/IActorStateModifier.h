@@ -1,10 +1,10 @@
 #pragma once
 
-#include "actors/FacingDirection.h"
 #include "actors/state/ActorReaction.h"
 #include "actors/waypoints/IInteractionPoint.h"
 #include "actors/waypoints/IWaypoint.h"
 #include "actors/waypoints/Interaction.h"
+#include "foundation/extensions/FacingDirection.h"
 #include "platform/core/Vector.h"
 
 namespace corvalla::actors::state {
@@ -16,7 +16,7 @@ public:
 
     virtual void SetCurrentWaypoint(waypoints::IWaypoint* waypoint) = 0;
     virtual void SetCurrentPosition(platform::core::Vector3 position) = 0;
-    virtual void SetFacingDirection(actors::FacingDirection facingDirection) = 0;
+    virtual void SetFacingDirection(foundation::extensions::FacingDirection facingDirection) = 0;
     virtual void SetIsInTransit(bool isInTransit) = 0;
     virtual void StartInteraction(waypoints::IInteractionPoint* interactionPoint) = 0;
     virtual void EndInteraction() = 0;

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "actors/ActorType.h"
-#include "actors/FacingDirection.h"
 #include "actors/state/ActorReaction.h"
 #include "actors/waypoints/IInteractionPoint.h"
 #include "actors/waypoints/IWaypoint.h"
+#include "foundation/extensions/FacingDirection.h"
 #include "platform/core/Vector.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/rx/IReadOnlyReactiveProperty.h"
@@ -39,8 +39,8 @@ public:
     virtual const platform::rx::IReadOnlyReactiveProperty<waypoints::IWaypoint*>& CurrentWaypoint() const = 0;
     virtual const platform::rx::IReadOnlyReactiveProperty<platform::core::Vector3>& CurrentPosition()
         const = 0;
-    virtual const platform::rx::IReadOnlyReactiveProperty<actors::FacingDirection>& FacingDirection()
-        const = 0;
+    virtual const platform::rx::IReadOnlyReactiveProperty<foundation::extensions::FacingDirection>&
+    FacingDirection() const = 0;
     // True while walking.
     virtual const platform::rx::IReadOnlyReactiveProperty<bool>& IsInTransit() const = 0;
 

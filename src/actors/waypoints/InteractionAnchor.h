@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "actors/FacingDirection.h"
 #include "actors/waypoints/ScenePosition.h"
+#include "foundation/extensions/FacingDirection.h"
 #include "platform/core/Vector.h"
 
 namespace corvalla::actors::waypoints {
@@ -13,7 +13,7 @@ namespace corvalla::actors::waypoints {
 // navigation grid is in the scene) it follows the anchor's scene object while that exists.
 class InteractionAnchor {
 public:
-    InteractionAnchor(platform::core::Vector3 anchor, actors::FacingDirection facingDirection,
+    InteractionAnchor(platform::core::Vector3 anchor, foundation::extensions::FacingDirection facingDirection,
                       bool setSortingOrder = false, int sortingOrder = 0)
         : anchor_(anchor),
           facingDirection_(facingDirection),
@@ -22,7 +22,7 @@ public:
 
     // World position of the anchor.
     platform::core::Vector3 Anchor() const { return anchor_.Get(); }
-    actors::FacingDirection FacingDirection() const { return facingDirection_; }
+    foundation::extensions::FacingDirection FacingDirection() const { return facingDirection_; }
     bool SetSortingOrder() const { return setSortingOrder_; }
     int SortingOrder() const { return sortingOrder_; }
 
@@ -32,7 +32,7 @@ public:
 
 private:
     ScenePosition anchor_;
-    actors::FacingDirection facingDirection_;
+    foundation::extensions::FacingDirection facingDirection_;
     bool setSortingOrder_;
     int sortingOrder_;
 };

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <concepts>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -41,6 +43,16 @@ public:
 
     // The number of member names.
     static std::size_t Length() { return EnumMembersOf(T{}).size(); }
+
+    // The member of the given name; nothing for a name no member has.
+    static std::optional<T> TryParse(std::string_view name) {
+        for (const auto& member : EnumMembersOf(T{})) {
+            if (member.name == name) {
+                return member.value;
+            }
+        }
+        return std::nullopt;
+    }
 
     // The member's name; a value without a name gives its number.
     static std::string Name(T value) {

@@ -12,6 +12,8 @@
 namespace corvalla::actors::state {
 namespace {
 
+using foundation::extensions::FacingDirection;
+
 using platform::core::Vector3;
 using waypoints::Interaction;
 

@@ -10,6 +10,8 @@
 namespace corvalla::actors::waypoints {
 namespace {
 
+using foundation::extensions::FacingDirection;
+
 using platform::core::Vector3;
 
 class NavigationGridTest : public ::testing::Test {

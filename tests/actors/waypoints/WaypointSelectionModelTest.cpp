@@ -8,6 +8,8 @@
 namespace corvalla::actors::waypoints {
 namespace {
 
+using foundation::extensions::FacingDirection;
+
 std::vector<InteractionAnchor> Anchors(int count) {
     return std::vector<InteractionAnchor>(count, InteractionAnchor({0, 0}, FacingDirection::Down));
 }

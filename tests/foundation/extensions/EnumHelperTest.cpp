@@ -37,6 +37,9 @@ TEST(EnumHelperTest, IteratorExceptKeepsOrder) {
 TEST(EnumHelperTest, NamesAndStringRepresentations) {
     EXPECT_EQ(Helper::Name(Milestone::Middle), "Middle");
     EXPECT_EQ(Helper::Name(static_cast<Milestone>(9)), "9");
+    EXPECT_EQ(Helper::TryParse("Unset"), Milestone::Unset);
+    EXPECT_EQ(Helper::TryParse("tutorial_late"), std::nullopt) << "names, not string representations";
+    EXPECT_EQ(Helper::TryParse("middle"), std::nullopt);
     EXPECT_EQ(StringValueEnumExtensions::GetStringRepresentation(Milestone::Late), "tutorial_late");
     EXPECT_EQ(StringValueEnumExtensions::GetStringRepresentation(Milestone::Middle), std::nullopt);
     EXPECT_EQ(StringValueEnumExtensions::GetStringRepresentation(static_cast<Milestone>(9)), std::nullopt);
