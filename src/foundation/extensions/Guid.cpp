@@ -2,22 +2,11 @@
 
 #include <random>
 
+#include "platform/core/HexDigit.h"
+
 namespace corvalla::foundation::extensions {
 
 namespace {
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
 
 std::string_view TrimBlanks(std::string_view text) {
     constexpr std::string_view blanks = " \t\r\n";
@@ -78,7 +67,7 @@ std::optional<Guid> Guid::Parse(std::string_view text) {
             }
             continue;
         }
-        int value = HexValue(text[i]);
+        int value = platform::core::HexDigit(text[i]);
         if (value < 0) {
             return std::nullopt;
         }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace corvalla::platform::core {
 
@@ -18,7 +20,8 @@ public:
         : std::out_of_range(message.empty() ? "Argument out of range: " + paramName
                                             : message + " (Parameter '" + paramName + "')"),
           paramName_(std::move(paramName)) {}
-    explicit ArgumentOutOfRangeError(std::string paramName) : ArgumentOutOfRangeError(std::move(paramName), "") {}
+    explicit ArgumentOutOfRangeError(std::string paramName)
+        : ArgumentOutOfRangeError(std::move(paramName), "") {}
     const std::string& ParamName() const noexcept { return paramName_; }
 
 private:
@@ -36,6 +39,16 @@ public:
 private:
     std::string paramName_;
 };
+
+// The pointer itself, or ArgumentNullError naming the parameter when it is null:
+//   : logger_(RequireNotNull(std::move(logger), "logger"))
+template <typename T>
+std::shared_ptr<T> RequireNotNull(std::shared_ptr<T> value, const char* paramName) {
+    if (!value) {
+        throw ArgumentNullError(paramName);
+    }
+    return value;
+}
 
 // Any other invalid argument.
 class ArgumentError : public std::invalid_argument {

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/core/HexDigit.h"
+
 namespace corvalla::platform::engine {
 
 namespace {
@@ -13,19 +15,6 @@ namespace {
 constexpr std::string_view kOpenTag = "<color=";
 constexpr std::string_view kCloseTag = "</color>";
 constexpr std::string_view kAnsiReset = "\x1b[0m";
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
 
 struct Rgb {
     int r, g, b;
@@ -38,8 +27,8 @@ std::optional<Rgb> ParseColour(std::string_view value) {
     }
     int channels[3];
     for (int i = 0; i < 3; ++i) {
-        const int high = HexDigit(value[1 + i * 2]);
-        const int low = HexDigit(value[2 + i * 2]);
+        const int high = core::HexDigit(value[1 + i * 2]);
+        const int low = core::HexDigit(value[2 + i * 2]);
         if (high < 0 || low < 0) {
             return std::nullopt;
         }

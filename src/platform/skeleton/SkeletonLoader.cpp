@@ -7,6 +7,8 @@
 #include <limits>
 #include <sstream>
 
+#include "platform/core/HexDigit.h"
+
 namespace corvalla::platform::skeleton {
 namespace {
 
@@ -112,19 +114,6 @@ std::string Name(const Json& object, std::string_view key, bool required, const 
     return value->get<std::string>();
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 core::Color ParseColor(const std::string& text, const std::string& where) {
     std::string_view hex(text);
     if (!hex.empty() && hex.front() == '#') {
@@ -135,8 +124,8 @@ core::Color ParseColor(const std::string& text, const std::string& where) {
     }
     float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     for (size_t i = 0; i < hex.size(); i += 2) {
-        const int high = HexDigit(hex[i]);
-        const int low = HexDigit(hex[i + 1]);
+        const int high = core::HexDigit(hex[i]);
+        const int low = core::HexDigit(hex[i + 1]);
         if (high < 0 || low < 0) {
             Fail(where, "expected a colour \"RRGGBB\" or \"RRGGBBAA\", got " + Quoted(text));
         }

@@ -11,18 +11,7 @@ namespace corvalla::shell::savegame {
 using foundation::promises::Promise;
 using foundation::savegame::LoadErrorPtr;
 using foundation::savegame::SavegameJsonObject;
-
-namespace {
-
-template <typename T>
-std::shared_ptr<T> Require(std::shared_ptr<T> value, const char* name) {
-    if (!value) {
-        throw platform::core::ArgumentNullError(name);
-    }
-    return value;
-}
-
-}  // namespace
+using platform::core::RequireNotNull;
 
 SavegameLoaderService::SavegameLoaderService(
     std::shared_ptr<foundation::savegame::ISavegameLoader> loader,
@@ -31,13 +20,13 @@ SavegameLoaderService::SavegameLoaderService(
     std::shared_ptr<ISavegameFactory> savegameFactory, std::shared_ptr<foundation::logging::ILogger> logger,
     std::shared_ptr<foundation::savegame::ISavegamePathProvider> pathProvider,
     std::shared_ptr<IUnreadableSavegameArchive> archive)
-    : loader_(Require(std::move(loader), "loader")),
-      localFetcher_(Require(std::move(localFetcher), "localFetcher")),
-      textSavegameFetcher_(Require(std::move(textSavegameFetcher), "textSavegameFetcher")),
-      savegameFactory_(Require(std::move(savegameFactory), "savegameFactory")),
-      logger_(Require(std::move(logger), "logger")),
-      pathProvider_(Require(std::move(pathProvider), "pathProvider")),
-      archive_(Require(std::move(archive), "archive")) {}
+    : loader_(RequireNotNull(std::move(loader), "loader")),
+      localFetcher_(RequireNotNull(std::move(localFetcher), "localFetcher")),
+      textSavegameFetcher_(RequireNotNull(std::move(textSavegameFetcher), "textSavegameFetcher")),
+      savegameFactory_(RequireNotNull(std::move(savegameFactory), "savegameFactory")),
+      logger_(RequireNotNull(std::move(logger), "logger")),
+      pathProvider_(RequireNotNull(std::move(pathProvider), "pathProvider")),
+      archive_(RequireNotNull(std::move(archive), "archive")) {}
 
 std::shared_ptr<Savegame> SavegameLoaderService::CreateNew() {
     return savegameFactory_->CreateNew();

@@ -5,19 +5,11 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/HexDigit.h"
+
 namespace corvalla::platform::render::text {
 
 namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 std::optional<core::Color> ParseHex(std::string_view digits) {
     if (digits.size() != 3 && digits.size() != 4 && digits.size() != 6 && digits.size() != 8) {
@@ -27,8 +19,8 @@ std::optional<core::Color> ParseHex(std::string_view digits) {
     bool shortForm = digits.size() <= 4;
     size_t count = shortForm ? digits.size() : digits.size() / 2;
     for (size_t i = 0; i < count; ++i) {
-        int high = HexDigit(digits[shortForm ? i : 2 * i]);
-        int low = HexDigit(digits[shortForm ? i : 2 * i + 1]);
+        int high = core::HexDigit(digits[shortForm ? i : 2 * i]);
+        int low = core::HexDigit(digits[shortForm ? i : 2 * i + 1]);
         if (high < 0 || low < 0) {
             return std::nullopt;
         }

@@ -14,18 +14,11 @@
 
 namespace corvalla::shell::services::sessions {
 
+using platform::core::RequireNotNull;
 using platform::time::DateTime;
 using platform::time::TimeSpan;
 
 namespace {
-
-template <typename T>
-std::shared_ptr<T> Require(std::shared_ptr<T> value, const char* name) {
-    if (!value) {
-        throw platform::core::ArgumentNullError(name);
-    }
-    return value;
-}
 
 // The player's calendar day of a UTC tick count; nothing for a count outside the calendar (a
 // damaged record).
@@ -52,12 +45,12 @@ SessionService::SessionService(std::shared_ptr<savegame::Savegame> savegame,
                                std::shared_ptr<foundation::savegame::ISavegameScheduler> savegameScheduler,
                                std::shared_ptr<foundation::lifetime::IDisposer> disposer)
     : state_(std::make_shared<State>()),
-      dispatcher_(Require(std::move(dispatcher), "dispatcher")),
-      savegameScheduler_(Require(std::move(savegameScheduler), "savegameScheduler")),
-      disposer_(Require(std::move(disposer), "disposer")) {
-    config = Require(std::move(config), "config");
-    state_->savegame = Require(std::move(savegame), "savegame");
-    state_->scheduler = Require(std::move(scheduler), "scheduler");
+      dispatcher_(RequireNotNull(std::move(dispatcher), "dispatcher")),
+      savegameScheduler_(RequireNotNull(std::move(savegameScheduler), "savegameScheduler")),
+      disposer_(RequireNotNull(std::move(disposer), "disposer")) {
+    config = RequireNotNull(std::move(config), "config");
+    state_->savegame = RequireNotNull(std::move(savegame), "savegame");
+    state_->scheduler = RequireNotNull(std::move(scheduler), "scheduler");
     state_->minInactiveSeconds = config->MinInactiveTimeForNewSessionStartSeconds();
     state_->refreshIntervalSeconds = config->SessionTimerRefreshIntervalSeconds();
     if (state_->refreshIntervalSeconds <= 0) {
