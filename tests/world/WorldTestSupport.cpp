@@ -15,6 +15,7 @@
 #include "economy/stars/StarsInstaller.h"
 #include "foundation/extensions/EnumHelper.h"
 #include "shell/design/KeyedRows.h"
+#include "shell/savegame/NewGameLayout.h"
 #include "world/area_data/AreaDataInstaller.h"
 #include "world/installation/WorldAreaTemplateInstaller.h"
 #include "world/installation/WorldAreasInstaller.h"
@@ -80,11 +81,13 @@ shell::savegame::SavegameData NewWorldRecords(const shell::design::DesignTables&
         data.AllRoomsSavegame.AllRooms.push_back(
             {area, unlocks.Get(area).StartUnlocked, std::move(components)});
     }
-    using dining_room::TableType;
-    data.AllDiningTablesSavegame.AllDiningTables = {
-        {TableType::Small, true, StartComponents(small)}, {TableType::Small, false, StartComponents(small)},
-        {TableType::Big, false, StartComponents(big)},    {TableType::Big, false, StartComponents(big)},
-        {TableType::Big, false, StartComponents(big)},    {TableType::Big, false, StartComponents(big)}};
+    for (const auto& [type, unlocked] : shell::savegame::NewGameLayout::Tables) {
+        const area_data::IUpgradeableComponentsData& components =
+            type == dining_room::TableType::Small
+                ? static_cast<const area_data::IUpgradeableComponentsData&>(small)
+                : big;
+        data.AllDiningTablesSavegame.AllDiningTables.push_back({type, unlocked, StartComponents(components)});
+    }
     return data;
 }
 
