@@ -24,15 +24,6 @@ const char* const kReloadChain = "reload";
 SceneManagementService::SceneManagementService(std::shared_ptr<platform::engine::SceneManager> scenes,
                                                std::shared_ptr<foundation::logging::ILogger> logger,
                                                std::shared_ptr<foundation::lifetime::IDisposer> disposer) {
-    if (!scenes) {
-        throw platform::core::ArgumentNullError("scenes");
-    }
-    if (!logger) {
-        throw platform::core::ArgumentNullError("logger");
-    }
-    if (!disposer) {
-        throw platform::core::ArgumentNullError("disposer");
-    }
     state_ = std::make_shared<State>(State{std::move(scenes), std::move(logger)});
     disposer->Add(reload_);
 }

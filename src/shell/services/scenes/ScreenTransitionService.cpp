@@ -11,7 +11,7 @@ namespace corvalla::shell::services::scenes {
 using foundation::logging::LoggerExtensions;
 using platform::tween::Ease;
 
-ScreenTransitionService::ScreenTransitionService(platform::di::Lazy<ScreenTransitionView> view,
+ScreenTransitionService::ScreenTransitionService(platform::di::Lazy<IScreenTransitionView> view,
                                                  std::shared_ptr<foundation::logging::ILogger> logger,
                                                  std::shared_ptr<foundation::lifetime::IDisposer> disposer,
                                                  std::shared_ptr<platform::tween::TweenRunner> tweens,
@@ -20,18 +20,6 @@ ScreenTransitionService::ScreenTransitionService(platform::di::Lazy<ScreenTransi
       logger_(std::move(logger)),
       tweens_(std::move(tweens)),
       engine_(std::move(engine)) {
-    if (!logger_) {
-        throw platform::core::ArgumentNullError("logger");
-    }
-    if (!disposer) {
-        throw platform::core::ArgumentNullError("disposer");
-    }
-    if (!tweens_) {
-        throw platform::core::ArgumentNullError("tweens");
-    }
-    if (!engine_) {
-        throw platform::core::ArgumentNullError("engine");
-    }
     lifecycle_ = foundation::lifetime::CustomLifecycle::Create(*disposer);
 }
 
@@ -42,11 +30,11 @@ void ScreenTransitionService::FadeOutFadeIn(std::function<void()> onFadeOutCallb
     }
     lifecycle_->Reset();
 
-    std::shared_ptr<ScreenTransitionView> view = view_.Get();
+    std::shared_ptr<IScreenTransitionView> view = view_.Get();
     view->SetAlpha(0.0f);
     view->SetVisible(true);
 
-    std::weak_ptr<ScreenTransitionView> weak = view;
+    std::weak_ptr<IScreenTransitionView> weak = view;
     auto alpha = [weak] {
         auto target = weak.lock();
         return target ? target->Alpha() : 0.0f;

@@ -12,7 +12,7 @@
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TweenRunner.h"
 #include "shell/services/scenes/IScreenTransitionService.h"
-#include "shell/services/scenes/ScreenTransitionView.h"
+#include "shell/services/scenes/IScreenTransitionView.h"
 
 namespace corvalla::shell::services::scenes {
 
@@ -25,11 +25,11 @@ public:
     static constexpr float kFadeSeconds = 0.15f;
 
     using Interfaces = platform::di::Interfaces<IScreenTransitionService>;
-    using Dependencies = platform::di::Deps<platform::di::Lazy<ScreenTransitionView>,
+    using Dependencies = platform::di::Deps<platform::di::Lazy<IScreenTransitionView>,
                                             foundation::logging::ILogger, foundation::lifetime::IDisposer,
                                             platform::tween::TweenRunner, platform::engine::Engine>;
 
-    ScreenTransitionService(platform::di::Lazy<ScreenTransitionView> view,
+    ScreenTransitionService(platform::di::Lazy<IScreenTransitionView> view,
                             std::shared_ptr<foundation::logging::ILogger> logger,
                             std::shared_ptr<foundation::lifetime::IDisposer> disposer,
                             std::shared_ptr<platform::tween::TweenRunner> tweens,
@@ -38,7 +38,7 @@ public:
     void FadeOutFadeIn(std::function<void()> onFadeOutCallback) override;
 
 private:
-    platform::di::Lazy<ScreenTransitionView> view_;
+    platform::di::Lazy<IScreenTransitionView> view_;
     std::shared_ptr<foundation::logging::ILogger> logger_;
     std::shared_ptr<foundation::lifetime::CustomLifecycle> lifecycle_;
     std::shared_ptr<platform::tween::TweenRunner> tweens_;

@@ -10,6 +10,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/ui/UiSystem.h"
 #include "shell/services/scenes/ScreenTransitionService.h"
+#include "shell/services/scenes/views/ScreenTransitionView.h"
 #include "shell/views/TemplateInstallerExtensions.h"
 
 namespace corvalla::shell::services::scenes {
@@ -17,18 +18,21 @@ namespace {
 
 using foundation::logging::LogLevel;
 using ::testing::ElementsAre;
+using views::ScreenTransitionView;
 
 class ScreenTransitionTest : public ::testing::Test {
 protected:
     ScreenTransitionTest() {
         context_->BindInstance(ui_);
         context_->BindInstance(objects_);
-        views::TemplateInstallerExtensions::BindFromTemplate(
+        shell::views::TemplateInstallerExtensions::BindFromTemplate(
             *context_,
-            views::ViewTemplate<ScreenTransitionView>::OneObject(
+            shell::views::ViewTemplate<ScreenTransitionView>::OneObject(
                 "ScreenTransition", [](platform::di::Context& c, platform::engine::SceneObject& root) {
                     return root.AddComponent<ScreenTransitionView>(c.Resolve<platform::ui::UiSystem>());
                 }));
+        context_->Bind<IScreenTransitionView>().FromMethod(
+            [](platform::di::Context& c) { return c.Resolve<ScreenTransitionView>(); }).AsSingle();
         context_->Start();
     }
     ~ScreenTransitionTest() override {
@@ -47,7 +51,7 @@ protected:
         std::make_shared<foundation::testing::RecordingLogger>();
     std::shared_ptr<foundation::lifetime::Disposer> bag_ = std::make_shared<foundation::lifetime::Disposer>(
         logger_, foundation::lifetime::DisposerType::Project, "");
-    ScreenTransitionService service_{platform::di::Lazy<ScreenTransitionView>(*context_), logger_, bag_,
+    ScreenTransitionService service_{platform::di::Lazy<IScreenTransitionView>(*context_), logger_, bag_,
                                      engine_->Tweens(), engine_};
     int callbacks_ = 0;
 };

@@ -1,0 +1,118 @@
+#include "app/ConfigAssets.h"
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/core/Errors.h"
+#include "platform/engine/FileSystem.h"
+
+namespace corvalla::app {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// The asset's JSON object, with exactly the given keys.
+Json ReadObject(const std::filesystem::path& file, const std::set<std::string>& keys) {
+    auto text = platform::engine::FileSystem::ReadAllText(file);
+    if (!text) {
+        throw platform::core::InvalidOperationError("cannot be read: " + text.Error().message);
+    }
+    Json document = Json::parse(text.Value());
+    if (!document.is_object()) {
+        throw platform::core::InvalidOperationError("is not a JSON object");
+    }
+    for (const auto& [key, value] : document.items()) {
+        if (!keys.contains(key)) {
+            throw platform::core::InvalidOperationError("has an unknown key \"" + key + "\"");
+        }
+    }
+    for (const auto& key : keys) {
+        if (!document.contains(key)) {
+            throw platform::core::InvalidOperationError("lacks the key \"" + key + "\"");
+        }
+    }
+    return document;
+}
+
+int ReadInt(const Json& document, const std::string& key) {
+    const Json& value = document.at(key);
+    if (!value.is_number_integer()) {
+        throw platform::core::InvalidOperationError("\"" + key + "\" must be a whole number");
+    }
+    return value.get<int>();
+}
+
+double ReadNumber(const Json& document, const std::string& key) {
+    const Json& value = document.at(key);
+    if (!value.is_number()) {
+        throw platform::core::InvalidOperationError("\"" + key + "\" must be a number");
+    }
+    return value.get<double>();
+}
+
+std::shared_ptr<shell::services::sessions::SessionConfig> ReadSessionConfig(const std::filesystem::path& file) {
+    const Json document =
+        ReadObject(file, {"MinInactiveTimeForNewSessionStartSeconds", "SessionTimerRefreshIntervalSeconds"});
+    return std::make_shared<shell::services::sessions::SessionConfig>(
+        ReadInt(document, "MinInactiveTimeForNewSessionStartSeconds"),
+        ReadInt(document, "SessionTimerRefreshIntervalSeconds"));
+}
+
+std::string ReadText(const Json& document, const std::string& key) {
+    const Json& value = document.at(key);
+    if (!value.is_string() || value.get<std::string>().empty()) {
+        throw platform::core::InvalidOperationError("\"" + key + "\" must be a text that is not empty");
+    }
+    return value.get<std::string>();
+}
+
+std::shared_ptr<world::restaurant::EntranceDoorConfig> ReadEntranceDoorConfig(
+    const std::filesystem::path& file) {
+    const Json document = ReadObject(file, {"OpenDoorSprite", "ClosedDoorSprite"});
+    return std::make_shared<world::restaurant::EntranceDoorConfig>(ReadText(document, "OpenDoorSprite"),
+                                                                   ReadText(document, "ClosedDoorSprite"));
+}
+
+// The duration is checked by AdConfig itself (0 to a day, finite).
+std::shared_ptr<outside::rewarded_video::AdConfig> ReadAdConfig(const std::filesystem::path& file) {
+    const Json document = ReadObject(file, {"DummyAdDuration"});
+    return std::make_shared<outside::rewarded_video::AdConfig>(ReadNumber(document, "DummyAdDuration"));
+}
+
+}  // namespace
+
+ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
+    ConfigAssets assets;
+    std::vector<std::string> failures;
+    auto read = [&](const std::string& name,
+                    const std::function<void(const std::filesystem::path&)>& reader) {
+        const auto file = directory / (name + ".json");
+        try {
+            reader(file);
+        } catch (const std::exception& error) {
+            failures.push_back(file.string() + ": " + error.what());
+        }
+    };
+    read("SessionConfig", [&](const auto& file) { assets.sessionConfig = ReadSessionConfig(file); });
+    read("EntranceDoorConfig",
+         [&](const auto& file) { assets.entranceDoorConfig = ReadEntranceDoorConfig(file); });
+    read("AdConfig", [&](const auto& file) { assets.adConfig = ReadAdConfig(file); });
+
+    if (!failures.empty()) {
+        std::string lines;
+        for (const auto& failure : failures) {
+            lines += "  " + failure + "\n";
+        }
+        throw platform::core::InvalidOperationError(
+            fmt::format("{} configuration asset(s) could not be loaded:\n{}", failures.size(), lines));
+    }
+    return assets;
+}
+
+}  // namespace corvalla::app

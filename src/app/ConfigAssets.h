@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "outside/rewarded_video/AdConfig.h"
+#include "shell/services/sessions/SessionConfig.h"
+#include "world/restaurant/EntranceDoorConfig.h"
+
+namespace corvalla::app {
+
+// The configuration assets that ship with the game, each read from <directory>/<Name>.json: one
+// object whose keys are exactly the asset's fields. Loading reads them all and, if any fails,
+// throws one InvalidOperationError naming every failing file; the game holds no defaults for them.
+// Assets join here as their features land.
+struct ConfigAssets {
+    std::shared_ptr<shell::services::sessions::SessionConfig> sessionConfig;
+    std::shared_ptr<world::restaurant::EntranceDoorConfig> entranceDoorConfig;
+    std::shared_ptr<outside::rewarded_video::AdConfig> adConfig;
+
+    static ConfigAssets Load(const std::filesystem::path& directory);
+};
+
+}  // namespace corvalla::app

@@ -1,0 +1,45 @@
+#include "app/DataInstaller.h"
+
+#include "economy/ad_campaign/AdCampaignImporter.h"
+#include "economy/game_time/GameTimeImporter.h"
+#include "economy/staff/AreaStaffImporter.h"
+#include "world/area_data/AreaBaseValuesData.h"
+#include "world/area_data/BathroomImporter.h"
+#include "world/area_data/BigTableImporter.h"
+#include "world/area_data/CleaningRoomImporter.h"
+#include "world/area_data/DiningRoomImporter.h"
+#include "world/area_data/KitchenImporter.h"
+#include "world/area_data/LobbyImporter.h"
+#include "world/area_data/PowerGenerationImporter.h"
+#include "world/area_data/SmallTableImporter.h"
+#include "world/area_data/TableImporter.h"
+#include "world/restaurant/RestaurantImporter.h"
+#include "world/rooms/RoomUnlockImporter.h"
+
+namespace corvalla::app {
+
+void DataInstaller::InstallBindings(platform::di::Context& context) {
+    namespace areas = world::area_data;
+    context.BindInterfacesTo<economy::game_time::GameTimeImporter>().AsSingle();
+    context.BindInterfacesTo<areas::PowerGenerationImporter>().AsSingle();
+    //  3 CustomerSpawnerImporter comes here with the customer spawning.
+    context.BindInterfacesTo<economy::staff::AreaStaffImporter>().AsSingle();
+    context.BindInterfacesTo<areas::KitchenImporter>().AsSingle();
+    //  6 ActorImporter comes here with the actors.
+    context.BindInterfacesTo<areas::TableImporter>().AsSingle();
+    context.BindInterfacesTo<areas::BathroomImporter>().AsSingle();
+    context.BindInterfacesAndSelfTo<areas::SmallTableImporter>().AsSingle();
+    context.BindInterfacesAndSelfTo<areas::BigTableImporter>().AsSingle();
+    context.BindInterfacesTo<areas::DiningRoomImporter>().AsSingle();
+    context.BindInterfacesTo<world::restaurant::RestaurantImporter>().AsSingle();
+    context.BindInterfacesTo<areas::LobbyImporter>().AsSingle();
+    context.BindInterfacesTo<areas::CleaningRoomImporter>().AsSingle();
+    context.BindInterfacesTo<areas::AreaBaseValuesData>().AsSingle();
+    // 16 ActorBehaviourImporter comes here with the behaviour trees.
+    // 17-20 IdleImporter, TimeSkipImporter, CollectibleCashImporter and InstantCashCharacterImporter
+    //       come here with idle cash, the night skip, the tip jar and the VIP guest.
+    context.BindInterfacesTo<world::rooms::RoomUnlockImporter>().AsSingle();
+    context.BindInterfacesTo<economy::ad_campaign::AdCampaignImporter>().AsSingle();
+}
+
+}  // namespace corvalla::app

@@ -1,0 +1,143 @@
+#include "app/GameProgram.h"
+
+#include <exception>
+#include <memory>
+#include <ostream>
+
+#include "platform/engine/AppDirectories.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Environment.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/ReachabilityProbe.h"
+#include "platform/engine/Scene.h"
+#include "platform/sdl/GameWindow.h"
+#include "platform/render/SpriteAtlasLoader.h"
+#include "platform/render/SpriteAtlasRegistry.h"
+#include "platform/render/TextureCache.h"
+#include "platform/render/text/FontLibrary.h"
+#include "platform/render/text/TextLayouter.h"
+#include "platform/render/text/TextRenderer.h"
+#include "platform/ui/UiSystem.h"
+#include "app/CompositionRoot.h"
+
+namespace corvalla::app {
+
+namespace engine = platform::engine;
+
+namespace {
+
+// The UI draws over the world's passes.
+constexpr int kUiDrawOrder = 100;
+
+#ifdef CORVALLA_DEBUG_BUILD
+constexpr bool kDebugBuild = true;
+#else
+constexpr bool kDebugBuild = false;
+#endif
+
+// The engine's current log, for services made before the game's logger exists: once the project
+// context is built the engine logs through the game's logger, and so do they.
+class EngineLogForward final : public engine::ILogSink {
+public:
+    explicit EngineLogForward(std::weak_ptr<engine::Engine> engine) : engine_(std::move(engine)) {}
+    void Write(engine::LogLevel level, std::string_view message) override {
+        if (auto target = engine_.lock()) {
+            target->Errors()->Log().Write(level, message);
+        }
+    }
+
+private:
+    std::weak_ptr<engine::Engine> engine_;
+};
+
+ProjectEnvironment MakeEnvironment(const CommandLineOptions& options, const std::filesystem::path& data,
+                                   const std::shared_ptr<engine::Engine>& engine,
+                                   std::shared_ptr<platform::ui::UiSystem> ui) {
+    auto directories = std::make_shared<engine::AppDirectories>(
+        engine::AppDirectories::Resolve(engine::Environment::Process(), options.dataDirectory));
+    auto preferences = std::make_shared<engine::PreferenceStore>(directories->PreferencesFile(),
+                                                                 std::make_shared<EngineLogForward>(engine));
+    ProjectEnvironment environment;
+    environment.engine = engine;
+    environment.directories = std::move(directories);
+    environment.preferenceStore = std::move(preferences);
+    environment.reachability = std::make_shared<engine::ReachabilityProbe>();
+    environment.ui = std::move(ui);
+    environment.projectObjects = std::make_shared<engine::Scene>("Project");
+    environment.dataDirectory = data;
+    environment.isDebugBuild = kDebugBuild;
+    return environment;
+}
+
+// Quits through the normal quit path once the frames have lasted the given seconds.
+platform::rx::DisposablePtr QuitAfter(const std::shared_ptr<engine::Engine>& engine, double seconds) {
+    std::weak_ptr<engine::Engine> weak = engine;
+    return engine->AddHook(engine::FrameHook::Render, [weak, seconds] {
+        if (auto target = weak.lock(); target && target->Clock()->RealtimeSinceStartup() >= seconds) {
+            target->Quit();
+        }
+    });
+}
+
+}  // namespace
+
+int GameProgram::Run(const CommandLineOptions& options, const std::filesystem::path& shippedDataDirectory,
+                     std::ostream& messages) {
+    // Where there is no display the window runs headless by itself and says so.
+    platform::sdl::WindowOptions windowOptions;
+    windowOptions.headless = options.headless;
+    auto window = platform::sdl::GameWindow::Create(windowOptions);
+
+    engine::EngineSettings settings;
+    settings.mode = window->PreferredLoopMode();
+    auto engine = std::make_shared<engine::Engine>(settings);
+    engine->SetTimeScale(options.timeScale);
+    window->Attach(*engine);
+    // The UI draws text and art on the window's renderer.
+    auto fonts = std::make_shared<platform::render::text::FontLibrary>();
+    auto textures = std::make_shared<platform::render::TextureCache>(window->Renderer());
+    auto uiAtlases = std::make_shared<platform::render::SpriteAtlasRegistry>();
+    uiAtlases->Add(platform::render::SpriteAtlasLoader::Load(
+        *textures, (shippedDataDirectory / "art" / "ui" / "Ui.atlas.json").string()));
+    uiAtlases->Add(platform::render::SpriteAtlasLoader::Load(
+        *textures, (shippedDataDirectory / "art" / "ui" / "InLineSpriteSheet.atlas.json").string()));
+    auto textLayouter = std::make_shared<platform::render::text::TextLayouter>(fonts, uiAtlases);
+    auto ui = std::make_shared<platform::ui::UiSystem>(
+        std::make_shared<platform::render::text::TextRenderer>(window->Renderer(), fonts));
+    auto uiPass =
+        window->AddDrawPass(kUiDrawOrder, [ui](platform::render::Renderer& renderer) { ui->Draw(renderer); });
+
+    std::unique_ptr<CompositionRoot> game;
+    try {
+        auto environment = MakeEnvironment(options, shippedDataDirectory, engine, ui);
+        environment.uiAtlases = uiAtlases;
+        environment.textLayouter = textLayouter;
+        auto assets = CompositionRoot::Assets::Load(environment);
+        game = std::make_unique<CompositionRoot>(std::move(environment), std::move(assets));
+        game->Build();
+    } catch (const std::exception& error) {
+        messages << "The game cannot start: " << error.what() << "\n";
+        return 1;
+    }
+
+    engine->InstallTerminationSignals();
+    platform::rx::DisposablePtr quitTimer;
+    if (options.quitAfterSeconds) {
+        quitTimer = QuitAfter(engine, *options.quitAfterSeconds);
+    }
+    if (options.screenshotFile) {
+        window->RequestScreenshotAtQuit(options.screenshotFile->string());
+    }
+    game->Start();
+    engine->RunUntilQuit();
+
+    if (quitTimer) {
+        quitTimer->Dispose();
+    }
+    game->Shutdown();
+    uiPass->Dispose();
+    window->Detach();
+    return 0;
+}
+
+}  // namespace corvalla::app

@@ -1,0 +1,43 @@
+#include "app/GameSceneInstaller.h"
+
+#include "actors/pathfinding/installation/PathfindingInstaller.h"
+#include "economy/boost/IncomeBoostInstaller.h"
+#include "economy/cash/CashInstaller.h"
+#include "economy/game_time/GameTimeInstaller.h"
+#include "economy/stars/StarsInstaller.h"
+#include "economy/stats/BonusTreeInstaller.h"
+#include "economy/stats/StatsInstaller.h"
+#include "foundation/lifetime/DisposerExtensionsUtil.h"
+#include "app/SessionInstaller.h"
+#include "world/installation/WorldAreasInstaller.h"
+#include "world/power/PowerConsumptionInstaller.h"
+
+namespace corvalla::app {
+
+using foundation::lifetime::DisposerExtensionsUtil;
+using foundation::lifetime::DisposerType;
+
+void GameSceneInstaller::InstallBindings(platform::di::Context& context) {
+    DisposerExtensionsUtil::BindDisposers(context, DisposerType::Game, "");
+    // GameCameraView (own type) and its camera component come here with the game camera.
+
+    //  1 DebugInstaller (cheat containers of debug builds) and
+    //  2 SettingsInstaller (SettingsPanelController) come here with the cheats and the settings panel.
+    context.Install<economy::stats::BonusTreeInstaller>();
+    //  4 GameCameraInstaller comes here with the game camera.
+    context.Install<economy::cash::CashInstaller>();
+    context.Install<economy::stats::StatsInstaller>();
+    context.Install<actors::pathfinding::installation::PathfindingInstaller>();
+    //  8 ActorBehaviourInstaller comes here with the behaviour trees.
+    context.Install<economy::game_time::GameTimeInstaller>();
+    // 10 RewardedVideoLoadingOverlayInstaller, 11 TweenAnimationInstaller, 12 CollectibleCashInstaller,
+    // 13 TimeSkipInstaller and 14 InstantCashCharacterInstaller come here with their features.
+    context.Install<world::installation::WorldAreasInstaller>();
+    // 16 IngameNotificationInstaller comes here with the in-game notifications.
+    context.Install<SessionInstaller>();
+    context.Install<economy::stars::StarsInstaller>();
+    context.Install<world::power::PowerConsumptionInstaller>();
+    context.Install<economy::boost::IncomeBoostInstaller>();
+}
+
+}  // namespace corvalla::app

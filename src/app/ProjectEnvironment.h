@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "foundation/logging/ILogSink.h"
+#include "platform/engine/AppDirectories.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/ReachabilityProbe.h"
+#include "platform/engine/Scene.h"
+#include "platform/render/SpriteAtlasRegistry.h"
+#include "platform/render/text/TextLayouter.h"
+#include "platform/ui/UiSystem.h"
+
+namespace corvalla::app {
+
+// What the process hands the project context: the engine and the machine's services, which the
+// project binds as they are. The game's main makes them; tests make their own.
+struct ProjectEnvironment {
+    std::shared_ptr<platform::engine::Engine> engine;
+    std::shared_ptr<platform::engine::AppDirectories> directories;
+    std::shared_ptr<platform::engine::PreferenceStore> preferenceStore;
+    std::shared_ptr<platform::engine::ReachabilityProbe> reachability;
+    std::shared_ptr<platform::ui::UiSystem> ui;
+    // The UI art and text layout the loading screen draws with; null: it is not shown.
+    std::shared_ptr<const platform::render::SpriteAtlasRegistry> uiAtlases;
+    std::shared_ptr<platform::render::text::TextLayouter> textLayouter;
+    // The scene objects that live for the whole process (the screen transition, later the audio
+    // player and the settings panel): a scene of their own that no scene change unloads.
+    std::shared_ptr<platform::engine::Scene> projectObjects;
+    // Where the game's logger writes its lines; null: the engine log (standard error).
+    std::shared_ptr<foundation::logging::ILogSink> logSink;
+    // The shipped data: design/ (tables), config/ (configuration assets), world/ (the layout).
+    std::filesystem::path dataDirectory;
+    // A development build: the savegame reader refuses unknown keys and writes nulls.
+    bool isDebugBuild = false;
+
+    // Throws ArgumentNullError naming the first missing member.
+    void RequireAll() const;
+};
+
+}  // namespace corvalla::app

@@ -1,0 +1,65 @@
+#include "app/ProjectInstaller.h"
+
+#include <utility>
+
+#include "foundation/events/EngineEventDispatcher.h"
+#include "foundation/events/ReactiveEventBus.h"
+#include "foundation/lifetime/DisposerExtensionsUtil.h"
+#include "foundation/logging/Logger.h"
+#include "foundation/timing/EngineTime.h"
+#include "foundation/timing/SyncedCountdownTimer.h"
+#include "outside/debug/DebugService.h"
+#include "app/DataInstaller.h"
+#include "app/SavegameServicesInstaller.h"
+#include "app/ServiceInstaller.h"
+
+namespace corvalla::app {
+
+namespace di = platform::di;
+namespace engine = platform::engine;
+using foundation::lifetime::DisposerExtensionsUtil;
+using foundation::lifetime::DisposerType;
+
+ProjectInstaller::ProjectInstaller(ProjectEnvironment environment) : environment_(std::move(environment)) {
+    environment_.RequireAll();
+}
+
+void ProjectInstaller::InstallBindings(di::Context& context) {
+    environment_.engine->SetTargetFrameRate(kTargetFrameRate);
+    DisposerExtensionsUtil::BindDisposers(context, DisposerType::Project, "");
+    context.Bind<foundation::logging::ILogger, foundation::logging::ICrashReportLogger>()
+        .FromMethod(
+            [sink = environment_.logSink] { return std::make_shared<foundation::logging::Logger>(sink); })
+        .AsSingle();
+    context.Bind<foundation::events::IDispatcher>()
+        .To<foundation::events::EngineEventDispatcher>()
+        .AsSingle();
+    context.Bind<foundation::events::IEventBus>().To<foundation::events::ReactiveEventBus>().AsSingle();
+    BindEngineObjects(context);
+    context.BindInterfacesTo<foundation::timing::EngineTime>().AsSingle();
+    context.BindInterfacesTo<outside::debug::DebugService>().AsSingle().WithArguments(
+        environment_.isDebugBuild);
+    context.BindInterfacesTo<foundation::timing::SyncedCountdownTimer>().AsTransient();
+    context.Install<ServiceInstaller>();
+    context.Install<SavegameServicesInstaller>(environment_.isDebugBuild);
+    context.Install<DataInstaller>();
+}
+
+void ProjectInstaller::BindEngineObjects(di::Context& context) const {
+    const auto& engine = environment_.engine;
+    context.Bind<platform::rx::IScheduler>().FromInstance(engine->Scheduler());
+    context.BindInstance(engine);
+    context.BindInstance(engine->Clock());
+    context.BindInstance(engine->Events());
+    context.Bind<platform::rx::IFrameSource>().FromInstance(engine->Frames());
+    context.BindInstance(engine->MainThread());
+    context.BindInstance(engine->Scenes());
+    context.BindInstance(engine->Tweens());
+    context.BindInstance(environment_.directories);
+    context.BindInstance(environment_.preferenceStore);
+    context.BindInstance(environment_.reachability);
+    // The default place of the project's views.
+    context.BindInstance(environment_.projectObjects);
+}
+
+}  // namespace corvalla::app

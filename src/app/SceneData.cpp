@@ -1,0 +1,47 @@
+#include "app/SceneData.h"
+
+#include "actors/layout/WorldLayoutLoader.h"
+#include "actors/pathfinding/installation/PathfindingTemplateInstaller.h"
+#include "economy/ad_campaign/AdCampaignInstaller.h"
+#include "economy/components/UpgradeComponentsInstaller.h"
+#include "economy/staff/AreaStaffInstaller.h"
+#include "app/InstallerOf.h"
+#include "world/installation/WorldAreaTemplateInstaller.h"
+#include "world/restaurant/RestaurantInstaller.h"
+
+namespace corvalla::app {
+
+SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
+    SceneData data;
+    data.game = [layoutFile = dataDirectory / "world" / "layout.json"](platform::engine::LoadedScene& scene) {
+        auto layout = actors::layout::WorldLayoutLoader::LoadFile(layoutFile);
+        auto world = scene.Objects().CreateObject("World");
+        std::vector<std::shared_ptr<platform::di::IInstaller>> installers;
+        // The staff collection first: it makes every staff type's members while it is built, before
+        // the staff spawners (ActorsInstaller) read them.
+        installers.push_back(std::make_shared<InstallerOf<economy::staff::AreaStaffInstaller>>());
+        // ActorsInstaller comes here with the actors.
+        installers.push_back(std::make_shared<InstallerOf<economy::ad_campaign::AdCampaignInstaller>>());
+        // AreaManagementPanelInstaller, CashGainAnimationTemplateInstaller, CashGainInstaller,
+        // CollectibleCashTemplateInstaller, FeedbackInstaller, GameTimeTemplateInstaller,
+        // HudInstaller, IdleCashInstaller (its pop-up listens before the offline timer's first value,
+        // which the game scene installer's start hooks publish after these), the
+        // InstantCashCharacterTemplateInstaller and ManagementInstaller come here with their features.
+        installers.push_back(
+            std::make_shared<actors::pathfinding::installation::PathfindingTemplateInstaller>(layout.graph,
+                                                                                              world));
+        // RateUsInstaller, SmokeParticleEffectInstaller, TimeSkipTemplateInstaller and TutorialsInstaller
+        // come here with their features.
+        installers.push_back(
+            std::make_shared<InstallerOf<economy::components::UpgradeComponentsInstaller>>());
+        // The areas' views draw nothing until the world view replaces them; the world view's own
+        // installer, which also runs the restaurant's hours and door, stands in for it until then.
+        installers.push_back(std::make_shared<world::installation::WorldAreaTemplateInstaller>(
+            world::installation::WorldAreaViews::Headless()));
+        installers.push_back(std::make_shared<InstallerOf<world::restaurant::RestaurantInstaller>>());
+        return installers;
+    };
+    return data;
+}
+
+}  // namespace corvalla::app

@@ -1,0 +1,29 @@
+#include "app/ServiceInstaller.h"
+
+#include "outside/rewarded_video/RewardedVideoServiceInstaller.h"
+#include "shell/services/network/NetworkConnectionService.h"
+#include "shell/services/preferences/PreferencesService.h"
+#include "shell/services/random/RandomNumberService.h"
+#include "shell/services/scenes/SceneManagementService.h"
+#include "shell/services/scenes/ScreenTransitionService.h"
+#include "shell/services/time/TimeService.h"
+
+namespace corvalla::app {
+
+void ServiceInstaller::InstallBindings(platform::di::Context& context) {
+    // 1-4: CrashReportingSdkService (non-lazy), AttributionSdkService, AdvertiserIdentifierService,
+    //      SocialSdkService come here with the outside services.
+    context.BindInterfacesTo<shell::services::preferences::PreferencesService>().AsSingle();
+    // 6: AudioService comes here with the audio service.
+    context.BindInterfacesTo<shell::services::network::NetworkConnectionService>().AsSingle();
+    context.BindInterfacesTo<shell::services::scenes::SceneManagementService>().AsSingle();
+    context.BindInterfacesTo<shell::services::scenes::ScreenTransitionService>().AsSingle();
+    context.BindInterfacesTo<shell::services::random::RandomNumberService>().AsSingle();
+    // 11: TutorialEventBus comes here with the tutorials.
+    // 12-13: DataPlatformInstaller and PushNotificationInstaller are installed here with the
+    //        outside services.
+    context.Install<outside::rewarded_video::RewardedVideoServiceInstaller>();
+    context.BindInterfacesTo<shell::services::time::TimeService>().AsSingle();
+}
+
+}  // namespace corvalla::app

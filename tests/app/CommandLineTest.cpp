@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace corvalla::app {
+namespace {
+
+using Action = CommandLineOptions::Action;
+using ::testing::HasSubstr;
+
+TEST(CommandLineTest, ReadsEveryOptionInBothSpellings) {
+    auto result =
+        CommandLine::Parse(std::vector<std::string>{"--headless", "--data-dir", "/tmp/c", "--time-scale=2.5",
+                                                    "--quit-after", "2", "--screenshot=last.png"});
+    ASSERT_TRUE(result.options) << result.error;
+    const auto& options = *result.options;
+    EXPECT_EQ(options.action, Action::Run);
+    EXPECT_TRUE(options.headless);
+    EXPECT_EQ(options.dataDirectory, std::filesystem::path("/tmp/c"));
+    EXPECT_FLOAT_EQ(options.timeScale, 2.5f);
+    EXPECT_EQ(options.quitAfterSeconds, 2.0);
+    EXPECT_EQ(options.screenshotFile, std::filesystem::path("last.png"));
+
+    auto defaults = CommandLine::Parse(std::vector<std::string>{});
+    ASSERT_TRUE(defaults.options);
+    EXPECT_FALSE(defaults.options->headless);
+    EXPECT_FALSE(defaults.options->dataDirectory);
+    EXPECT_FALSE(defaults.options->quitAfterSeconds);
+    EXPECT_EQ(defaults.options->timeScale, 1.0f);
+
+    EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--help"}).options->action, Action::Help);
+    EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"-h"}).options->action, Action::Help);
+    EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--version"}).options->action, Action::Version);
+}
+
+TEST(CommandLineTest, RefusesBadArgumentsWithAReason) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{"--fullscreen"}, "unknown argument \"--fullscreen\""},
+        {{"headless"}, "unknown argument"},
+        {{"--data-dir"}, "--data-dir needs a value"},
+        {{"--data-dir="}, "--data-dir needs a directory"},
+        {{"--time-scale", "fast"}, "--time-scale needs a number"},
+        {{"--time-scale", "-1"}, "--time-scale needs a number"},
+        {{"--time-scale", "nan"}, "--time-scale needs a number"},
+        {{"--time-scale", "2x"}, "--time-scale needs a number"},
+        {{"--quit-after", "-3"}, "--quit-after needs a number of seconds"},
+        {{"--quit-after", "inf"}, "--quit-after needs a number of seconds"},
+        {{"--screenshot"}, "--screenshot needs a value"},
+    };
+    for (const auto& [arguments, reason] : cases) {
+        auto result = CommandLine::Parse(arguments);
+        EXPECT_FALSE(result.options) << arguments.front();
+        EXPECT_THAT(result.error, HasSubstr(reason)) << arguments.front();
+    }
+}
+
+TEST(CommandLineTest, TheUsageListsEveryOption) {
+    const std::string usage = CommandLine::Usage("corvalla");
+    for (const char* option : {"--headless", "--data-dir DIR", "--time-scale X", "--quit-after SECONDS",
+                               "--screenshot FILE", "--version", "--help"}) {
+        EXPECT_THAT(usage, HasSubstr(option));
+    }
+}
+
+}  // namespace
+}  // namespace corvalla::app

@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "foundation/savegame/SavegameTestSupport.h"
+#include "platform/engine/FileSystem.h"
+#include "app/ConfigAssets.h"
+
+namespace corvalla::app {
+namespace {
+
+using ::testing::HasSubstr;
+
+TEST(ConfigAssetsTest, TheShippedAssetsLoad) {
+    const auto assets = ConfigAssets::Load(std::string(CORVALLA_SOURCE_DIR) + "/data/config");
+    ASSERT_NE(assets.sessionConfig, nullptr);
+    EXPECT_GT(assets.sessionConfig->SessionTimerRefreshIntervalSeconds(), 0);
+    ASSERT_NE(assets.entranceDoorConfig, nullptr);
+    EXPECT_EQ(assets.entranceDoorConfig->GetDoorSprite(true), "entrance/door_open");
+    ASSERT_NE(assets.adConfig, nullptr);
+    EXPECT_EQ(assets.adConfig->DummyAdDuration(), platform::time::TimeSpan::FromSeconds(2));
+}
+
+TEST(ConfigAssetsTest, ABrokenAssetIsRefusedNamingTheFileAndTheProblem) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"", "cannot be read"},
+        {"[1, 2]", "is not a JSON object"},
+        {R"({"MinInactiveTimeForNewSessionStartSeconds": 300})",
+         "lacks the key \"SessionTimerRefreshIntervalSeconds\""},
+        {R"({"MinInactiveTimeForNewSessionStartSeconds": 300, "SessionTimerRefreshIntervalSeconds": 10, "Extra": 1})",
+         "unknown key \"Extra\""},
+        {R"({"MinInactiveTimeForNewSessionStartSeconds": "300", "SessionTimerRefreshIntervalSeconds": 10})",
+         "must be a whole number"},
+    };
+    for (const auto& [text, problem] : cases) {
+        foundation::savegame::testing::TempDirectory directory;
+        if (!text.empty()) {
+            ASSERT_TRUE(platform::engine::FileSystem::WriteAllTextAtomic(
+                directory.Path() / "SessionConfig.json", text));
+        }
+        try {
+            ConfigAssets::Load(directory.Path());
+            ADD_FAILURE() << "loaded: " << text;
+        } catch (const std::exception& error) {
+            EXPECT_THAT(error.what(), HasSubstr("SessionConfig.json")) << text;
+            EXPECT_THAT(error.what(), HasSubstr(problem)) << text;
+        }
+    }
+}
+
+TEST(ConfigAssetsTest, AnAdConfigWithoutAUsableWaitIsRefused) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"({"DummyAdDuration": -1})", "from 0 to 86400"},
+        {R"({"DummyAdDuration": 1e20})", "from 0 to 86400"},
+        {R"({"DummyAdDuration": "2"})", "must be a number"},
+        {R"({"DummyAdDuration": null})", "must be a number"},
+    };
+    for (const auto& [text, problem] : cases) {
+        foundation::savegame::testing::TempDirectory directory;
+        ASSERT_TRUE(
+            platform::engine::FileSystem::WriteAllTextAtomic(directory.Path() / "AdConfig.json", text));
+        try {
+            ConfigAssets::Load(directory.Path());
+            ADD_FAILURE() << "loaded: " << text;
+        } catch (const std::exception& error) {
+            EXPECT_THAT(error.what(), HasSubstr("AdConfig.json: ")) << text;
+            EXPECT_THAT(error.what(), HasSubstr(problem)) << text;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace corvalla::app

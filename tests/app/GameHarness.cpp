@@ -1,0 +1,86 @@
+#include "app/GameHarness.h"
+
+#include <iostream>
+#include <utility>
+
+#include "platform/engine/AppDirectories.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/UiSystem.h"
+
+namespace corvalla::app::testing {
+
+namespace engine = platform::engine;
+
+GameHarness::GameHarness(HarnessOptions harnessOptions)
+    : options(std::move(harnessOptions)),
+      scheduler(std::make_shared<platform::rx::ManualScheduler>(options.wallClock.ToTimePoint())),
+      engine(std::make_shared<engine::Engine>(engine::EngineSettings{},
+                                              std::make_shared<engine::NullLogSink>(), scheduler)) {
+    ProjectEnvironment environment;
+    environment.engine = engine;
+    environment.directories = std::make_shared<engine::AppDirectories>(options.directory, options.directory);
+    environment.preferenceStore = std::make_shared<engine::PreferenceStore>(
+        environment.directories->PreferencesFile(), std::make_shared<engine::NullLogSink>());
+    environment.reachability = std::make_shared<engine::ReachabilityProbe>();
+    environment.reachability->Force(engine::NetworkReachability::NotReachable);
+    environment.ui = std::make_shared<platform::ui::UiSystem>();
+    environment.projectObjects = std::make_shared<engine::Scene>("Project");
+    environment.logSink = log;
+    environment.dataDirectory = std::filesystem::path(CORVALLA_SOURCE_DIR) / "data";
+    environment.isDebugBuild = options.debugBuild;
+
+    auto assets = CompositionRoot::Assets::Load(environment);
+    if (options.gameDataAssets) {
+        assets.scenes.game = options.gameDataAssets;
+    }
+    if (options.extraGameDataAssets) {
+        assets.scenes.game = [shipped = assets.scenes.game,
+                              extra = options.extraGameDataAssets](engine::LoadedScene& scene) {
+            auto installers = shipped(scene);
+            for (auto& installer : extra()) {
+                installers.push_back(std::move(installer));
+            }
+            return installers;
+        };
+    }
+    root = std::make_unique<CompositionRoot>(std::move(environment), std::move(assets));
+}
+
+GameHarness::~GameHarness() {
+    root->Shutdown();
+}
+
+void GameHarness::Start() {
+    root->Build();
+    root->Start();
+}
+
+bool GameHarness::RunUntilLoaded(const std::vector<int>& scenes, int maxFrames) {
+    for (int frame = 0; frame < maxFrames; ++frame) {
+        engine->RunFrame();
+        if (engine->Scenes()->LoadedScenes() == scenes && engine->Scenes()->PendingCount() == 0) {
+            return true;
+        }
+    }
+    // What went wrong is in the game's log; show it next to the failing assertion.
+    for (const auto& error : log->errors) {
+        std::cerr << "game log error: " << error << "\n";
+    }
+    return false;
+}
+
+void GameHarness::Quit() {
+    engine->Quit();
+    engine->RunFrame();
+}
+
+std::shared_ptr<platform::di::Context> GameHarness::SceneContext(shell::services::scenes::SceneIndex scene) const {
+    auto loaded = engine->Scenes()->Find(static_cast<int>(scene));
+    return loaded ? loaded->Context() : nullptr;
+}
+
+platform::time::DateTime GameHarness::WallNow() const {
+    return platform::time::DateTime::FromTimePoint(scheduler->Now());
+}
+
+}  // namespace corvalla::app::testing

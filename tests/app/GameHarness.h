@@ -1,0 +1,71 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/logging/ILogSink.h"
+#include "platform/di/Context.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/ILogSink.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/ReachabilityProbe.h"
+#include "platform/rx/ManualScheduler.h"
+#include "platform/time/DateTime.h"
+#include "app/CompositionRoot.h"
+#include "shell/services/scenes/SceneIndex.h"
+
+// The whole game composed in the test's process, on a headless engine whose wall clock the test
+// moves by hand, with its files in a given directory.
+namespace corvalla::app::testing {
+
+// Keeps the lines the game's logger writes.
+class RecordingLogSink final : public foundation::logging::ILogSink {
+public:
+    void Info(std::string_view text) override { infos.emplace_back(text); }
+    void Error(std::string_view text) override { errors.emplace_back(text); }
+
+    std::vector<std::string> infos;
+    std::vector<std::string> errors;
+};
+
+struct HarnessOptions {
+    std::filesystem::path directory;
+    bool debugBuild = true;
+    platform::time::DateTime wallClock =
+        platform::time::DateTime(2025, 6, 1, 12, 0, 0, platform::time::DateTimeKind::Utc);
+    // Data-asset installers appended to the game scene's list.
+    std::function<std::vector<std::shared_ptr<platform::di::IInstaller>>()> extraGameDataAssets;
+    // Replaces the game scene's data-asset list altogether.
+    SceneData::DataAssetInstallers gameDataAssets;
+};
+
+class GameHarness {
+public:
+    explicit GameHarness(HarnessOptions options);
+    ~GameHarness();
+
+    // Builds the project context and loads the init scene.
+    void Start();
+    // Runs frames until the given scenes are exactly the loaded ones; false after maxFrames.
+    bool RunUntilLoaded(const std::vector<int>& scenes, int maxFrames = 30);
+    void RunFrames(int count) { engine->RunFrames(count); }
+    // Quits through the normal quit path and runs the frame that raises it.
+    void Quit();
+
+    std::shared_ptr<platform::di::Context> Project() const { return root->Project(); }
+    std::shared_ptr<platform::di::Context> SceneContext(shell::services::scenes::SceneIndex scene) const;
+    std::filesystem::path SavegameFile() const { return options.directory / "savegame.json"; }
+    platform::time::DateTime WallNow() const;
+
+    HarnessOptions options;
+    std::shared_ptr<platform::rx::ManualScheduler> scheduler;
+    std::shared_ptr<platform::engine::Engine> engine;
+    std::shared_ptr<RecordingLogSink> log = std::make_shared<RecordingLogSink>();
+    std::unique_ptr<CompositionRoot> root;
+};
+
+}  // namespace corvalla::app::testing
