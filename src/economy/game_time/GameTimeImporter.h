@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "economy/game_time/IGameTimeData.h"
+#include "foundation/extensions/TimeConstants.h"
 #include "platform/di/Dependencies.h"
 #include "shell/design/GameTimeDataSource.h"
 
@@ -15,7 +16,7 @@ namespace corvalla::economy::game_time {
 // DesignTableError: real time is divided by it.
 class GameTimeImporter final : public IGameTimeData {
 public:
-    static constexpr int MinutesOfDay = 1440;
+    static constexpr int MinutesOfDay = foundation::extensions::TimeConstants::MinutesInDay;
 
     using Interfaces = platform::di::Interfaces<IGameTimeData>;
     using Dependencies = platform::di::Deps<shell::design::GameTimeDataSource>;

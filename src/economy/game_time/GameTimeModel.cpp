@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "foundation/extensions/TimeConstants.h"
 #include "platform/core/Errors.h"
 #include "platform/rx/Observable.h"
 
@@ -42,7 +43,7 @@ void GameTimeModel::ClockStep() {
 }
 
 void GameTimeModel::SetTime(TimeSpan time) {
-    if (time.TotalHours() >= 24.0) {
+    if (time.TotalHours() >= foundation::extensions::TimeConstants::HoursInDay) {
         auto& totalDays = gameTimePersistence_->TotalDays();
         totalDays.SetValue(totalDays.Value() + 1);
         time = TimeSpan::Zero();

@@ -15,13 +15,6 @@ namespace corvalla::economy::staff {
 // Which staff works in an area, and the area's cost icon.
 namespace AreaTypeExtensions {
 
-namespace detail {
-inline std::string OutOfRangeMessage(world::AreaType areaType) {
-    return "Specified argument was out of the range of valid values. Actual value was " +
-           std::to_string(static_cast<int>(areaType)) + ".";
-}
-}  // namespace detail
-
 // Areas that the build panel shows as coming soon.
 inline constexpr std::array<world::AreaType, 2> ComingSoonAreas = {world::AreaType::Parking,
                                                                    world::AreaType::MilkshakeBar};
@@ -39,7 +32,7 @@ inline StaffType ToStaffType(world::AreaType areaType) {
         case world::AreaType::Lobby:
             return StaffType::Host;
         default:
-            throw platform::core::ArgumentOutOfRangeError("areaType", detail::OutOfRangeMessage(areaType));
+            throw platform::core::ArgumentOutOfRangeWithValue("areaType", static_cast<int>(areaType));
     }
 }
 
@@ -68,7 +61,7 @@ inline std::string_view ToCostsInlineSprite(world::AreaType areaType) {
         case world::AreaType::Lobby:
             return InLineSprite::LobbyCosts;
         default:
-            throw platform::core::ArgumentOutOfRangeError("areaType", detail::OutOfRangeMessage(areaType));
+            throw platform::core::ArgumentOutOfRangeWithValue("areaType", static_cast<int>(areaType));
     }
 }
 

@@ -3,9 +3,12 @@
 #include <optional>
 #include <string_view>
 
+#include "foundation/extensions/StringRepresentationAttribute.h"
+
 namespace corvalla::foundation::extensions {
 
-// One named member of an enumeration, with the optional event text it stands for.
+// One named member of an enumeration, with the optional event text it stands for
+// (its StringRepresentationAttribute).
 //
 // C++ cannot list an enumeration's members, so every enumeration that EnumHelper or
 // GetStringRepresentation serves declares them once, next to the enumeration, in a
@@ -20,7 +23,7 @@ template <typename E>
 struct EnumMember {
     E value;
     std::string_view name;
-    std::optional<std::string_view> stringRepresentation = std::nullopt;
+    std::optional<StringRepresentationAttribute> stringRepresentation = std::nullopt;
 };
 
 }  // namespace corvalla::foundation::extensions

@@ -8,7 +8,7 @@
 namespace corvalla::foundation::extensions {
 
 // Event texts of enumeration members (tutorial milestones, ad placements), declared with the
-// third field of the enumeration's EnumMember list.
+// StringRepresentationAttribute of the enumeration's EnumMember list.
 struct StringValueEnumExtensions {
     // The member's event text, or nothing when the member declares none (or the value is no member).
     template <DescribedEnum E>
@@ -16,7 +16,7 @@ struct StringValueEnumExtensions {
         for (const auto& member : EnumMembersOf(value)) {
             if (member.value == value) {
                 if (member.stringRepresentation) {
-                    return std::string(*member.stringRepresentation);
+                    return std::string(member.stringRepresentation->Value);
                 }
                 return std::nullopt;
             }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace corvalla::platform::core {
@@ -27,6 +28,24 @@ public:
 private:
     std::string paramName_;
 };
+
+// An ArgumentOutOfRangeError whose message carries the value that was refused:
+//   throw ArgumentOutOfRangeWithValue("areaType", 7);
+//   "Specified argument was out of the range of valid values. Actual value was 7. (Parameter 'areaType')"
+inline ArgumentOutOfRangeError ArgumentOutOfRangeWithValue(std::string paramName, std::string_view actualValue,
+                                                           std::string_view message = {}) {
+    std::string text = message.empty() ? std::string("Specified argument was out of the range of valid values.")
+                                       : std::string(message);
+    text += " Actual value was ";
+    text += actualValue;
+    text += '.';
+    return ArgumentOutOfRangeError(std::move(paramName), text);
+}
+
+inline ArgumentOutOfRangeError ArgumentOutOfRangeWithValue(std::string paramName, long long actualValue,
+                                                           std::string_view message = {}) {
+    return ArgumentOutOfRangeWithValue(std::move(paramName), std::to_string(actualValue), message);
+}
 
 // A required argument that was null; ParamName() names the parameter.
 class ArgumentNullError : public std::invalid_argument {

@@ -16,10 +16,8 @@ std::string KindName(actors::waypoints::Interaction interaction) {
 }
 
 [[noreturn]] void ThrowNotFound(std::string_view resolverType, actors::waypoints::Interaction interaction) {
-    throw platform::core::ArgumentOutOfRangeError(
-        fmt::format("No {0} found for {1}", resolverType, KindName(interaction)),
-        fmt::format("Specified argument was out of the range of valid values. Actual value was {0}.",
-                    KindName(interaction)));
+    throw platform::core::ArgumentOutOfRangeWithValue(
+        fmt::format("No {0} found for {1}", resolverType, KindName(interaction)), KindName(interaction));
 }
 
 template <class TResolver>

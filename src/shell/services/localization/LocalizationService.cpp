@@ -8,12 +8,12 @@
 #include "foundation/extensions/DoubleExtensions.h"
 #include "foundation/extensions/StringExtensions.h"
 #include "foundation/formatting/NumberFormatter.h"
+#include "platform/core/Errors.h"
 #include "platform/text/DateTimeFormat.h"
 #include "platform/text/Format.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/time/DateTime.h"
 #include "presentation/ui_kit/InLineSprite.h"
-#include "shell/services/localization/OutOfRange.h"
 
 namespace corvalla::shell::services::localization {
 
@@ -302,7 +302,7 @@ std::string LocalizationService::AreaMainStat(AreaType areaType, double value, d
             return PlusPowerWithIcon(TruncateToInt(value)) +
                    Colorize("+" + foundation::formatting::NumberFormatter::MinifyFormat(upgradeValue), Green);
         default:
-            throw detail::OutOfRange("areaType", static_cast<int>(areaType));
+            throw platform::core::ArgumentOutOfRangeWithValue("areaType", static_cast<int>(areaType));
     }
 }
 

@@ -5,11 +5,11 @@
 #include <span>
 
 #include "economy/staff/AreaTypeExtensions.h"
+#include "platform/core/Errors.h"
 #include "platform/text/Format.h"
 #include "presentation/ui_kit/InLineSprite.h"
 #include "shell/services/localization/ColorTagParser.h"
 #include "shell/services/localization/LocalizationService.h"
-#include "shell/services/localization/OutOfRange.h"
 #include "shell/services/localization/WebLinks.h"
 
 namespace corvalla::shell::services::localization {
@@ -131,7 +131,7 @@ std::string LocalizationService::StaffName(StaffType staffType) {
         case StaffType::Host:
             return "Host";
     }
-    throw detail::OutOfRange("staffType", static_cast<int>(staffType));
+    throw platform::core::ArgumentOutOfRangeWithValue("staffType", static_cast<int>(staffType));
 }
 
 std::string LocalizationService::DiningTableName(TableType type) {
@@ -141,7 +141,7 @@ std::string LocalizationService::DiningTableName(TableType type) {
         case TableType::Big:
             return "Big Table";
     }
-    throw detail::OutOfRange("type", static_cast<int>(type));
+    throw platform::core::ArgumentOutOfRangeWithValue("type", static_cast<int>(type));
 }
 
 std::string LocalizationService::TableFlavourText(TableType tableType) {
@@ -151,7 +151,7 @@ std::string LocalizationService::TableFlavourText(TableType tableType) {
         case TableType::Big:
             return "A larger table for larger spenders.";
     }
-    throw detail::OutOfRange("tableType", static_cast<int>(tableType));
+    throw platform::core::ArgumentOutOfRangeWithValue("tableType", static_cast<int>(tableType));
 }
 
 std::string LocalizationService::AreaFlavourText(AreaType areaType) {
@@ -175,7 +175,7 @@ std::string LocalizationService::AreaFlavourText(AreaType areaType) {
         case AreaType::MilkshakeBar:
             return "There's nothing like a hearty milkshake to follow up a burger!";
         default:
-            throw detail::OutOfRange("areaType", static_cast<int>(areaType));
+            throw platform::core::ArgumentOutOfRangeWithValue("areaType", static_cast<int>(areaType));
     }
 }
 
@@ -201,7 +201,7 @@ std::string LocalizationService::AreaComponentDescription(AreaType areaType, std
             suffix = " to increase cash earned by the toilets.";
             break;
         default:
-            throw detail::OutOfRange("areaType", static_cast<int>(areaType));
+            throw platform::core::ArgumentOutOfRangeWithValue("areaType", static_cast<int>(areaType));
     }
     std::string result = "Upgrade the ";
     result.append(componentName).append(suffix);
@@ -211,7 +211,7 @@ std::string LocalizationService::AreaComponentDescription(AreaType areaType, std
 std::string LocalizationService::ComponentName(AreaType areaId, int componentId) {
     const int area = static_cast<int>(areaId);
     if (area < static_cast<int>(AreaType::Dining) || area > static_cast<int>(AreaType::Bathroom)) {
-        throw detail::OutOfRange("areaId", area);
+        throw platform::core::ArgumentOutOfRangeWithValue("areaId", area);
     }
     const auto names = ComponentsOf(areaId);
     if (componentId >= 1 && static_cast<std::size_t>(componentId) <= names.size()) {
@@ -310,12 +310,12 @@ std::string LocalizationService::TutorialDialogText(TutorialType tutorialType, i
     if (tutorialType == TutorialType::StartGameTutorial) {
         return StartGameTutorialText(dialogTextId);
     }
-    throw detail::OutOfRange("tutorialType", static_cast<int>(tutorialType));
+    throw platform::core::ArgumentOutOfRangeWithValue("tutorialType", static_cast<int>(tutorialType));
 }
 
 std::string LocalizationService::StartGameTutorialText(int dialogTextId) {
     if (dialogTextId < 0 || static_cast<std::size_t>(dialogTextId) >= StartGameTutorialLines.size()) {
-        throw detail::OutOfRange("dialogTextId", dialogTextId,
+        throw platform::core::ArgumentOutOfRangeWithValue("dialogTextId", dialogTextId,
                                  text::Format("No DialogText found for {0}", dialogTextId));
     }
     if (dialogTextId == NotEnoughPowerLine) {
