@@ -23,9 +23,6 @@ BehaviourTreeModel::BehaviourTreeModel(std::shared_ptr<state::IActorBlackboard> 
     if (!behaviourTree_.StartNode) {
         throw platform::core::ArgumentNullError("behaviourTree");
     }
-    if (!frames_) {
-        throw platform::core::ArgumentNullError("frames");
-    }
     disposer_->Add(isActive_.AsDisposable());
     disposer_->Add(subDisposer_);
 }

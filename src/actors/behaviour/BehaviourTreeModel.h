@@ -7,7 +7,7 @@
 #include "actors/state/IActorBlackboard.h"
 #include "foundation/lifetime/AbstractDisposableFeature.h"
 #include "foundation/lifetime/IDisposer.h"
-#include "platform/di/Context.h"
+#include "platform/di/Factory.h"
 #include "platform/rx/IFrameSource.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/SerialDisposable.h"

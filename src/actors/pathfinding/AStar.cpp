@@ -18,11 +18,7 @@ float SquaredDistance(platform::core::Vector3 a, platform::core::Vector3 b) {
 }  // namespace
 
 AStar::AStar(std::shared_ptr<IPathfindingCache> pathfindingCache)
-    : pathfindingCache_(std::move(pathfindingCache)) {
-    if (!pathfindingCache_) {
-        throw platform::core::ArgumentNullError("pathfindingCache");
-    }
-}
+    : pathfindingCache_(std::move(pathfindingCache)) {}
 
 bool AStar::TryFindPath(IWaypoint* start, IWaypoint* end, PathPtr& path) {
     if (start == nullptr) {

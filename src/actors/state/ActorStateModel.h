@@ -12,7 +12,7 @@
 #include "actors/state/IActorStateProvider.h"
 #include "foundation/lifetime/AbstractDisposableFeature.h"
 #include "foundation/lifetime/IDisposer.h"
-#include "platform/di/Context.h"
+#include "platform/di/Factory.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/Subject.h"
 

@@ -8,9 +8,6 @@ namespace corvalla::actors::waypoints {
 
 WaypointSelectionModel::WaypointSelectionModel(std::shared_ptr<ISceneNavigationData> navigationData)
     : navigationData_(std::move(navigationData)) {
-    if (!navigationData_) {
-        throw platform::core::ArgumentNullError("navigationData");
-    }
     waypoints_ = navigationData_->GetWaypoints();
     for (IWaypoint* waypoint : waypoints_) {
         if (const IWorldLocation* location = waypoint->WorldLocation()) {

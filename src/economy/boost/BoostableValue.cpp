@@ -7,9 +7,6 @@ namespace corvalla::economy::boost {
 BoostableValue::BoostableValue(const std::shared_ptr<foundation::lifetime::IDisposer>& disposer,
                                std::shared_ptr<IBoostFactorProvider> boostFactorProvider)
     : boostFactorProvider_(std::move(boostFactorProvider)) {
-    if (!disposer) {
-        throw platform::core::ArgumentNullError("disposer");
-    }
     if (!boostFactorProvider_) {
         throw platform::core::ArgumentNullError("boostFactorProvider");
     }

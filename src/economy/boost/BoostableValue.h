@@ -4,7 +4,7 @@
 
 #include "economy/boost/IBoostFactorProvider.h"
 #include "foundation/lifetime/IDisposer.h"
-#include "platform/di/Context.h"
+#include "platform/di/Factory.h"
 #include "platform/di/Dependencies.h"
 #include "platform/rx/IDisposable.h"
 #include "platform/rx/ReactiveProperty.h"

@@ -10,12 +10,6 @@ namespace rx = platform::rx;
 CashPersistence::CashPersistence(std::shared_ptr<shell::savegame::CashSavegame> cashSavegame,
                                  std::shared_ptr<foundation::lifetime::IDisposer> disposer)
     : cashSavegame_(std::move(cashSavegame)), disposer_(std::move(disposer)) {
-    if (!cashSavegame_) {
-        throw platform::core::ArgumentNullError("cashSavegame");
-    }
-    if (!disposer_) {
-        throw platform::core::ArgumentNullError("disposer");
-    }
     cash_ = std::make_shared<rx::ReactiveProperty<double>>(cashSavegame_->Cash);
     disposer_->Add(cash_->AsDisposable());
 }

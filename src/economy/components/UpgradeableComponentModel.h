@@ -10,7 +10,7 @@
 #include "economy/stars/IStarsModifier.h"
 #include "foundation/lifetime/AbstractDisposableFeature.h"
 #include "foundation/lifetime/IDisposer.h"
-#include "platform/di/Context.h"
+#include "platform/di/Factory.h"
 #include "platform/di/Dependencies.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "world/AreaType.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "economy/components/IUpgradeableComponentPersistence.h"
-#include "platform/di/Context.h"
+#include "platform/di/Factory.h"
 #include "platform/rx/IDisposable.h"
 #include "shell/savegame/UpgradeableComponentSavegame.h"
 

@@ -6,7 +6,7 @@
 #include "economy/components/IUpgradeableComponentEffectModifier.h"
 #include "foundation/lifetime/AbstractDisposableFeature.h"
 #include "foundation/lifetime/IDisposer.h"
-#include "platform/di/Context.h"
+#include "platform/di/Factory.h"
 #include "platform/di/Dependencies.h"
 
 namespace corvalla::economy::components {

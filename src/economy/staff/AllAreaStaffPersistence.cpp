@@ -7,9 +7,6 @@ namespace corvalla::economy::staff {
 
 AllAreaStaffPersistence::AllAreaStaffPersistence(
     const std::shared_ptr<shell::savegame::AllAreaStaffSavegame>& allAreaStaffSavegame) {
-    if (!allAreaStaffSavegame) {
-        throw platform::core::ArgumentNullError("allAreaStaffSavegame");
-    }
     for (auto& record : allAreaStaffSavegame->AllAreaStaffSavegames) {
         // Shares ownership of the whole record, pointing at one entry.
         std::shared_ptr<shell::savegame::AreaStaffSavegame> entry(allAreaStaffSavegame, &record);

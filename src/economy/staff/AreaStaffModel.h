@@ -12,7 +12,7 @@
 #include "economy/staff/StaffMemberModel.h"
 #include "foundation/lifetime/AbstractDisposableFeature.h"
 #include "foundation/lifetime/IDisposer.h"
-#include "platform/di/Context.h"
+#include "platform/di/Factory.h"
 #include "platform/di/Dependencies.h"
 #include "platform/rx/ReactiveCollection.h"
 #include "platform/rx/ReactiveProperty.h"

@@ -5,7 +5,7 @@
 
 #include "economy/stats/IBonusNode.h"
 #include "economy/stats/MultiplicativeBonusAddingStrategy.h"
-#include "platform/di/Context.h"
+#include "platform/di/Factory.h"
 #include "platform/di/Dependencies.h"
 #include "platform/rx/ReactiveProperty.h"
 

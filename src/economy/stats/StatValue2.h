@@ -5,7 +5,7 @@
 #include "economy/stats/AbstractStatValue.h"
 #include "economy/stats/IStatCalculator2.h"
 #include "foundation/lifetime/IDisposer.h"
-#include "platform/di/Context.h"
+#include "platform/di/Factory.h"
 #include "platform/di/Dependencies.h"
 
 namespace corvalla::economy::stats {

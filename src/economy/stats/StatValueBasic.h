@@ -7,7 +7,7 @@
 #include "economy/stats/IStatCalculator0.h"
 #include "foundation/lifetime/IDisposer.h"
 #include "foundation/optional/Lazy.h"
-#include "platform/di/Context.h"
+#include "platform/di/Factory.h"
 #include "platform/di/Dependencies.h"
 #include "platform/rx/Observable.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/di/Context.h"
+#include "platform/di/Factory.h"
 
 namespace corvalla::foundation::events {
 

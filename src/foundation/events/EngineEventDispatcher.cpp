@@ -11,17 +11,7 @@ namespace rx = platform::rx;
 EngineEventDispatcher::EngineEventDispatcher(std::shared_ptr<platform::engine::ApplicationEvents> application,
                                              std::shared_ptr<rx::IFrameSource> frames,
                                              std::shared_ptr<platform::engine::MainThreadQueue> mainThread)
-    : application_(std::move(application)), frames_(std::move(frames)), mainThread_(std::move(mainThread)) {
-    if (!application_) {
-        throw platform::core::ArgumentNullError("application");
-    }
-    if (!frames_) {
-        throw platform::core::ArgumentNullError("frames");
-    }
-    if (!mainThread_) {
-        throw platform::core::ArgumentNullError("mainThread");
-    }
-}
+    : application_(std::move(application)), frames_(std::move(frames)), mainThread_(std::move(mainThread)) {}
 
 rx::Observable<bool> EngineEventDispatcher::OnPauseChanged() const {
     return application_->OnPauseChanged();

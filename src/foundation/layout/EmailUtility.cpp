@@ -5,11 +5,7 @@
 
 namespace corvalla::foundation::layout {
 
-EmailUtility::EmailUtility(std::shared_ptr<platform::engine::UrlOpener> opener) : opener_(std::move(opener)) {
-    if (!opener_) {
-        throw platform::core::ArgumentNullError("opener");
-    }
-}
+EmailUtility::EmailUtility(std::shared_ptr<platform::engine::UrlOpener> opener) : opener_(std::move(opener)) {}
 
 bool EmailUtility::SendEmail(std::string_view mailto, std::string_view subject, std::string_view body) const {
     return opener_->OpenUrl(MailtoLink(mailto, subject, body));

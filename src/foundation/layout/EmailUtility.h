@@ -13,7 +13,6 @@ namespace corvalla::foundation::layout {
 class EmailUtility {
 public:
     using Dependencies = platform::di::Deps<platform::engine::UrlOpener>;
-    // Throws ArgumentNullError without an opener.
     explicit EmailUtility(std::shared_ptr<platform::engine::UrlOpener> opener);
 
     // Opens MailtoLink(mailto, subject, body); true when the link was handed to the desktop.

@@ -4,11 +4,7 @@
 
 namespace corvalla::foundation::layout {
 
-SafeAreaHelper::SafeAreaHelper(std::shared_ptr<IScreenProvider> screen) : screen_(std::move(screen)) {
-    if (!screen_) {
-        throw platform::core::ArgumentNullError("screen");
-    }
-}
+SafeAreaHelper::SafeAreaHelper(std::shared_ptr<IScreenProvider> screen) : screen_(std::move(screen)) {}
 
 LayoutRect SafeAreaHelper::SafeArea() const {
     return testSafeAreaEnabled_ ? testSafeArea_ : screen_->DeviceSafeArea();

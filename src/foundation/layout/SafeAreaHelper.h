@@ -14,7 +14,6 @@ namespace corvalla::foundation::layout {
 class SafeAreaHelper {
 public:
     using Dependencies = platform::di::Deps<IScreenProvider>;
-    // Throws ArgumentNullError without a screen.
     explicit SafeAreaHelper(std::shared_ptr<IScreenProvider> screen);
 
     bool TestSafeAreaEnabled() const { return testSafeAreaEnabled_; }

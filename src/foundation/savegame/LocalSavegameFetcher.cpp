@@ -12,14 +12,7 @@ namespace corvalla::foundation::savegame {
 
 LocalSavegameFetcher::LocalSavegameFetcher(std::shared_ptr<ISavegameFetcherUtility> utility,
                                            std::shared_ptr<ISavegamePathProvider> pathProvider)
-    : utility_(std::move(utility)), pathProvider_(std::move(pathProvider)) {
-    if (!utility_) {
-        throw platform::core::ArgumentNullError("utility");
-    }
-    if (!pathProvider_) {
-        throw platform::core::ArgumentNullError("pathProvider");
-    }
-}
+    : utility_(std::move(utility)), pathProvider_(std::move(pathProvider)) {}
 
 LoadPromise<SavegameJsonObject> LocalSavegameFetcher::Fetch() {
     std::string text;

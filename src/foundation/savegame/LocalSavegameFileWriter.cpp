@@ -14,14 +14,7 @@ using platform::engine::FileSystem;
 LocalSavegameFileWriter::LocalSavegameFileWriter(std::shared_ptr<ISavegameJsonParser> savegameJsonParser,
                                                  std::shared_ptr<ISavegamePathProvider> savegamePathProvider)
     : savegameJsonParser_(std::move(savegameJsonParser)),
-      savegamePathProvider_(std::move(savegamePathProvider)) {
-    if (!savegameJsonParser_) {
-        throw platform::core::ArgumentNullError("savegameJsonParser");
-    }
-    if (!savegamePathProvider_) {
-        throw platform::core::ArgumentNullError("savegamePathProvider");
-    }
-}
+      savegamePathProvider_(std::move(savegamePathProvider)) {}
 
 void LocalSavegameFileWriter::WriteSavegame(const ISavegame& data) {
     const auto directory = savegamePathProvider_->GetDirectoryPath();

@@ -12,9 +12,6 @@ LocalSaver::LocalSaver(std::shared_ptr<ISavegameFileWriter> writer, int saveInte
     : writer_(std::move(writer)),
       interval_(platform::time::TimeSpan::FromTicks(saveIntervalInSeconds *
                                                     platform::time::TimeSpan::TicksPerSecond)) {
-    if (!writer_) {
-        throw platform::core::ArgumentNullError("writer");
-    }
     if (saveIntervalInSeconds < 1) {
         throw platform::core::ArgumentOutOfRangeError(
             "saveIntervalInSeconds",

@@ -14,9 +14,6 @@ MigrationService::MigrationService(
     std::vector<std::shared_ptr<IMigration>> migrations,
     std::shared_ptr<ICurrentSavegameVersionProvider> currentSavegameVersionProvider)
     : currentSavegameVersionProvider_(std::move(currentSavegameVersionProvider)) {
-    if (!currentSavegameVersionProvider_) {
-        throw platform::core::ArgumentNullError("currentSavegameVersionProvider");
-    }
     for (auto& migration : migrations) {
         if (!migration) {
             throw platform::core::ArgumentNullError("migrations");

@@ -36,17 +36,7 @@ SavegameLoader::SavegameLoader(
     std::shared_ptr<IMigrationService> migrationService)
     : currentSavegameVersionProvider_(std::move(currentSavegameVersionProvider)),
       migrationObjectCreator_(std::move(migrationObjectCreator)),
-      migrationService_(std::move(migrationService)) {
-    if (!currentSavegameVersionProvider_) {
-        throw platform::core::ArgumentNullError("currentSavegameVersionProvider");
-    }
-    if (!migrationObjectCreator_) {
-        throw platform::core::ArgumentNullError("migrationObjectCreator");
-    }
-    if (!migrationService_) {
-        throw platform::core::ArgumentNullError("migrationService");
-    }
-}
+      migrationService_(std::move(migrationService)) {}
 
 LoadPromise<SavegameJsonObject> SavegameLoader::LoadSavegame(ISavegameFetcher& fetcher) {
     return ContinueAfterFetch(Guarded([&] { return fetcher.Fetch(); }));

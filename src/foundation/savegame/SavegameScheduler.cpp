@@ -83,18 +83,6 @@ SavegameScheduler::SavegameScheduler(std::vector<std::shared_ptr<ISavegameSaver>
                                      std::shared_ptr<lifetime::IDisposer> disposer,
                                      std::shared_ptr<platform::rx::IScheduler> scheduler,
                                      std::shared_ptr<logging::ILogger> logger) {
-    if (!dispatcher) {
-        throw platform::core::ArgumentNullError("dispatcher");
-    }
-    if (!disposer) {
-        throw platform::core::ArgumentNullError("disposer");
-    }
-    if (!scheduler) {
-        throw platform::core::ArgumentNullError("scheduler");
-    }
-    if (!logger) {
-        throw platform::core::ArgumentNullError("logger");
-    }
     for (const auto& saver : savers) {
         if (!saver) {
             throw platform::core::ArgumentNullError("savers");

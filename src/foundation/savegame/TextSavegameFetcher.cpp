@@ -7,11 +7,7 @@
 namespace corvalla::foundation::savegame {
 
 TextSavegameFetcher::TextSavegameFetcher(std::shared_ptr<ISavegameFetcherUtility> utility)
-    : utility_(std::move(utility)) {
-    if (!utility_) {
-        throw platform::core::ArgumentNullError("utility");
-    }
-}
+    : utility_(std::move(utility)) {}
 
 LoadPromise<SavegameJsonObject> TextSavegameFetcher::Fetch(const std::string& text) {
     return utility_->ConvertToFetchResult(text);

@@ -12,12 +12,6 @@ namespace rx = platform::rx;
 SyncedCountdownTimer::SyncedCountdownTimer(std::shared_ptr<rx::IScheduler> scheduler,
                                            std::shared_ptr<events::IDispatcher> dispatcher)
     : scheduler_(std::move(scheduler)), dispatcher_(std::move(dispatcher)) {
-    if (!scheduler_) {
-        throw platform::core::ArgumentNullError("scheduler");
-    }
-    if (!dispatcher_) {
-        throw platform::core::ArgumentNullError("dispatcher");
-    }
     disposer_.Add(countdown_);
     disposer_.Add(secondsLeft_.AsDisposable());
     disposer_.Add(isExpired_.AsDisposable());

@@ -253,8 +253,8 @@ private:
 #include "platform/di/InstanceBinder.h"
 #include "platform/di/ConcreteBinder.h"
 #include "platform/di/ContractBinder.h"
-#include "platform/di/Lazy.h"
-#include "platform/di/Factory.h"
+#include "platform/di/LazyDefinitions.h"
+#include "platform/di/FactoryDefinitions.h"
 #include "platform/di/Installer.h"
 // clang-format on
 

@@ -5,9 +5,11 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/di/Context.h"
+#include "platform/di/Dependencies.h"
 
 namespace corvalla::platform::di {
+
+class Context;
 
 // The base of every container factory (what BindFactory accepts).
 class FactoryBase {
@@ -28,6 +30,9 @@ public:
 //   c.BindFactory<TableModel::Factory>();
 //   ... factory->Create(TableType::Small, 2);
 //
+// A class's header needs only this declaration; the definitions come with the container
+// (platform/di/Context.h), which the installer that binds the factory includes.
+//
 // A factory with logic of its own derives from the base (`class Factory : public
 // di::Factory<...>`) and overrides Create; Create is virtual so tests can stub it.
 template <class TInterface, class TConcrete, class... Args>
@@ -38,23 +43,13 @@ class InterfaceFactory : public FactoryBase {
 public:
     using Dependencies = Deps<Context>;
 
-    explicit InterfaceFactory(Context& context)
-        : context_(context.weak_from_this()), contextName_(context.Name()) {}
+    explicit InterfaceFactory(Context& context);
 
-    virtual std::shared_ptr<TInterface> Create(Args... args) {
-        return Owner()->template Instantiate<TConcrete>(std::forward<Args>(args)...);
-    }
+    virtual std::shared_ptr<TInterface> Create(Args... args);
 
 protected:
     // The context the factory is bound in, kept alive for the call.
-    std::shared_ptr<Context> Owner() const {
-        auto context = context_.lock();
-        if (!context) {
-            throw ResolutionError("The factory of '" + TypeName<TConcrete>() + "': its context '" +
-                                  contextName_ + "' no longer exists");
-        }
-        return context;
-    }
+    std::shared_ptr<Context> Owner() const;
 
 private:
     std::weak_ptr<Context> context_;

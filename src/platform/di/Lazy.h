@@ -4,9 +4,11 @@
 #include <string>
 #include <utility>
 
-#include "platform/di/Context.h"
+#include "platform/di/Dependencies.h"
 
 namespace corvalla::platform::di {
+
+class Context;
 
 // A dependency resolved on first use (declare it as di::Lazy<T> in Dependencies). Useful when
 // the object is needed only sometimes, or to break a construction cycle between two classes
@@ -16,22 +18,11 @@ template <class T>
 class Lazy {
 public:
     Lazy() = default;
-    explicit Lazy(Context& context, std::string id = {})
-        : context_(context.weak_from_this()), contextName_(context.Name()), id_(std::move(id)) {}
+    explicit Lazy(Context& context, std::string id = {});
 
-    const std::shared_ptr<T>& Get() const {
-        if (!value_) {
-            auto context = context_.lock();
-            if (!context) {
-                throw ResolutionError("Lazy<'" + TypeName<T>() + "'>: " +
-                                      (contextName_.empty()
-                                           ? std::string("it was not made by a container")
-                                           : "its context '" + contextName_ + "' no longer exists"));
-            }
-            value_ = context->Resolve<T>(id_);
-        }
-        return value_;
-    }
+    // Resolves on first use; the definition comes with the container (platform/di/Context.h),
+    // which a source that calls it includes.
+    const std::shared_ptr<T>& Get() const;
 
     T* operator->() const { return Get().get(); }
     T& operator*() const { return *Get(); }

@@ -55,15 +55,6 @@ SavegameFactory::SavegameFactory(
       design_{std::move(restaurantData), std::move(areaStaffData),       std::move(roomUnlockData),
               std::move(diningRoomData), std::move(cleaningRoomData),    std::move(kitchenData),
               std::move(lobbyData),      std::move(powerGenerationData), std::move(bathroomData)} {
-    if (!versionProvider_) {
-        throw platform::core::ArgumentNullError("versionProvider");
-    }
-    if (!applicationTimeSavegameFactory_) {
-        throw platform::core::ArgumentNullError("applicationTimeSavegameFactory");
-    }
-    if (!jsonParser_) {
-        throw platform::core::ArgumentNullError("jsonParser");
-    }
     design_.RequireAll();
 }
 

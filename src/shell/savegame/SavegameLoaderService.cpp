@@ -20,13 +20,13 @@ SavegameLoaderService::SavegameLoaderService(
     std::shared_ptr<ISavegameFactory> savegameFactory, std::shared_ptr<foundation::logging::ILogger> logger,
     std::shared_ptr<foundation::savegame::ISavegamePathProvider> pathProvider,
     std::shared_ptr<IUnreadableSavegameArchive> archive)
-    : loader_(RequireNotNull(std::move(loader), "loader")),
-      localFetcher_(RequireNotNull(std::move(localFetcher), "localFetcher")),
-      textSavegameFetcher_(RequireNotNull(std::move(textSavegameFetcher), "textSavegameFetcher")),
-      savegameFactory_(RequireNotNull(std::move(savegameFactory), "savegameFactory")),
-      logger_(RequireNotNull(std::move(logger), "logger")),
-      pathProvider_(RequireNotNull(std::move(pathProvider), "pathProvider")),
-      archive_(RequireNotNull(std::move(archive), "archive")) {}
+    : loader_(std::move(loader)),
+      localFetcher_(std::move(localFetcher)),
+      textSavegameFetcher_(std::move(textSavegameFetcher)),
+      savegameFactory_(std::move(savegameFactory)),
+      logger_(std::move(logger)),
+      pathProvider_(std::move(pathProvider)),
+      archive_(std::move(archive)) {}
 
 std::shared_ptr<Savegame> SavegameLoaderService::CreateNew() {
     return savegameFactory_->CreateNew();

@@ -6,9 +6,6 @@ namespace corvalla::shell::savegame {
 
 SavegamePathProvider::SavegamePathProvider(
     const std::shared_ptr<platform::engine::AppDirectories>& directories) {
-    if (!directories) {
-        throw platform::core::ArgumentNullError("directories");
-    }
     directory_ = directories->DataDirectory();
 }
 

@@ -15,14 +15,7 @@ using foundation::logging::LoggerExtensions;
 UnreadableSavegameArchive::UnreadableSavegameArchive(
     std::shared_ptr<services::time::ITimeService> timeService,
     std::shared_ptr<foundation::logging::ILogger> logger)
-    : timeService_(std::move(timeService)), logger_(std::move(logger)) {
-    if (!timeService_) {
-        throw platform::core::ArgumentNullError("timeService");
-    }
-    if (!logger_) {
-        throw platform::core::ArgumentNullError("logger");
-    }
-}
+    : timeService_(std::move(timeService)), logger_(std::move(logger)) {}
 
 std::optional<fs::path> UnreadableSavegameArchive::MoveAside(const fs::path& file) {
     std::error_code error;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/di/Context.h"
+#include "platform/di/Factory.h"
 #include "platform/di/Dependencies.h"
 #include "world/bathroom/ComponentSpotModel.h"
 

@@ -5,7 +5,7 @@
 #include "economy/components/UpgradeableComponentPersistence.h"
 #include "foundation/lifetime/AbstractDisposableFeature.h"
 #include "foundation/lifetime/IDisposer.h"
-#include "platform/di/Context.h"
+#include "platform/di/Factory.h"
 #include "platform/di/Dependencies.h"
 #include "shell/savegame/DiningTableSavegame.h"
 #include "world/dining_room/IDiningTablePersistence.h"

@@ -13,7 +13,7 @@
 #include "economy/staff/IAreaStaffProvider.h"
 #include "foundation/lifetime/AbstractDisposableFeature.h"
 #include "foundation/lifetime/IDisposer.h"
-#include "platform/di/Context.h"
+#include "platform/di/Factory.h"
 #include "platform/di/Dependencies.h"
 #include "world/area_data/IAreaBaseValuesData.h"
 #include "world/area_data/ITableData.h"

@@ -3,7 +3,7 @@
 #include "actors/waypoints/IWaypoint.h"
 #include "foundation/lifetime/AbstractDisposableFeature.h"
 #include "foundation/lifetime/IDisposer.h"
-#include "platform/di/Context.h"
+#include "platform/di/Factory.h"
 #include "platform/di/Dependencies.h"
 #include "world/interactions/IInteractionProvider.h"
 

@@ -7,7 +7,7 @@
 #include "foundation/lifetime/IDisposer.h"
 #include "foundation/logging/ILogger.h"
 #include "foundation/reactive/ReactiveStateMachine.h"
-#include "platform/di/Context.h"
+#include "platform/di/Factory.h"
 #include "platform/di/Dependencies.h"
 #include "world/lobby/ILobbyInteractionProvider.h"
 #include "world/lobby/ILobbyProvider.h"

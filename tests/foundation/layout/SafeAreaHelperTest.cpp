@@ -4,7 +4,6 @@
 
 #include "foundation/layout/AspectRatioHelper.h"
 #include "foundation/layout/SafeAreaHelper.h"
-#include "platform/core/Errors.h"
 
 namespace corvalla::foundation::layout {
 namespace {
@@ -45,10 +44,6 @@ TEST(SafeAreaHelperTest, TestSwitchReplacesTheDeviceSafeAreaWhileOn) {
     EXPECT_FLOAT_EQ(helper.TopSafeAreaHeight(), 100);
     helper.SetTestSafeAreaEnabled(false);
     EXPECT_EQ(helper.SafeArea(), screen->safeArea);
-}
-
-TEST(SafeAreaHelperTest, NeedsAScreen) {
-    EXPECT_THROW(SafeAreaHelper{nullptr}, platform::core::ArgumentNullError);
 }
 
 TEST(AspectRatioHelperTest, HeightIncreaseFactorIsNotClamped) {

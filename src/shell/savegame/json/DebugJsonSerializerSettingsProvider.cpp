@@ -6,9 +6,6 @@ namespace corvalla::shell::savegame::json {
 
 DebugJsonSerializerSettingsProvider::DebugJsonSerializerSettingsProvider(
     const std::shared_ptr<IJsonConvertersProvider>& convertersProvider) {
-    if (!convertersProvider) {
-        throw platform::core::ArgumentNullError("convertersProvider");
-    }
     settings_.NullValues = NullValueHandling::Include;
     settings_.UnknownMembers = UnknownMemberHandling::Error;
     settings_.ObjectCreation = ObjectCreationHandling::Reuse;

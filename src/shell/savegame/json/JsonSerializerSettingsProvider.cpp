@@ -6,9 +6,6 @@ namespace corvalla::shell::savegame::json {
 
 JsonSerializerSettingsProvider::JsonSerializerSettingsProvider(
     const std::shared_ptr<IJsonConvertersProvider>& convertersProvider) {
-    if (!convertersProvider) {
-        throw platform::core::ArgumentNullError("convertersProvider");
-    }
     settings_.NullValues = NullValueHandling::Ignore;
     settings_.UnknownMembers = UnknownMemberHandling::Ignore;
     settings_.ObjectCreation = ObjectCreationHandling::Replace;

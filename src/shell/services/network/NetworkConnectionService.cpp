@@ -27,9 +27,6 @@ NetworkConnectionService::NetworkConnectionService(std::shared_ptr<platform::eng
                            return platform::engine::NetworkReachabilityExtensions::IsConnected(reachability);
                        })
                        .ToReadOnlyReactiveProperty()) {
-    if (!disposer) {
-        throw platform::core::ArgumentNullError("disposer");
-    }
     // Ending the state also completes IsConnected, which is derived from it.
     disposer->Add(networkState_.AsDisposable());
 }

@@ -39,11 +39,7 @@ std::string Key(std::string_view key) {
 
 }  // namespace
 
-PreferencesService::PreferencesService(std::shared_ptr<Store> store) : store_(std::move(store)) {
-    if (!store_) {
-        throw platform::core::ArgumentNullError("store");
-    }
-}
+PreferencesService::PreferencesService(std::shared_ptr<Store> store) : store_(std::move(store)) {}
 
 bool PreferencesService::GdprConsentProvided() const {
     return GetBoolPref(*store_, Key(PreferenceKeys::KGdprConsentProvided), false);

@@ -45,9 +45,9 @@ SessionService::SessionService(std::shared_ptr<savegame::Savegame> savegame,
                                std::shared_ptr<foundation::savegame::ISavegameScheduler> savegameScheduler,
                                std::shared_ptr<foundation::lifetime::IDisposer> disposer)
     : state_(std::make_shared<State>()),
-      dispatcher_(RequireNotNull(std::move(dispatcher), "dispatcher")),
-      savegameScheduler_(RequireNotNull(std::move(savegameScheduler), "savegameScheduler")),
-      disposer_(RequireNotNull(std::move(disposer), "disposer")) {
+      dispatcher_(std::move(dispatcher)),
+      savegameScheduler_(std::move(savegameScheduler)),
+      disposer_(std::move(disposer)) {
     config = RequireNotNull(std::move(config), "config");
     state_->savegame = RequireNotNull(std::move(savegame), "savegame");
     state_->scheduler = RequireNotNull(std::move(scheduler), "scheduler");

@@ -17,20 +17,7 @@ ApplicationTimePersistence::ApplicationTimePersistence(
     : record_(std::move(record)),
       savegameScheduler_(std::move(savegameScheduler)),
       scheduler_(std::move(scheduler)),
-      disposer_(std::move(disposer)) {
-    if (!record_) {
-        throw platform::core::ArgumentNullError("record");
-    }
-    if (!savegameScheduler_) {
-        throw platform::core::ArgumentNullError("savegameScheduler");
-    }
-    if (!scheduler_) {
-        throw platform::core::ArgumentNullError("scheduler");
-    }
-    if (!disposer_) {
-        throw platform::core::ArgumentNullError("disposer");
-    }
-}
+      disposer_(std::move(disposer)) {}
 
 void ApplicationTimePersistence::Initialize() {
     // The lambda keeps the record and the clock, not this object: the bag may outlive it.

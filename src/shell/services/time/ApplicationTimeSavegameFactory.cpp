@@ -8,11 +8,7 @@ namespace corvalla::shell::services::time {
 
 ApplicationTimeSavegameFactory::ApplicationTimeSavegameFactory(
     std::shared_ptr<platform::rx::IScheduler> scheduler)
-    : scheduler_(std::move(scheduler)) {
-    if (!scheduler_) {
-        throw platform::core::ArgumentNullError("scheduler");
-    }
-}
+    : scheduler_(std::move(scheduler)) {}
 
 savegame::ApplicationTimeSavegame ApplicationTimeSavegameFactory::CreateSavegame() const {
     savegame::ApplicationTimeSavegame record;

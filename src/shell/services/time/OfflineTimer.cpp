@@ -15,15 +15,6 @@ OfflineTimer::OfflineTimer(std::shared_ptr<IApplicationTimePersistence> applicat
       dispatcher_(std::move(dispatcher)),
       timeService_(std::move(timeService)),
       logger_(std::move(logger)) {
-    if (!applicationTimePersistence_) {
-        throw platform::core::ArgumentNullError("applicationTimePersistence");
-    }
-    if (!dispatcher_) {
-        throw platform::core::ArgumentNullError("dispatcher");
-    }
-    if (!timeService_) {
-        throw platform::core::ArgumentNullError("timeService");
-    }
     disposer_->Add(offlineSeconds_.AsDisposable());
 }
 

@@ -13,14 +13,7 @@ using platform::time::DateTimeKind;
 
 TimeService::TimeService(std::shared_ptr<foundation::logging::ILogger> logger,
                          std::shared_ptr<platform::rx::IScheduler> scheduler)
-    : logger_(std::move(logger)), scheduler_(std::move(scheduler)) {
-    if (!logger_) {
-        throw platform::core::ArgumentNullError("logger");
-    }
-    if (!scheduler_) {
-        throw platform::core::ArgumentNullError("scheduler");
-    }
-}
+    : logger_(std::move(logger)), scheduler_(std::move(scheduler)) {}
 
 DateTime TimeService::UtcNow() const {
     return DateTime::FromTimePoint(scheduler_->Now());
