@@ -22,6 +22,17 @@ std::optional<double> ParseNumber(const std::string& text) {
     return value;
 }
 
+// A whole number of at least one, the whole text; nothing otherwise.
+std::optional<long long> ParseCount(const std::string& text) {
+    long long value = 0;
+    const char* end = text.data() + text.size();
+    auto [position, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || position != end || value < 1) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 // Stores the option's value; returns the error text or empty.
 using ValueSetter = std::function<std::string(Options&, const std::string&)>;
 
@@ -51,6 +62,15 @@ const std::map<std::string, ValueSetter, std::less<>>& ValueOptions() {
                  return "--quit-after needs a number of seconds (0 or more), not \"" + value + "\"";
              }
              o.quitAfterSeconds = *number;
+             return {};
+         }},
+        {"--frames",
+         [](Options& o, const std::string& value) -> std::string {
+             auto count = ParseCount(value);
+             if (!count) {
+                 return "--frames needs a whole number of frames (1 or more), not \"" + value + "\"";
+             }
+             o.frames = *count;
              return {};
          }},
         {"--screenshot",
@@ -127,6 +147,9 @@ std::string CommandLine::Usage(const std::string& program) {
            "                         $XDG_DATA_HOME/corvalla and $XDG_CONFIG_HOME/corvalla\n"
            "  --time-scale X         run the game's clock X times as fast (0 to 100; default 1)\n"
            "  --quit-after SECONDS   quit (and save) after SECONDS of frame time\n"
+           "  --frames N             run exactly N frames of 1/60 s each as fast as they can go,\n"
+           "                         then quit (and save) and print the frame rate; for\n"
+           "                         simulations and benchmarks\n"
            "  --screenshot FILE      write the last frame as a PNG file when quitting\n"
            "  --version              print the version and exit\n"
            "  --help, -h             print this help and exit\n";

@@ -19,6 +19,8 @@ struct CommandLineOptions {
     float timeScale = 1.0f;
     // Quit through the normal quit path (which saves) after this many seconds of frame time.
     std::optional<double> quitAfterSeconds;
+    // Run exactly this many frames of the fixed 1/60 s step (window or not), then quit the same way.
+    std::optional<long long> frames;
     // The last frame as a PNG at quit.
     std::optional<std::filesystem::path> screenshotFile;
 };

@@ -1,24 +1,28 @@
 #include "app/GameProgram.h"
 
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <ostream>
 
+#include "app/CompositionRoot.h"
 #include "platform/engine/AppDirectories.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Environment.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/ReachabilityProbe.h"
 #include "platform/engine/Scene.h"
-#include "platform/sdl/GameWindow.h"
 #include "platform/render/SpriteAtlasLoader.h"
 #include "platform/render/SpriteAtlasRegistry.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/text/FontLibrary.h"
 #include "platform/render/text/TextLayouter.h"
 #include "platform/render/text/TextRenderer.h"
+#include "platform/sdl/GameWindow.h"
 #include "platform/ui/UiSystem.h"
-#include "app/CompositionRoot.h"
 
 namespace corvalla::app {
 
@@ -79,6 +83,28 @@ platform::rx::DisposablePtr QuitAfter(const std::shared_ptr<engine::Engine>& eng
     });
 }
 
+// Quits through the normal quit path at the end of the given frame; the frames counted are those
+// that run from now on.
+platform::rx::DisposablePtr QuitAfterFrames(const std::shared_ptr<engine::Engine>& engine, long long frames) {
+    std::weak_ptr<engine::Engine> weak = engine;
+    auto ran = std::make_shared<long long>(0);  // the hook runs as a copy, so the count lives outside
+    return engine->AddHook(engine::FrameHook::Render, [weak, frames, ran] {
+        if (++*ran != frames) {
+            return;
+        }
+        if (auto target = weak.lock()) {
+            target->Quit();
+        }
+    });
+}
+
+// "20000 frames in 12.5 s (1600 frames per second)": what a simulation or benchmark run reports.
+void ReportFrames(std::ostream& messages, std::int64_t frames, std::chrono::steady_clock::duration elapsed) {
+    const double seconds = std::chrono::duration<double>(elapsed).count();
+    messages << fmt::format("{} frames in {:.2f} s ({:.0f} frames per second)\n", frames, seconds,
+                            seconds > 0.0 ? static_cast<double>(frames) / seconds : 0.0);
+}
+
 }  // namespace
 
 int GameProgram::Run(const CommandLineOptions& options, const std::filesystem::path& shippedDataDirectory,
@@ -90,6 +116,9 @@ int GameProgram::Run(const CommandLineOptions& options, const std::filesystem::p
 
     engine::EngineSettings settings;
     settings.mode = window->PreferredLoopMode();
+    if (options.frames) {
+        settings.mode = engine::LoopMode::Headless;  // fixed steps, unpaced, in a window too
+    }
     auto engine = std::make_shared<engine::Engine>(settings);
     engine->SetTimeScale(options.timeScale);
     window->Attach(*engine);
@@ -125,14 +154,25 @@ int GameProgram::Run(const CommandLineOptions& options, const std::filesystem::p
     if (options.quitAfterSeconds) {
         quitTimer = QuitAfter(engine, *options.quitAfterSeconds);
     }
+    platform::rx::DisposablePtr frameCounter;
+    if (options.frames) {
+        frameCounter = QuitAfterFrames(engine, *options.frames);
+    }
     if (options.screenshotFile) {
         window->RequestScreenshotAtQuit(options.screenshotFile->string());
     }
     game->Start();
+    const auto started = std::chrono::steady_clock::now();
     engine->RunUntilQuit();
+    if (options.frames) {
+        ReportFrames(messages, engine->Frames()->FrameCount(), std::chrono::steady_clock::now() - started);
+    }
 
     if (quitTimer) {
         quitTimer->Dispose();
+    }
+    if (frameCounter) {
+        frameCounter->Dispose();
     }
     game->Shutdown();
     uiPass->Dispose();

@@ -13,9 +13,9 @@ using Action = CommandLineOptions::Action;
 using ::testing::HasSubstr;
 
 TEST(CommandLineTest, ReadsEveryOptionInBothSpellings) {
-    auto result =
-        CommandLine::Parse(std::vector<std::string>{"--headless", "--data-dir", "/tmp/c", "--time-scale=2.5",
-                                                    "--quit-after", "2", "--screenshot=last.png"});
+    auto result = CommandLine::Parse(std::vector<std::string>{"--headless", "--data-dir", "/tmp/c",
+                                                              "--time-scale=2.5", "--quit-after", "2",
+                                                              "--screenshot=last.png", "--frames", "20000"});
     ASSERT_TRUE(result.options) << result.error;
     const auto& options = *result.options;
     EXPECT_EQ(options.action, Action::Run);
@@ -24,12 +24,14 @@ TEST(CommandLineTest, ReadsEveryOptionInBothSpellings) {
     EXPECT_FLOAT_EQ(options.timeScale, 2.5f);
     EXPECT_EQ(options.quitAfterSeconds, 2.0);
     EXPECT_EQ(options.screenshotFile, std::filesystem::path("last.png"));
+    EXPECT_EQ(options.frames, 20000);
 
     auto defaults = CommandLine::Parse(std::vector<std::string>{});
     ASSERT_TRUE(defaults.options);
     EXPECT_FALSE(defaults.options->headless);
     EXPECT_FALSE(defaults.options->dataDirectory);
     EXPECT_FALSE(defaults.options->quitAfterSeconds);
+    EXPECT_FALSE(defaults.options->frames);
     EXPECT_EQ(defaults.options->timeScale, 1.0f);
 
     EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--help"}).options->action, Action::Help);
@@ -50,6 +52,12 @@ TEST(CommandLineTest, RefusesBadArgumentsWithAReason) {
         {{"--quit-after", "-3"}, "--quit-after needs a number of seconds"},
         {{"--quit-after", "inf"}, "--quit-after needs a number of seconds"},
         {{"--screenshot"}, "--screenshot needs a value"},
+        {{"--frames", "0"}, "--frames needs a whole number of frames (1 or more), not \"0\""},
+        {{"--frames", "-5"}, "--frames needs a whole number"},
+        {{"--frames", "2.5"}, "--frames needs a whole number"},
+        {{"--frames", "1e3"}, "--frames needs a whole number"},
+        {{"--frames", "99999999999999999999"}, "--frames needs a whole number"},
+        {{"--frames="}, "--frames needs a whole number"},
     };
     for (const auto& [arguments, reason] : cases) {
         auto result = CommandLine::Parse(arguments);
@@ -61,7 +69,7 @@ TEST(CommandLineTest, RefusesBadArgumentsWithAReason) {
 TEST(CommandLineTest, TheUsageListsEveryOption) {
     const std::string usage = CommandLine::Usage("corvalla");
     for (const char* option : {"--headless", "--data-dir DIR", "--time-scale X", "--quit-after SECONDS",
-                               "--screenshot FILE", "--version", "--help"}) {
+                               "--frames N", "--screenshot FILE", "--version", "--help"}) {
         EXPECT_THAT(usage, HasSubstr(option));
     }
 }

@@ -86,7 +86,8 @@ TEST_F(ExecutableTest, HelpVersionAndBadArguments) {
     const GameRun version = RunGame("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_THAT(version.output, HasSubstr("Corvalla " CORVALLA_VERSION_TEXT));
-    for (const char* bad : {"--fullscreen", "--time-scale fast", "--quit-after"}) {
+    EXPECT_THAT(help.output, HasSubstr("--frames N"));
+    for (const char* bad : {"--fullscreen", "--time-scale fast", "--quit-after", "--frames 0"}) {
         const GameRun run = RunGame(bad);
         EXPECT_EQ(run.status, 2) << bad;
         EXPECT_THAT(run.output, HasSubstr("Usage:")) << bad;
@@ -118,6 +119,16 @@ TEST_F(ExecutableTest, AShortRunSavesTheTwelveRecordsAndASecondRunLoadsThem) {
     EXPECT_EQ(ReadJson(Savegame()).at("Id"), saved.at("Id")) << "the second run played the same savegame";
     const auto preferences = ReadJson(directory_.Path() / "preferences.json");
     EXPECT_THAT(preferences.dump(), HasSubstr(saved.at("Id").get<std::string>()));
+}
+
+TEST_F(ExecutableTest, FramesRunsExactlyThatManyFramesThenQuitsAndSavesAsAnyQuitDoes) {
+    const GameRun run = RunGame("--headless --data-dir " + Quoted(directory_.Path()) + " --frames 90");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.output,
+                ::testing::ContainsRegex("(^|\n)90 frames in [0-9.]+ s \\([0-9]+ frames per second\\)"))
+        << "the engine ran exactly the frames asked for";
+    ASSERT_TRUE(platform::engine::FileSystem::Exists(Savegame())) << run.output;
+    EXPECT_THAT(RecordNames(ReadJson(Savegame())), ::testing::ElementsAreArray(kRecords));
 }
 
 TEST_F(ExecutableTest, AnUnreadableSavegameIsMovedAsideAndReplaced) {
