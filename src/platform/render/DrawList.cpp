@@ -127,8 +127,7 @@ void DrawList::DrawMesh(const MeshDraw& mesh, Renderer& renderer, const Camera& 
         if (!std::isfinite(target.x) || !std::isfinite(target.y)) {
             return;
         }
-        Rgba8 c = Rgba8::FromColor(vertex.color);
-        scratch_.push_back({{target.x, target.y}, {c.r, c.g, c.b, c.a}, {vertex.uv.x, vertex.uv.y}});
+        scratch_.push_back({target, Rgba8::FromColor(vertex.color), vertex.uv});
     }
     if (mesh.indices.empty() && scratch_.size() % 3 != 0) {
         scratch_.resize(scratch_.size() - scratch_.size() % 3);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -11,6 +9,7 @@
 #include "platform/render/RectF.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteDraw.h"
+#include "platform/render/Vertex.h"
 
 namespace corvalla::platform::render {
 
@@ -56,7 +55,7 @@ private:
     struct Batch {
         const Texture* texture = nullptr;
         BlendMode blend = BlendMode::Alpha;
-        std::vector<SDL_Vertex> vertices;
+        std::vector<Vertex> vertices;
         std::vector<int> indices;
     };
 
@@ -72,7 +71,7 @@ private:
     std::vector<RectItem> rects_;
     std::vector<CustomDraw> customs_;
     Batch batch_;
-    std::vector<SDL_Vertex> scratch_;
+    std::vector<Vertex> scratch_;
 };
 
 }  // namespace corvalla::platform::render

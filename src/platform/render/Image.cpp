@@ -1,5 +1,6 @@
 #include "platform/render/Image.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 #include "platform/core/Errors.h"

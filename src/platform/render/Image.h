@@ -1,11 +1,11 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <string>
 #include <vector>
 
 #include "platform/render/Rgba8.h"
+
+struct SDL_Surface;
 
 namespace corvalla::platform::render {
 

@@ -1,80 +1,52 @@
 #include "platform/render/Renderer.h"
 
-#include <vector>
-
 #include "platform/core/Errors.h"
+#include "platform/render/NullRenderBackend.h"
 #include "platform/render/RenderLog.h"
+#include "platform/render/SdlRenderBackend.h"
 
 namespace corvalla::platform::render {
 
 namespace {
 
-SDL_Color ToSdlColor(core::Color color) {
-    Rgba8 c = Rgba8::FromColor(color);
-    return {c.r, c.g, c.b, c.a};
-}
-
-std::string SdlError(const std::string& what) {
-    return what + ": " + SDL_GetError();
-}
-
-}  // namespace
-
-std::shared_ptr<Renderer> Renderer::CreateHeadless(int width, int height, RendererOptions options) {
+void RequireTargetSize(int width, int height) {
     if (width < 1) {
         throw core::ArgumentOutOfRangeError("width", "A headless renderer needs at least one pixel");
     }
     if (height < 1) {
         throw core::ArgumentOutOfRangeError("height", "A headless renderer needs at least one pixel");
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (surface == nullptr) {
-        throw core::InvalidOperationError(SdlError("Renderer: cannot create the off-screen surface"));
-    }
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    if (renderer == nullptr) {
-        SDL_FreeSurface(surface);
-        throw core::InvalidOperationError(SdlError("Renderer: cannot create the software renderer"));
-    }
-    return std::shared_ptr<Renderer>(new Renderer(renderer, surface, nullptr, options));
+}
+
+}  // namespace
+
+std::shared_ptr<Renderer> Renderer::CreateHeadless(int width, int height, RendererOptions options) {
+    RequireTargetSize(width, height);
+    return std::shared_ptr<Renderer>(
+        new Renderer(SdlRenderBackend::CreateOffscreen(width, height, options), true));
 }
 
 std::shared_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, RendererOptions options) {
     if (window == nullptr) {
         throw core::ArgumentNullError("window");
     }
-    Uint32 flags = options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
-    if (options.vsync) {
-        flags |= SDL_RENDERER_PRESENTVSYNC;
-    }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_TARGETTEXTURE);
-    if (renderer == nullptr) {
-        RenderLog::Warning(SdlError("Renderer: no accelerated renderer, falling back to software"));
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (renderer == nullptr) {
-        throw core::InvalidOperationError(SdlError("Renderer: cannot create a renderer for the window"));
-    }
-    return std::shared_ptr<Renderer>(new Renderer(renderer, nullptr, window, options));
+    return std::shared_ptr<Renderer>(new Renderer(SdlRenderBackend::CreateForWindow(window, options), true));
 }
 
-Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window, RendererOptions options)
-    : renderer_(renderer), surface_(surface), window_(window), options_(options) {
-    if (surface_ != nullptr) {
-        width_ = surface_->w;
-        height_ = surface_->h;
-    } else {
-        SDL_GetRendererOutputSize(renderer_, &width_, &height_);
-    }
+std::shared_ptr<Renderer> Renderer::CreateNull(int width, int height) {
+    RequireTargetSize(width, height);
+    return std::shared_ptr<Renderer>(
+        new Renderer(std::make_unique<NullRenderBackend>(TargetSize{width, height}), false));
 }
 
-Renderer::~Renderer() {
-    lifetime_.reset();  // textures still held elsewhere become empty handles
-    SDL_DestroyRenderer(renderer_);
-    if (surface_ != nullptr) {
-        SDL_FreeSurface(surface_);
-    }
+Renderer::Renderer(std::unique_ptr<IRenderBackend> backend, bool drawsFrames)
+    : backend_(std::move(backend)), drawsFrames_(drawsFrames) {
+    const TargetSize size = backend_->Size();
+    width_ = size.width;
+    height_ = size.height;
 }
+
+Renderer::~Renderer() = default;
 
 void Renderer::RequireFrame(const char* operation) const {
     if (!inFrame_) {
@@ -83,54 +55,17 @@ void Renderer::RequireFrame(const char* operation) const {
     }
 }
 
-// A window's frames are drawn into a target texture of the window's size, kept after the frame
-// so the last frame can be captured at any time.
-void Renderer::UpdateFrameTarget() {
-    if (surface_ != nullptr) {
-        return;
-    }
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    width_ = std::max(width, 1);
-    height_ = std::max(height, 1);
-    int frameWidth = 0;
-    int frameHeight = 0;
-    if (frame_ != nullptr) {
-        SDL_QueryTexture(frame_, nullptr, nullptr, &frameWidth, &frameHeight);
-    }
-    if (frame_ != nullptr && frameWidth == width_ && frameHeight == height_) {
-        return;
-    }
-    if (frame_ != nullptr) {
-        SDL_DestroyTexture(frame_);
-        frame_ = nullptr;
-    }
-    if (SDL_RenderTargetSupported(renderer_) == SDL_TRUE) {
-        frame_ =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
-    }
-    if (frame_ == nullptr) {
-        RenderLog::Warning(SdlError("Renderer: no frame target texture, screenshots read the back buffer"));
-    }
-}
-
 void Renderer::BeginFrame() {
     if (inFrame_) {
         throw core::InvalidOperationError("Renderer: BeginFrame called twice without EndFrame");
     }
-    UpdateFrameTarget();
-    if (surface_ == nullptr) {
-        SDL_SetRenderTarget(renderer_, frame_);
-    }
+    backend_->BeginFrame(Rgba8::FromColor(clearColor_));
+    const TargetSize size = backend_->Size();
+    width_ = size.width;
+    height_ = size.height;
     inFrame_ = true;
     stats_ = {};
     clipStack_.clear();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_Color c = ToSdlColor(clearColor_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(renderer_);
 }
 
 void Renderer::EndFrame() {
@@ -141,54 +76,19 @@ void Renderer::EndFrame() {
         RenderLog::Warning("Renderer: a clip rectangle was pushed and never popped this frame");
         clipStack_.clear();
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
     inFrame_ = false;
-    if (surface_ != nullptr) {
-        SDL_RenderFlush(renderer_);
-        return;
-    }
-    if (frame_ != nullptr) {
-        SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
-    }
-    SDL_RenderPresent(renderer_);
+    backend_->EndFrame();
 }
 
 core::Vector2 Renderer::WindowToTarget(core::Vector2 windowPoint) const {
-    if (window_ == nullptr) {
-        return windowPoint;
-    }
-    int windowWidth = 0;
-    int windowHeight = 0;
-    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-    int targetWidth = 0;
-    int targetHeight = 0;
-    SDL_GetRendererOutputSize(renderer_, &targetWidth, &targetHeight);
-    if (windowWidth <= 0 || windowHeight <= 0) {
-        return windowPoint;
-    }
-    return {windowPoint.x * static_cast<float>(targetWidth) / static_cast<float>(windowWidth),
-            windowPoint.y * static_cast<float>(targetHeight) / static_cast<float>(windowHeight)};
-}
-
-std::shared_ptr<Texture> Renderer::Wrap(SDL_Texture* texture, int width, int height, std::string label) {
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, options_.smoothTextures ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    return std::make_shared<Texture>(texture, width, height, std::weak_ptr<const void>(lifetime_),
-                                     std::move(label));
+    return backend_->WindowToTarget(windowPoint);
 }
 
 std::shared_ptr<Texture> Renderer::CreateTexture(SDL_Surface* surface, std::string label) {
     if (surface == nullptr) {
         throw core::ArgumentNullError("surface");
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    if (texture == nullptr) {
-        RenderLog::Error(SdlError("Renderer: cannot create texture " + label));
-        return nullptr;
-    }
-    return Wrap(texture, surface->w, surface->h, std::move(label));
+    return backend_->CreateTexture(surface, std::move(label));
 }
 
 std::shared_ptr<Texture> Renderer::CreateTexture(int width, int height, std::span<const Rgba8> pixels,
@@ -197,111 +97,55 @@ std::shared_ptr<Texture> Renderer::CreateTexture(int width, int height, std::spa
         pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
         throw core::ArgumentError("Renderer: pixel count does not match the texture size of " + label);
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba8*>(pixels.data()), width,
-                                                              height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (surface == nullptr) {
-        RenderLog::Error(SdlError("Renderer: cannot wrap pixels of " + label));
-        return nullptr;
-    }
-    auto texture = CreateTexture(surface, std::move(label));
-    SDL_FreeSurface(surface);
-    return texture;
+    return backend_->CreateTexture(width, height, pixels, std::move(label));
 }
 
 std::shared_ptr<Texture> Renderer::CreateBlankTexture(int width, int height, std::string label) {
     if (width < 1 || height < 1) {
         throw core::ArgumentOutOfRangeError(width < 1 ? "width" : "height");
     }
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (texture == nullptr) {
-        RenderLog::Error(SdlError("Renderer: cannot create texture " + label));
-        return nullptr;
-    }
-    std::vector<Uint32> clear(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
-    SDL_UpdateTexture(texture, nullptr, clear.data(), width * 4);
-    return Wrap(texture, width, height, std::move(label));
+    return backend_->CreateBlankTexture(width, height, std::move(label));
 }
 
 void Renderer::UpdateTexture(Texture& texture, PixelRect region, SDL_Surface* pixels) {
     if (pixels == nullptr) {
         throw core::ArgumentNullError("pixels");
     }
-    if (texture.Native() == nullptr || region.IsEmpty()) {
-        return;
-    }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (converted == nullptr) {
-        RenderLog::Error(SdlError("Renderer: cannot convert pixels for " + texture.Label()));
-        return;
-    }
-    SDL_Rect rect{region.x, region.y, std::min(region.width, converted->w),
-                  std::min(region.height, converted->h)};
-    SDL_UpdateTexture(texture.Native(), &rect, converted->pixels, converted->pitch);
-    SDL_FreeSurface(converted);
+    backend_->UpdateTexture(texture, region, pixels);
 }
 
 void Renderer::FillRect(const RectF& rect, core::Color color, BlendMode mode) {
     RequireFrame("FillRect");
-    SDL_Color c = ToSdlColor(color);
-    SDL_BlendMode blend = BlendModeExtensions::ToSdl(mode);
-    if (mode == BlendMode::Multiply && c.a == 255) {
-        blend = SDL_BLENDMODE_MOD;  // the same result when opaque, and much cheaper in software
+    if (backend_->FillRect(rect, Rgba8::FromColor(color), mode)) {
+        ++stats_.drawCalls;
     }
-    SDL_SetRenderDrawBlendMode(renderer_, blend);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
-    SDL_RenderFillRectF(renderer_, &r);
-    ++stats_.drawCalls;
 }
 
 void Renderer::DrawTexture(const Texture& texture, const PixelRect& source, const RectF& destination,
                            core::Color tint, BlendMode mode) {
     RequireFrame("DrawTexture");
-    SDL_Texture* native = texture.Native();
-    if (native == nullptr) {
-        return;
+    if (backend_->DrawTexture(texture, source, destination, Rgba8::FromColor(tint), mode)) {
+        ++stats_.drawCalls;
     }
-    SDL_Color c = ToSdlColor(tint);
-    SDL_SetTextureColorMod(native, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(native, c.a);
-    SDL_SetTextureBlendMode(native, BlendModeExtensions::ToSdl(mode));
-    SDL_Rect src{source.x, source.y, source.width, source.height};
-    SDL_FRect dst{destination.x, destination.y, destination.width, destination.height};
-    SDL_RenderCopyF(renderer_, native, &src, &dst);
-    ++stats_.drawCalls;
 }
 
-void Renderer::DrawGeometry(const Texture* texture, std::span<const SDL_Vertex> vertices,
+void Renderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
                             std::span<const int> indices, BlendMode mode) {
     RequireFrame("DrawGeometry");
     if (vertices.empty()) {
         return;
     }
-    SDL_Texture* native = texture != nullptr ? texture->Native() : nullptr;
-    if (texture != nullptr && native == nullptr) {
-        return;
+    if (backend_->DrawGeometry(texture, vertices, indices, mode)) {
+        ++stats_.drawCalls;
     }
-    if (native != nullptr) {
-        SDL_SetTextureColorMod(native, 255, 255, 255);
-        SDL_SetTextureAlphaMod(native, 255);
-        SDL_SetTextureBlendMode(native, BlendModeExtensions::ToSdl(mode));
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer_, BlendModeExtensions::ToSdl(mode));
-    }
-    SDL_RenderGeometry(renderer_, native, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
-    ++stats_.drawCalls;
 }
 
 void Renderer::ApplyClip() {
     if (clipStack_.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
+        backend_->SetClip(std::nullopt);
+    } else {
+        backend_->SetClip(clipStack_.back());
     }
-    const PixelRect& top = clipStack_.back();
-    SDL_Rect rect{top.x, top.y, top.width, top.height};
-    SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 void Renderer::PushClipRect(PixelRect rect) {
@@ -322,27 +166,14 @@ void Renderer::PopClipRect() {
 }
 
 Image Renderer::CaptureFrame() {
-    SDL_RenderFlush(renderer_);
-    if (surface_ != nullptr) {
-        return Image::FromSurface(surface_);
-    }
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    if (frame_ != nullptr) {
-        SDL_SetRenderTarget(renderer_, frame_);
-    }
-    std::vector<Rgba8> pixels(static_cast<size_t>(width_) * static_cast<size_t>(height_));
-    int result = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width_ * 4);
-    if (frame_ != nullptr) {
-        SDL_SetRenderTarget(renderer_, previous);
-    }
-    if (result != 0) {
-        RenderLog::Error(SdlError("Renderer: cannot read the frame"));
-        return {};
-    }
-    return Image(width_, height_, std::move(pixels));
+    return backend_->CaptureFrame();
 }
 
 bool Renderer::SaveScreenshot(const std::string& path) {
+    if (!drawsFrames_) {
+        RenderLog::Error("Renderer: the null renderer draws no frame to write to " + path);
+        return false;
+    }
     return CaptureFrame().SavePng(path);
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <memory>
 #include <span>
 #include <string>
@@ -9,26 +7,30 @@
 
 #include "platform/core/Vector.h"
 #include "platform/render/BlendMode.h"
+#include "platform/render/IRenderBackend.h"
 #include "platform/render/Image.h"
 #include "platform/render/PixelRect.h"
 #include "platform/render/RectF.h"
+#include "platform/render/RendererOptions.h"
 #include "platform/render/Texture.h"
+#include "platform/render/Vertex.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
 
 namespace corvalla::platform::render {
-
-struct RendererOptions {
-    bool vsync = true;
-    bool software = false;       // force SDL's software renderer for a window
-    bool smoothTextures = true;  // linear filtering where the backend offers it
-};
 
 // Counters of the frame being drawn (or the last one once it ended).
 struct FrameStats {
     int drawCalls = 0;
 };
 
-// The drawing surface of the game: an SDL_Renderer for a window, or SDL's software renderer
-// writing into an off-screen surface for headless runs and tests (no display needed).
+// The drawing surface of the game, which every view draws into. It checks each call and keeps the
+// frame's state; its backend carries the calls out: an SDL_Renderer for a window, SDL's software
+// renderer writing into an off-screen surface for screenshots and tests that look at pixels (no
+// display needed), or the null backend, which draws nothing, for headless runs that need no
+// picture. Views cannot tell them apart.
 //
 // Every frame is drawn into an off-screen picture, so CaptureFrame and SaveScreenshot always
 // see the last complete frame, even after it was presented.
@@ -40,6 +42,9 @@ public:
     static std::shared_ptr<Renderer> CreateHeadless(int width, int height, RendererOptions options = {});
     // The window stays owned by the caller and must outlive the renderer.
     static std::shared_ptr<Renderer> CreateForWindow(SDL_Window* window, RendererOptions options = {});
+    // Accepts every call the others do, checked the same way, and draws nothing; a captured frame
+    // is empty and a screenshot fails.
+    static std::shared_ptr<Renderer> CreateNull(int width, int height);
 
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -54,7 +59,9 @@ public:
     // Size of the render target in pixels; follows the window size from frame to frame.
     int Width() const { return width_; }
     int Height() const { return height_; }
-    bool IsHeadless() const { return surface_ != nullptr; }
+    bool IsHeadless() const { return backend_->IsOffscreen(); }
+    // False for the null renderer.
+    bool DrawsFrames() const { return drawsFrames_; }
     // SDL's mouse and touch positions are in window points; on a high-density display a point
     // covers several target pixels. Headless, the two are the same.
     core::Vector2 WindowToTarget(core::Vector2 windowPoint) const;
@@ -74,8 +81,8 @@ public:
                      core::Color tint = core::Color::White(), BlendMode mode = BlendMode::Alpha);
     // Triangles with per-vertex colour; texture may be null for plain colour. Vertex positions
     // are render-target pixels, texture coordinates 0..1.
-    void DrawGeometry(const Texture* texture, std::span<const SDL_Vertex> vertices,
-                      std::span<const int> indices, BlendMode mode = BlendMode::Alpha);
+    void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                      BlendMode mode = BlendMode::Alpha);
     // Clip rectangles nest: each push intersects with the one below.
     void PushClipRect(PixelRect rect);
     void PopClipRect();
@@ -85,21 +92,16 @@ public:
     // Writes the last frame as PNG; false and a log line when that fails.
     bool SaveScreenshot(const std::string& path);
 
-    SDL_Renderer* Native() const { return renderer_; }
+    // The SDL renderer behind the frames; null for the null renderer.
+    SDL_Renderer* Native() const { return backend_->Native(); }
 
 private:
-    Renderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window, RendererOptions options);
+    Renderer(std::unique_ptr<IRenderBackend> backend, bool drawsFrames);
     void RequireFrame(const char* operation) const;
-    void UpdateFrameTarget();
     void ApplyClip();
-    std::shared_ptr<Texture> Wrap(SDL_Texture* texture, int width, int height, std::string label);
 
-    SDL_Renderer* renderer_;
-    SDL_Surface* surface_;  // owned; headless only
-    SDL_Window* window_;    // not owned; window only
-    SDL_Texture* frame_ = nullptr;
-    RendererOptions options_;
-    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
+    std::unique_ptr<IRenderBackend> backend_;
+    bool drawsFrames_;
     core::Color clearColor_ = core::Color::Black();
     int width_ = 0;
     int height_ = 0;

@@ -29,24 +29,23 @@ std::array<core::Vector2, 4> SpriteGeometry::WorldCorners(const SpriteDraw& draw
     return local;
 }
 
-std::array<int, 6> SpriteGeometry::QuadIndices(const std::array<SDL_Vertex, 4>& quad) {
+std::array<int, 6> SpriteGeometry::QuadIndices(const std::array<Vertex, 4>& quad) {
     int start = 0;
     for (int i = 1; i < 4; ++i) {
-        const SDL_FPoint& p = quad[static_cast<size_t>(i)].position;
-        const SDL_FPoint& best = quad[static_cast<size_t>(start)].position;
+        const core::Vector2& p = quad[static_cast<size_t>(i)].position;
+        const core::Vector2& best = quad[static_cast<size_t>(start)].position;
         if (p.x + p.y < best.x + best.y) {
             start = i;
         }
     }
-    const SDL_FPoint& from = quad[static_cast<size_t>(start)].position;
-    const SDL_FPoint& next = quad[static_cast<size_t>((start + 1) % 4)].position;
+    const core::Vector2& from = quad[static_cast<size_t>(start)].position;
+    const core::Vector2& next = quad[static_cast<size_t>((start + 1) % 4)].position;
     int step = std::abs(next.x - from.x) >= std::abs(next.y - from.y) ? 1 : 3;  // 3 = one back
     auto corner = [&](int k) { return (start + k * step) % 4; };
     return {corner(0), corner(1), corner(2), corner(2), corner(3), corner(0)};
 }
 
-std::optional<std::array<SDL_Vertex, 4>> SpriteGeometry::BuildQuad(const SpriteDraw& draw,
-                                                                   const Camera& camera) {
+std::optional<std::array<Vertex, 4>> SpriteGeometry::BuildQuad(const SpriteDraw& draw, const Camera& camera) {
     if (draw.sprite == nullptr || draw.sprite->region.IsEmpty() || !(draw.sprite->pixelsPerUnit > 0.0f)) {
         return std::nullopt;
     }
@@ -55,18 +54,17 @@ std::optional<std::array<SDL_Vertex, 4>> SpriteGeometry::BuildQuad(const SpriteD
     }
     std::array<core::Vector2, 4> corners = WorldCorners(draw);
     const UvRect& uv = draw.sprite->uv;
-    const std::array<SDL_FPoint, 4> texCoords{SDL_FPoint{uv.u0, uv.v1}, SDL_FPoint{uv.u1, uv.v1},
-                                              SDL_FPoint{uv.u1, uv.v0}, SDL_FPoint{uv.u0, uv.v0}};
-    Rgba8 tint = Rgba8::FromColor(draw.tint);
-    SDL_Color color{tint.r, tint.g, tint.b, tint.a};
-    std::array<SDL_Vertex, 4> quad{};
+    const std::array<core::Vector2, 4> texCoords{core::Vector2{uv.u0, uv.v1}, core::Vector2{uv.u1, uv.v1},
+                                                 core::Vector2{uv.u1, uv.v0}, core::Vector2{uv.u0, uv.v0}};
+    const Rgba8 color = Rgba8::FromColor(draw.tint);
+    std::array<Vertex, 4> quad{};
     float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
     for (size_t i = 0; i < 4; ++i) {
         core::Vector2 target = camera.WorldToTarget(corners[i]);
         if (!std::isfinite(target.x) || !std::isfinite(target.y)) {
             return std::nullopt;
         }
-        quad[i] = SDL_Vertex{SDL_FPoint{target.x, target.y}, color, texCoords[i]};
+        quad[i] = Vertex{target, color, texCoords[i]};
         minX = std::min(minX, target.x);
         maxX = std::max(maxX, target.x);
         minY = std::min(minY, target.y);

@@ -1,5 +1,7 @@
 #include "platform/render/Texture.h"
 
+#include <SDL.h>
+
 namespace corvalla::platform::render {
 
 Texture::Texture(SDL_Texture* texture, int width, int height, std::weak_ptr<const void> owner,

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <memory>
 #include <string>
+
+struct SDL_Texture;
 
 namespace corvalla::platform::render {
 

@@ -9,27 +9,27 @@ namespace corvalla::platform::ui {
 
 void ImageMesh::Begin(const AxisTransform& canvasToTarget, core::Color color) {
     toTarget_ = canvasToTarget;
-    render::Rgba8 c = render::Rgba8::FromColor(color);
-    color_ = {c.r, c.g, c.b, c.a};
+    color_ = render::Rgba8::FromColor(color);
     vertices_.clear();
     indices_.clear();
 }
 
-SDL_Vertex ImageMesh::Vertex(const render::RectF& rect, const render::UvRect& uv,
-                             core::Vector2 fraction) const {
+render::Vertex ImageMesh::MakeVertex(const render::RectF& rect, const render::UvRect& uv,
+                                     core::Vector2 fraction) const {
     core::Vector2 canvas{rect.x + rect.width * fraction.x, rect.y + rect.height * fraction.y};
     core::Vector2 target = toTarget_.Apply(canvas);
     float u = uv.u0 + (uv.u1 - uv.u0) * fraction.x;
     float v = uv.v1 + (uv.v0 - uv.v1) * fraction.y;
-    return SDL_Vertex{{target.x, target.y}, color_, {u, v}};
+    return render::Vertex{target, color_, {u, v}};
 }
 
 void ImageMesh::AddQuad(const render::RectF& canvasRect, const render::UvRect& uv) {
     if (!(canvasRect.width > 0.0f) || !(canvasRect.height > 0.0f)) {
         return;
     }
-    std::array<SDL_Vertex, 4> quad{Vertex(canvasRect, uv, {0, 0}), Vertex(canvasRect, uv, {1, 0}),
-                                   Vertex(canvasRect, uv, {1, 1}), Vertex(canvasRect, uv, {0, 1})};
+    std::array<render::Vertex, 4> quad{MakeVertex(canvasRect, uv, {0, 0}), MakeVertex(canvasRect, uv, {1, 0}),
+                                       MakeVertex(canvasRect, uv, {1, 1}),
+                                       MakeVertex(canvasRect, uv, {0, 1})};
     int first = static_cast<int>(vertices_.size());
     vertices_.insert(vertices_.end(), quad.begin(), quad.end());
     for (int index : render::SpriteGeometry::QuadIndices(quad)) {
@@ -44,7 +44,7 @@ void ImageMesh::AddFan(const render::RectF& canvasRect, const render::UvRect& uv
     }
     int first = static_cast<int>(vertices_.size());
     for (core::Vector2 point : points) {
-        vertices_.push_back(Vertex(canvasRect, uv, point));
+        vertices_.push_back(MakeVertex(canvasRect, uv, point));
     }
     for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) {
         indices_.push_back(first);

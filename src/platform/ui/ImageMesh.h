@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <span>
 #include <vector>
 
@@ -9,12 +7,13 @@
 #include "platform/render/RectF.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/Vertex.h"
 #include "platform/ui/AxisTransform.h"
 
 namespace corvalla::platform::ui {
 
 // Triangles of one image in one colour, built in canvas units and kept in render-target pixels.
-// Axis-aligned quads are given in the corner order SDL's software renderer copies as rectangles.
+// Axis-aligned quads are given in the corner order the software renderer copies as rectangles.
 class ImageMesh {
 public:
     void Begin(const AxisTransform& canvasToTarget, core::Color color);
@@ -26,15 +25,16 @@ public:
                 std::span<const core::Vector2> points);
     void Draw(render::Renderer& renderer, const render::Texture* texture) const;
 
-    const std::vector<SDL_Vertex>& Vertices() const { return vertices_; }
+    const std::vector<render::Vertex>& Vertices() const { return vertices_; }
     const std::vector<int>& Indices() const { return indices_; }
 
 private:
-    SDL_Vertex Vertex(const render::RectF& rect, const render::UvRect& uv, core::Vector2 fraction) const;
+    render::Vertex MakeVertex(const render::RectF& rect, const render::UvRect& uv,
+                              core::Vector2 fraction) const;
 
     AxisTransform toTarget_;
-    SDL_Color color_{255, 255, 255, 255};
-    std::vector<SDL_Vertex> vertices_;
+    render::Rgba8 color_{255, 255, 255, 255};
+    std::vector<render::Vertex> vertices_;
     std::vector<int> indices_;
 };
 

@@ -77,6 +77,60 @@ TEST(RendererTest, TextureThatOutlivesItsRendererIsReleasedSafely) {
     texture.reset();  // must not free the texture a second time
 }
 
+TEST(RendererTest, TheNullRendererTakesEveryCallChecksItAlikeAndDrawsNothing) {
+    auto renderer = Renderer::CreateNull(16, 8);
+    EXPECT_FALSE(renderer->DrawsFrames());
+    EXPECT_TRUE(renderer->IsHeadless());
+    EXPECT_EQ(renderer->Native(), nullptr);
+    EXPECT_EQ(renderer->Width(), 16);
+    EXPECT_EQ(renderer->Height(), 8);
+    EXPECT_TRUE(Renderer::CreateHeadless(4, 4)->DrawsFrames());
+
+    // Textures keep their sizes (layout reads them) with nothing behind them.
+    std::vector<Rgba8> pixels(6, Rgba8{1, 2, 3, 255});
+    auto texture = renderer->CreateTexture(3, 2, pixels, "art");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), 3);
+    EXPECT_EQ(texture->Height(), 2);
+    EXPECT_EQ(texture->Native(), nullptr);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 5, 7, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    auto fromSurface = renderer->CreateTexture(surface, "glyphs");
+    auto blank = renderer->CreateBlankTexture(8, 8, "page");
+    renderer->UpdateTexture(*blank, {0, 0, 5, 7}, surface);
+    SDL_FreeSurface(surface);
+    EXPECT_EQ(fromSurface->Width(), 5);
+    EXPECT_EQ(fromSurface->Height(), 7);
+    EXPECT_EQ(blank->Width(), 8);
+
+    // The same misuse throws as on a drawing renderer.
+    EXPECT_THROW(renderer->FillRect({0, 0, 1, 1}, core::Color::White()), core::InvalidOperationError);
+    EXPECT_THROW(renderer->EndFrame(), core::InvalidOperationError);
+    EXPECT_THROW(renderer->CreateTexture(2, 2, pixels, "short"), core::ArgumentError);
+    EXPECT_THROW(renderer->CreateTexture(nullptr, "none"), core::ArgumentNullError);
+    EXPECT_THROW(Renderer::CreateNull(16, 0), core::ArgumentOutOfRangeError);
+    renderer->BeginFrame();
+    EXPECT_THROW(renderer->BeginFrame(), core::InvalidOperationError);
+    EXPECT_THROW(renderer->PopClipRect(), core::InvalidOperationError);
+    renderer->PushClipRect({0, 0, 8, 8});
+    renderer->FillRect({0, 0, 16, 16}, {1, 0, 0, 1});
+    renderer->DrawTexture(*texture, {0, 0, 3, 2}, {1, 1, 3, 2});
+    const std::vector<Vertex> triangle{{{0, 0}, {255, 255, 255, 255}, {0, 0}},
+                                       {{4, 0}, {255, 255, 255, 255}, {1, 0}},
+                                       {{0, 4}, {255, 255, 255, 255}, {0, 1}}};
+    renderer->DrawGeometry(texture.get(), triangle, {});
+    renderer->PopClipRect();
+    EXPECT_EQ(renderer->Stats().drawCalls, 3);
+    renderer->EndFrame();
+
+    EXPECT_TRUE(renderer->CaptureFrame().IsEmpty());
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "corvalla_null_screenshot.png").string();
+    std::filesystem::remove(path);
+    EXPECT_FALSE(renderer->SaveScreenshot(path));
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
 TEST(RendererTest, WindowFramesAreCapturedAfterPresenting) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         GTEST_SKIP() << "no video driver: " << SDL_GetError();

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/skeleton/SdlSkeletonDrawTarget.h"
@@ -39,7 +40,7 @@ TEST(SdlSkeletonDrawTargetTest, DrawsRegionsOfAnAtlasAndRemembersMissingOnes) {
     SDL_RenderClear(renderer);
 
     SdlSkeletonDrawTarget target(renderer);
-    target.AddRegion("atlas/blue", texture, right);
+    target.AddRegion("atlas/blue", texture, {right.x, right.y, right.w, right.h});
     SkeletonInstance skeleton(testing::LoadOrFail(kTwoSquares));
     skeleton.Draw(target, {16.0f, 16.0f}, {20.0f, -20.0f});  // a 20-pixel square around (16, 16)
     SDL_RenderPresent(renderer);

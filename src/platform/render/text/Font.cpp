@@ -1,5 +1,7 @@
 #include "platform/render/text/Font.h"
 
+#include <SDL_ttf.h>
+
 namespace corvalla::platform::render::text {
 
 Font::Font(TTF_Font* font, FontStyle style, int pixelSize)

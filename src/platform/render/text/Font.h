@@ -1,11 +1,11 @@
 #pragma once
 
-#include <SDL_ttf.h>
-
 #include <array>
 #include <unordered_map>
 
 #include "platform/render/text/FontStyle.h"
+
+typedef struct _TTF_Font TTF_Font;  // as SDL_ttf.h declares it
 
 namespace corvalla::platform::render::text {
 

@@ -1,5 +1,7 @@
 #include "platform/render/text/FontLibrary.h"
 
+#include <SDL_ttf.h>
+
 #include <algorithm>
 #include <cmath>
 

@@ -14,11 +14,6 @@ core::Color Multiply(core::Color a, core::Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
-SDL_Color ToSdl(core::Color color) {
-    Rgba8 c = Rgba8::FromColor(color);
-    return {c.r, c.g, c.b, c.a};
-}
-
 bool IsBlank(char32_t c) {
     return c == U' ' || c == U'\t' || c == U'\u200B' || c == U'\u00A0';
 }
@@ -73,7 +68,7 @@ TextRenderer::Batch& TextRenderer::BatchFor(const Texture* texture) {
     return *unused;
 }
 
-void TextRenderer::AddQuad(const Texture* texture, RectF rect, UvRect uv, SDL_Color color) {
+void TextRenderer::AddQuad(const Texture* texture, RectF rect, UvRect uv, Rgba8 color) {
     Batch& batch = BatchFor(texture);
     int first = static_cast<int>(batch.vertices.size());
     batch.vertices.push_back({{rect.x, rect.y}, color, {uv.u0, uv.v0}});
@@ -91,7 +86,7 @@ void TextRenderer::AddGlyphs(const TextLayout& layout, const LayoutRun& run, cor
     if (atlas == nullptr) {
         return;
     }
-    SDL_Color color = ToSdl(Multiply(layout.StyleOf(run).color, options.tint));
+    const Rgba8 color = Rgba8::FromColor(Multiply(layout.StyleOf(run).color, options.tint));
     float page = static_cast<float>(atlas->PageSize());
     float top = origin.y + (run.baseline - run.ascent) * options.scale;
     for (const LayoutGlyph& glyph : run.glyphs) {
@@ -121,7 +116,7 @@ void TextRenderer::AddSprite(const TextLayout& layout, const LayoutRun& run, cor
     core::Color color = run.spriteTinted ? textColor : core::Color{1.0f, 1.0f, 1.0f, textColor.a};
     RectF rect{origin.x + run.spriteRect.x * options.scale, origin.y + run.spriteRect.y * options.scale,
                run.spriteRect.width * options.scale, run.spriteRect.height * options.scale};
-    AddQuad(run.sprite->texture.get(), rect, run.sprite->uv, ToSdl(Multiply(color, options.tint)));
+    AddQuad(run.sprite->texture.get(), rect, run.sprite->uv, Rgba8::FromColor(Multiply(color, options.tint)));
 }
 
 void TextRenderer::AddDecorations(const TextLayout& layout, const LayoutRun& run, core::Vector2 origin,

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <map>
 #include <memory>
 #include <utility>
@@ -9,6 +7,7 @@
 
 #include "platform/core/Vector.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Vertex.h"
 #include "platform/render/text/FontLibrary.h"
 #include "platform/render/text/GlyphAtlas.h"
 #include "platform/render/text/TextLayout.h"
@@ -33,12 +32,12 @@ public:
 private:
     struct Batch {
         const Texture* texture = nullptr;
-        std::vector<SDL_Vertex> vertices;
+        std::vector<Vertex> vertices;
         std::vector<int> indices;
     };
     GlyphAtlas* AtlasFor(FontStyle face, int pixelSize);
     Batch& BatchFor(const Texture* texture);
-    void AddQuad(const Texture* texture, RectF rect, UvRect uv, SDL_Color color);
+    void AddQuad(const Texture* texture, RectF rect, UvRect uv, Rgba8 color);
     void AddGlyphs(const TextLayout& layout, const LayoutRun& run, core::Vector2 origin,
                    const TextDrawOptions& options);
     void AddSprite(const TextLayout& layout, const LayoutRun& run, core::Vector2 origin,
