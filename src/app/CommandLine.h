@@ -12,7 +12,8 @@ struct CommandLineOptions {
     enum class Action : int { Run = 0, Help = 1, Version = 2 };
 
     Action action = Action::Run;
-    // No window and no audio; every frame lasts 1/60 s and frames run as fast as they can.
+    // No window and no audio; every frame lasts 1/60 s and frames run as fast as they can. Frames
+    // are drawn only when a screenshot is asked for.
     bool headless = false;
     // Savegame and preferences here instead of the XDG directories.
     std::optional<std::filesystem::path> dataDirectory;

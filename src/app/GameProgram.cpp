@@ -112,6 +112,8 @@ int GameProgram::Run(const CommandLineOptions& options, const std::filesystem::p
     // Where there is no display the window runs headless by itself and says so.
     platform::sdl::WindowOptions windowOptions;
     windowOptions.headless = options.headless;
+    // Only a screenshot needs the frames drawn when there is no window to show them.
+    windowOptions.drawHeadlessFrames = options.screenshotFile.has_value();
     auto window = platform::sdl::GameWindow::Create(windowOptions);
 
     engine::EngineSettings settings;

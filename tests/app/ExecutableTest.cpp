@@ -131,6 +131,28 @@ TEST_F(ExecutableTest, FramesRunsExactlyThatManyFramesThenQuitsAndSavesAsAnyQuit
     EXPECT_THAT(RecordNames(ReadJson(Savegame())), ::testing::ElementsAreArray(kRecords));
 }
 
+TEST_F(ExecutableTest, HeadlessDrawsNothingUnlessAScreenshotIsAskedForAndPlaysTheSameEitherWay) {
+    const GameRun undrawn = RunGame("--headless --data-dir " + Quoted(directory_.Path()) + " --frames 60");
+    ASSERT_EQ(undrawn.status, 0) << undrawn.output;
+    EXPECT_THAT(undrawn.output, HasSubstr("Running headless, frames are not drawn"));
+    EXPECT_THAT(RecordNames(ReadJson(Savegame())), ::testing::ElementsAreArray(kRecords));
+
+    foundation::savegame::testing::TempDirectory drawnDirectory;
+    const auto screenshot = drawnDirectory.Path() / "last.png";
+    const GameRun drawn = RunGame("--headless --data-dir " + Quoted(drawnDirectory.Path()) +
+                                  " --frames 60 --screenshot " + Quoted(screenshot));
+    ASSERT_EQ(drawn.status, 0) << drawn.output;
+    EXPECT_THAT(drawn.output, ::testing::Not(HasSubstr("not drawn")));
+    const auto png = platform::engine::FileSystem::ReadAllText(screenshot);
+    ASSERT_TRUE(png) << drawn.output;
+    EXPECT_EQ(png.Value().substr(0, 4), "\x89PNG");
+    const auto drawnSave = ReadJson(drawnDirectory.Path() / "savegame.json");
+    EXPECT_THAT(RecordNames(drawnSave), ::testing::ElementsAreArray(kRecords));
+    EXPECT_EQ(drawnSave.at("Data").at("GameTimeSavegame"),
+              ReadJson(Savegame()).at("Data").at("GameTimeSavegame"))
+        << "drawing or not, the same frames play the same game";
+}
+
 TEST_F(ExecutableTest, AnUnreadableSavegameIsMovedAsideAndReplaced) {
     const std::string broken = "{\"Id\": \"not a savegame";
     ASSERT_TRUE(platform::engine::FileSystem::WriteAllTextAtomic(Savegame(), broken));

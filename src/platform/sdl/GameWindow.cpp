@@ -6,6 +6,8 @@
 #include "platform/engine/StderrLogSink.h"
 #include "platform/rx/Unit.h"
 #include "platform/sdl/DisplayProbe.h"
+#include "platform/sdl/EventPump.h"
+#include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/debug/DebugConsole.h"
 
 namespace corvalla::platform::sdl {
@@ -86,9 +88,12 @@ void GameWindow::OpenWindow(const WindowOptions& options, const engine::Environm
 }
 
 void GameWindow::OpenHeadless(const WindowOptions& options, const std::string& reason) {
+    const std::string frames =
+        options.drawHeadlessFrames ? "frames are drawn off-screen" : "frames are not drawn";
     if (!reason.empty()) {
-        Log(engine::LogLevel::Warning,
-            "No display (" + reason + "): running headless, frames are drawn off-screen");
+        Log(engine::LogLevel::Warning, "No display (" + reason + "): running headless, " + frames);
+    } else if (!options.drawHeadlessFrames) {
+        Log(engine::LogLevel::Information, "Running headless, " + frames);
     }
     // Headless still pumps events (pushed ones: tests, SDL's quit on a signal) through the
     // dummy driver.
@@ -98,7 +103,17 @@ void GameWindow::OpenHeadless(const WindowOptions& options, const std::string& r
     if (!video_) {
         Log(engine::LogLevel::Warning, "Headless without SDL events: " + error);
     }
-    renderer_ = render::Renderer::CreateHeadless(options.width, options.height, {.vsync = false});
+    renderer_ = options.drawHeadlessFrames
+                    ? render::Renderer::CreateHeadless(options.width, options.height, {.vsync = false})
+                    : render::Renderer::CreateNull(options.width, options.height);
+}
+
+SDL_Window* GameWindow::NativeWindow() const {
+    return window_ ? window_->Native() : nullptr;
+}
+
+bool GameWindow::IsFullscreen() const {
+    return window_ && window_->IsFullscreen();
 }
 
 engine::LoopMode GameWindow::PreferredLoopMode() const {
@@ -170,6 +185,11 @@ void GameWindow::Detach() {
 void GameWindow::RequestScreenshotAtQuit(std::string path) {
     if (path.empty()) {
         throw core::ArgumentError("A screenshot needs a file path");
+    }
+    if (!renderer_->DrawsFrames()) {
+        throw core::InvalidOperationError(
+            "A screenshot needs drawn frames: this window runs headless without drawing "
+            "(drawHeadlessFrames)");
     }
     screenshotPath_ = std::move(path);
 }

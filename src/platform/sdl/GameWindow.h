@@ -13,22 +13,25 @@
 #include "platform/render/Renderer.h"
 #include "platform/rx/IDisposable.h"
 #include "platform/sdl/DrawPasses.h"
-#include "platform/sdl/EventPump.h"
 #include "platform/sdl/ScreenMetrics.h"
-#include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/VideoSubsystem.h"
 #include "platform/sdl/WindowOptions.h"
 
+struct SDL_Window;
+
 namespace corvalla::platform::sdl {
+
+class EventPump;
+class SdlWindow;
 
 namespace debug {
 class DebugConsole;
 }
 
-// The game's screen: a desktop window with its renderer, or an off-screen frame when running
-// headless. Asked for a window where there is no display (no DISPLAY or WAYLAND_DISPLAY, SDL's
-// video refusing, a window or renderer that cannot be made), it runs headless by itself and
-// says so in the log.
+// The game's screen: a desktop window with its renderer, or, when running headless, an off-screen
+// frame (WindowOptions::drawHeadlessFrames) or the null renderer, which draws nothing. Asked for a window
+// where there is no display (no DISPLAY or WAYLAND_DISPLAY, SDL's video refusing, a window or renderer that
+// cannot be made), it runs headless by itself and says so in the log.
 //
 // Attached to an engine, it pumps SDL's events at the start of every frame (input, pause,
 // quit, F11 for fullscreen; see EventPump) and draws the frame at its end: the renderer's frame
@@ -37,12 +40,13 @@ class DebugConsole;
 //
 // A game's main:
 //   sdl::WindowOptions options;                   // options.headless from --headless
+//   options.drawHeadlessFrames = screenshotPath.has_value();
 //   auto window = sdl::GameWindow::Create(options, log);
 //   engine::EngineSettings settings;
 //   settings.mode = window->PreferredLoopMode();  // real time in a window, fixed steps headless
 //   engine::Engine engine(settings, log);
 //   window->Attach(engine, deviceInfo);
-//   if (screenshotPath) window->RequestScreenshotAtQuit(*screenshotPath);
+//   if (screenshotPath) window->RequestScreenshotAtQuit(*screenshotPath);  // needs drawn frames
 //   auto world = window->AddDrawPass(0, [&](render::Renderer& r) { drawList.Submit(r, camera); });
 //   ... engine.RunUntilQuit(); engine.Shutdown();
 // Main thread only. The window must outlive nothing of the engine's: it may be destroyed before
@@ -67,7 +71,7 @@ public:
     engine::ScreenSize ScreenSize() const;
     ScreenMetrics Metrics() const;
     // The SDL window; null when headless.
-    SDL_Window* NativeWindow() const { return window_ ? window_->Native() : nullptr; }
+    SDL_Window* NativeWindow() const;
 
     // Hooks into the engine's frame (event pump and render) and reports the screen size to the
     // device facts whenever it changes. Throws InvalidOperationError when already attached.
@@ -82,10 +86,11 @@ public:
     }
 
     // Writes the last frame as PNG when the engine quits (or when the window is detached before
-    // that). Works headless. A failure is logged; the game still quits normally.
+    // that). Works headless when the frames are drawn; InvalidOperationError when they are not. A
+    // failure to write is logged; the game still quits normally.
     void RequestScreenshotAtQuit(std::string path);
 
-    bool IsFullscreen() const { return window_ && window_->IsFullscreen(); }
+    bool IsFullscreen() const;
     void SetFullscreen(bool fullscreen);
     void ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
 

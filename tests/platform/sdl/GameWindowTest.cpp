@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SdlEvents.h"
+#include "platform/core/Errors.h"
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/MemoryLogSink.h"
 #include "platform/render/Image.h"
@@ -147,6 +148,28 @@ TEST_F(GameWindowTest, AScreenshotIsStillWrittenWhenTheWindowIsDetachedWithoutAQ
     std::filesystem::remove(path);
 }
 
+TEST(GameWindowNullRendererTest, HeadlessWithoutDrawingRunsThePassesOnTheNullRendererAndRefusesScreenshots) {
+    auto log = std::make_shared<engine::MemoryLogSink>();
+    auto window =
+        GameWindow::Create({.headless = true, .width = 30, .height = 40, .drawHeadlessFrames = false}, log);
+    EXPECT_TRUE(window->IsHeadless());
+    EXPECT_FALSE(window->Renderer()->DrawsFrames());
+    EXPECT_EQ(window->ScreenSize(), (engine::ScreenSize{30, 40}));
+    EXPECT_TRUE(log->Contains("Running headless, frames are not drawn")) << log->Text();
+    engine::Engine engine({}, log);
+    window->Attach(engine);
+    int passes = 0;
+    auto pass = window->AddDrawPass(0, [&passes](render::Renderer& r) {
+        r.FillRect({0, 0, 10, 10}, {1, 0, 0, 1});
+        ++passes;
+    });
+    engine.RunFrames(3);
+    EXPECT_EQ(passes, 3) << "the frame loop runs as when drawing";
+    EXPECT_EQ(window->Renderer()->Stats().drawCalls, 1);
+    EXPECT_THROW(window->RequestScreenshotAtQuit(TempFile("corvalla_null_window.png")),
+                 core::InvalidOperationError);
+}
+
 TEST(GameWindowQuitTest, SdlsQuitEventQuitsTheEngine) {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     auto log = std::make_shared<engine::MemoryLogSink>();
@@ -176,7 +199,13 @@ TEST(GameWindowFallbackTest, WithoutADisplayTheWindowRunsHeadlessAndSaysWhy) {
         EXPECT_EQ(window->PreferredLoopMode(), engine::LoopMode::Headless);
         EXPECT_EQ(window->ScreenSize(), (engine::ScreenSize{540, 960}));
         EXPECT_TRUE(log->Contains(c.reason, engine::LogLevel::Warning)) << log->Text();
+        EXPECT_TRUE(log->Contains("frames are drawn off-screen", engine::LogLevel::Warning)) << log->Text();
     }
+    auto log = std::make_shared<engine::MemoryLogSink>();
+    auto window = GameWindow::Create({.drawHeadlessFrames = false}, log, engine::Environment::FromValues({}));
+    EXPECT_FALSE(window->Renderer()->DrawsFrames());
+    EXPECT_TRUE(log->Contains("running headless, frames are not drawn", engine::LogLevel::Warning))
+        << log->Text();
 }
 
 TEST(DisplayProbeTest, TheEnvironmentTellsWhetherADisplayMayBeThere) {
