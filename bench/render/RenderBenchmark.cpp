@@ -1,5 +1,6 @@
 // A headless frame of the game's size: 200 sprites of several textures, sorted and drawn
-// through the draw list, plus 50 rich-text labels with colours and inline sprites.
+// through the draw list, plus 50 rich-text labels with colours and inline sprites. The same frame
+// on the null renderer shows what the views' own work costs once nothing is drawn.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -43,7 +44,8 @@ std::shared_ptr<SpriteAtlas> MakeAtlas(Renderer& renderer, const std::string& na
 
 class Scene {
 public:
-    Scene() {
+    explicit Scene(std::shared_ptr<Renderer> renderer = Renderer::CreateHeadless(kWidth, kHeight))
+        : renderer_(std::move(renderer)) {
         atlases_.push_back(
             MakeAtlas(*renderer_, "Furniture", {180, 120, 60, 255}, {"Table", "Chair", "Counter"}));
         atlases_.push_back(
@@ -127,7 +129,7 @@ private:
         }
     }
 
-    std::shared_ptr<Renderer> renderer_ = Renderer::CreateHeadless(kWidth, kHeight);
+    std::shared_ptr<Renderer> renderer_;
     Camera camera_{{0, 0, kWidth, kHeight}, 6.0f};
     std::shared_ptr<text::FontLibrary> fonts_ = std::make_shared<text::FontLibrary>();
     std::shared_ptr<SpriteAtlasRegistry> registry_ = std::make_shared<SpriteAtlasRegistry>();
@@ -148,6 +150,15 @@ void BM_Frame200SpritesAnd50Labels(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Frame200SpritesAnd50Labels)->Unit(benchmark::kMillisecond);
+
+void BM_Frame200SpritesAnd50LabelsOnTheNullRenderer(benchmark::State& state) {
+    Scene scene(Renderer::CreateNull(kWidth, kHeight));
+    scene.DrawFrame(true, true);
+    for (auto _ : state) {
+        scene.DrawFrame(true, true);
+    }
+}
+BENCHMARK(BM_Frame200SpritesAnd50LabelsOnTheNullRenderer)->Unit(benchmark::kMillisecond);
 
 void BM_Frame200Sprites(benchmark::State& state) {
     Scene scene;
