@@ -105,6 +105,10 @@ TEST_F(GameTimeModelTest, SkipsLandOnTheSameDayUnlessTheyPassMidnight) {
     }
     EXPECT_THROW(clock->SkipToTime(TimeSpan(0, -1, 0)), platform::core::ArgumentOutOfRangeError);
 
+    // The cases above end at 0:00, already Night: start the phase skip from the morning, so the
+    // phase it publishes is its own.
+    clock->SkipToTime(TimeSpan(9, 0, 0));
+    ASSERT_EQ(clock->Phase().Value(), Morning);
     clock->SkipToPhase(Night);  // the later of its two ranges
     EXPECT_EQ(clock->GameTime().Value(), TimeSpan(22, 0, 0));
     EXPECT_EQ(clock->Phase().Value(), Night);
@@ -118,6 +122,7 @@ TEST_F(GameTimeModelTest, ASwitchedOffClockIgnoresItsTicksButStillSkips) {
     EXPECT_EQ(clock->GameTime().Value(), TimeSpan(8, 1, 0));
     clock->SkipToPhase(Midday);
     EXPECT_EQ(clock->GameTime().Value(), TimeSpan(12, 0, 0));
+    EXPECT_EQ(clock->Phase().Value(), Midday);
 
     clock->SetIsEnabled(true);
     scheduler->AdvanceScaled(1s);  // the interval kept its rhythm
