@@ -29,11 +29,12 @@ DateTime At(int hour, int minute) {
 
 class AdCampaignModelTest : public ::testing::Test {
 protected:
-    // The game scene starting at that wall-clock time over the stored window.
+    // The game scene starting at that wall-clock time over the stored window. The persistence
+    // belongs to the savegame scene, which outlives the game scene, as in the game.
     std::shared_ptr<AdCampaignModel> Start(DateTime now) {
         scheduler->SetNow(now.ToTimePoint());
         auto persistence = std::make_shared<AdCampaignPersistence>(record);
-        persistence->Inject(bag);
+        persistence->Inject(savegameSceneBag);
         persistence->Initialize();
         auto table = std::make_shared<shell::design::AdCampaignEntity>();
         table->Params = {{14400, 1800, 2}};
@@ -53,6 +54,7 @@ protected:
 
     std::shared_ptr<shell::savegame::AdCampaignSavegame> record =
         std::make_shared<shell::savegame::AdCampaignSavegame>();
+    std::shared_ptr<foundation::lifetime::Disposer> savegameSceneBag = testing::MakeBag();
     std::shared_ptr<foundation::lifetime::Disposer> bag = testing::MakeBag();
     std::shared_ptr<platform::rx::ManualScheduler> scheduler =
         std::make_shared<platform::rx::ManualScheduler>();
@@ -127,9 +129,12 @@ TEST_F(AdCampaignModelTest, TheVideoCanBeRequestedOnlyWhileTheServiceIsReady) {
     EXPECT_FALSE(model->IsAdAvailable().Value());
     EXPECT_FALSE(model->ShowAdCommand().Execute());
 
-    bag->Dispose();  // the scene ended before the reward arrived
+    bag->Dispose();  // the game scene ended before the reward arrived
     video->FinishVideo();
-    EXPECT_EQ(record->EndsAt, DateTime(0, DateTimeKind::Utc));
+    // The savegame scene still writes the window back, so a reward let through would show here.
+    EXPECT_EQ(model->EndsAt().Value(), DateTime(0, DateTimeKind::Utc)) << model->EndsAt().Value().ToString();
+    EXPECT_EQ(record->EndsAt, DateTime(0, DateTimeKind::Utc)) << record->EndsAt.ToString();
+    EXPECT_EQ(record->StartsAt, DateTime(0, DateTimeKind::Utc)) << record->StartsAt.ToString();
 }
 
 TEST(AdCampaignImporterTest, RefusesAWindowWithoutRoom) {
