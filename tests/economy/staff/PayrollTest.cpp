@@ -101,6 +101,19 @@ TEST(PayrollTest, TypesWhoseShiftsEndTogetherArePaidInSavegameOrder) {
 
 TEST(PayrollTest, TimeAwayPaysEveryWholeDayCheapestTypeFirst) {
     // One game day is 1,440 real seconds on this clock.
+    {
+        // The dearer waiters are stored first; 50 covers the two cleaners' 40 but not the waiters' 100.
+        // Cleaners first: they are paid, 10 is left, no waiter is paid and one quits. (Waiters
+        // first would pay one of them 50, and a cleaner and a waiter would quit.)
+        StaffRig rig({StaffRow(Waiter, 50), StaffRow(Cleaner, 20)}, {{Waiter, 2}, {Cleaner, 2}}, 50);
+        const IdlePayrollResult result = rig.collection->PayWagesOnIdleTime(1440);
+        EXPECT_DOUBLE_EQ(result.TotalWageAmount(), 40);
+        EXPECT_DOUBLE_EQ(rig.Cash(), 10);
+        EXPECT_EQ(result.StaffFired(), (std::map<StaffType, int>{{Waiter, 1}, {Cleaner, 0}}));
+        EXPECT_EQ(rig.Hired(Cleaner), 2);
+        EXPECT_EQ(rig.Hired(Waiter), 1);
+    }
+
     StaffRig rig({StaffRow(Waiter, 50, 1, 5), StaffRow(Cleaner, 20, 1, 5), StaffRow(Host, 50, 1, 5)},
                  {{Waiter, 3}, {Host, 2}, {Cleaner, 2}}, 330);
 
