@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/events/IDispatcher.h"
@@ -90,6 +91,36 @@ private:
     int intervalSeconds_;
     std::vector<std::string>& events_;
     std::shared_ptr<ISavegameSaver> inner_;
+};
+
+// Puts another savegame in place while it writes the one it was given (as a cheat may from a saver
+// or a before-saving listener), then reads the given one again, noting whether it was still alive.
+class ReplacingSaver final : public ISavegameSaver {
+public:
+    ReplacingSaver(std::vector<std::string>& events, std::weak_ptr<TestSavegame> watched)
+        : events_(events), watched_(std::move(watched)) {}
+
+    void Save(const ISavegame& data) override {
+        const auto& game = dynamic_cast<const TestSavegame&>(data);
+        events_.push_back("R:" + game.id + " begins");
+        if (replacer && replacement) {
+            replacer->ReplaceSavegame(std::exchange(replacement, nullptr));
+            watchedAliveAfterReplacement = !watched_.expired();
+            if (!watchedAliveAfterReplacement) {
+                return;  // the savegame being written is gone: reading it now would be undefined
+            }
+        }
+        events_.push_back("R:" + game.id + "@" + std::to_string(game.stamp) + " ends");
+    }
+    platform::time::TimeSpan Interval() const override { return platform::time::TimeSpan::FromSeconds(5); }
+
+    ISavegameReplacerService* replacer = nullptr;
+    std::shared_ptr<ISavegame> replacement;
+    bool watchedAliveAfterReplacement = false;
+
+private:
+    std::vector<std::string>& events_;
+    std::weak_ptr<TestSavegame> watched_;
 };
 
 // A savegame scene's worth of saving: the scheduler over a savegame whose stamp a before-saving
@@ -293,6 +324,33 @@ TEST(SavegameSchedulerTest, ASaveInterruptedAtAnyPointLeavesALoadableSavegame) {
         EXPECT_EQ(rig.Load()->cash, 30.0);
         EXPECT_FALSE(std::filesystem::exists(staged(rig)));
     }
+}
+
+TEST(SavegameSchedulerTest, ASavegameReplacedDuringItsSaveLivesUntilThatSaveEnds) {
+    SaveRig rig;
+    // Only the scheduler holds the first savegame, so the replacement lets go of its last owner.
+    auto first = std::make_shared<TestSavegame>("first", 3, 10.0);
+    const std::weak_ptr<TestSavegame> watched = first;
+    auto replacing = std::make_shared<ReplacingSaver>(rig.events, watched);
+    rig.saving = std::make_unique<SavegameScheduler>(
+        std::vector<std::shared_ptr<ISavegameSaver>>{
+            replacing, std::make_shared<RecordingSaver>("B", 7, rig.events, rig.FileSaver())},
+        std::move(first), rig.dispatcher, rig.bag, rig.scheduler, rig.logger);
+    replacing->replacer = rig.saving.get();
+    replacing->replacement = std::make_shared<TestSavegame>("second", 8, 20.0);
+
+    rig.dispatcher->Pause();
+
+    EXPECT_TRUE(replacing->watchedAliveAfterReplacement);
+    EXPECT_TRUE(watched.expired());  // released once its save was done
+    // The replacement saves the new savegame at once, inside the first save; the rest of the pause's
+    // save then writes the new one too.
+    EXPECT_THAT(rig.events, ElementsAre("R:first begins", "R:second begins", "R:second@8 ends", "B:second@8",
+                                        "R:first@3 ends", "B:second@8"));
+    const auto loaded = rig.Load();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->id, "second");
+    EXPECT_THAT(rig.Errors(), IsEmpty());
 }
 
 TEST(SavegameSchedulerTest, MisconfiguredSaversAreRefused) {
