@@ -5,8 +5,11 @@
 
 namespace corvalla::shell::savegame {
 
-// The pattern of a migration step, for the day the savegame version goes to 2: it hands the
-// "Data" node on unchanged. Not bound while the current version is 1.
+// Not a migration yet: the pattern to copy for the first one. The savegame version is 1 and
+// MigrationsInstaller binds no migration, so nothing runs this class. It numbers itself 2 (the
+// version its step leads to) and hands the "Data" view it is given back untouched. The first real
+// migration fills Migrate in, raises CurrentSavegameVersionProvider::CurrentVersion to 2, is
+// bound in MigrationsInstaller and comes with tests of what it changes.
 class MigrationV2 final : public foundation::savegame::IMigration {
 public:
     using Interfaces = platform::di::Interfaces<foundation::savegame::IMigration>;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "shell/savegame/JsonMigrationObjectExtensions.h"
+#include <string>
+
 #include "shell/savegame/MigrationV2.h"
 
 namespace corvalla::shell::savegame {
@@ -8,18 +9,20 @@ namespace {
 
 using foundation::savegame::JsonMigrationObject;
 
-TEST(MigrationV2Test, MigratesToTwoAndHandsTheDataOnAndListsWalkInOrder) {
-    JsonMigrationObject root(R"({"Version":1,"Data":{"AllRooms":[{"AreaType":1},{"AreaType":3}]}})");
+// MigrationV2 is the pattern for the first migration, not one yet: all it promises is its number
+// and the "Data" view handed back as it came.
+TEST(MigrationV2Test, ThePatternForTheFirstMigrationIsNumberedTwoAndHandsTheDataBackUntouched) {
+    JsonMigrationObject root(R"({"Version":1,"Data":{"Cash":{"Cash":12.5},"AllRooms":[{"AreaType":1}]}})");
+    const std::string before = root.ToString();
     MigrationV2 migration;
     EXPECT_EQ(migration.Number(), 2);
-    const auto data = migration.Migrate(root["Data"]);
-    EXPECT_EQ(data.ToString(), root["Data"].ToString());
 
-    // A migration can edit list elements through the views AsList gives.
-    auto rooms = JsonMigrationObjectExtensions::AsList(data["AllRooms"]);
-    ASSERT_EQ(rooms.size(), 2u);
-    rooms[1].Set("AreaType", 5);
-    EXPECT_EQ(root["Data"]["AllRooms"].Node().dump(), R"([{"AreaType":1},{"AreaType":5}])");
+    auto data = migration.Migrate(root["Data"]);
+    EXPECT_EQ(root.ToString(), before);
+    EXPECT_EQ(data.ToString(), root["Data"].ToString());
+    // The view it hands back is the one it was given, not a copy: an edit through it reaches the document.
+    data.Set("Cash", 0);
+    EXPECT_EQ(root["Data"]["Cash"].Node().dump(), "0");
 }
 
 }  // namespace
