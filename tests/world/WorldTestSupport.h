@@ -4,8 +4,11 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "actors/waypoints/WaypointGraph.h"
@@ -189,6 +192,40 @@ private:
     std::shared_ptr<area_data::IUpgradeableComponentsData> small_;
     std::shared_ptr<area_data::IDiningRoomData> inner_;
 };
+
+// ---- small fixtures over the shipped tables ----
+
+// Rewrites one column of a component design table: the cells given by (component id, level) take
+// their value, every other row 0. componentId and column are the table's own fields, so values
+// that a test works out by hand reach the game through its real reader.
+template <class TParam, class TValue>
+void SetComponentColumn(std::vector<TParam>& rows, int TParam::*componentId, TValue TParam::*column,
+                        const std::map<std::pair<int, int>, std::type_identity_t<TValue>>& cells) {
+    for (auto& row : rows) {
+        const auto found = cells.find({row.*componentId, row.Level});
+        row.*column = found == cells.end() ? TValue{} : found->second;
+    }
+}
+
+// Sets the stored levels of components by id; the components not named are stored at level 0.
+inline void SetStoredLevels(std::vector<shell::savegame::UpgradeableComponentSavegame>& components,
+                            const std::map<int, int>& levels) {
+    for (auto& component : components) {
+        const auto found = levels.find(component.ComponentId);
+        component.Level = found == levels.end() ? 0 : found->second;
+    }
+}
+
+// The stored components of a room.
+inline std::vector<shell::savegame::UpgradeableComponentSavegame>& StoredComponents(
+    shell::savegame::SavegameData& data, AreaType area) {
+    for (auto& room : data.AllRoomsSavegame.AllRooms) {
+        if (room.AreaType == area) {
+            return room.AllUpgradeableComponentSavegames;
+        }
+    }
+    throw std::out_of_range("no stored room of that area");
+}
 
 // ---- the whole world ----
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "economy/staff/IAreaStaffCollectionProvider.h"
 #include "world/WorldTestSupport.h"
@@ -238,6 +239,83 @@ TEST_F(AreaEffectsTest, TheGeneratorsSetTheMaximumPower) {
     EXPECT_EQ(budget->MaxPowerConsumption().Value(), static_cast<int>(SumOfValues(*power, data)));
     EXPECT_DOUBLE_EQ(EffectsOf(*power).at(AreaInformationType::Power), budget->MaxPowerConsumption().Value());
     EXPECT_EQ(power->RequiredPower(), 0);
+}
+
+// The checks above recompute the game's sums from the shipped data, as the game does; these
+// values are worked out by hand from a few design cells and stored levels, so a mistake both
+// would share shows here.
+TEST_F(AreaEffectsTest, HandWorkedValuesFromASmallFixture) {
+    using shell::design::KitchenEntity;
+    using shell::design::LobbyEntity;
+    using shell::design::PowerGeneratorEntity;
+    using Row = shell::design::ComponentLevelRow;
+    auto& stored = world.Data();
+
+    testing::SetComponentColumn(world.Design<KitchenEntity>().Params, &KitchenEntity::Param::ComponentId,
+                                &KitchenEntity::Param::ValueIncrease,
+                                {{{1, 2}, 7}, {{1, 3}, 12}, {{2, 1}, 5}});
+    testing::SetStoredLevels(testing::StoredComponents(stored, AreaType::Kitchen), {{1, 2}, {2, 1}});
+
+    testing::SetComponentColumn(world.Design<LobbyEntity>().Params, &LobbyEntity::Param::ComponentId,
+                                &LobbyEntity::Param::CycleSpeed,
+                                {{{1, 2}, 0.125}, {{1, 3}, 0.25}, {{1, 4}, 0.375}, {{2, 1}, 0.125}});
+    testing::SetStoredLevels(testing::StoredComponents(stored, AreaType::Lobby), {{1, 2}, {2, 1}});
+    for (auto& row : world.Design<shell::design::AreaBaseValuesEntity>().Params) {
+        if (row.AreaId == static_cast<int>(AreaType::Lobby)) {
+            row.DurationSeconds = 8;
+        }
+    }
+
+    // Every small-table component ends at level 4.
+    std::vector<Row>& small = world.Design<shell::design::SmallTableEntity>().Params;
+    std::erase_if(small, [](const Row& row) { return row.Level > 4; });
+    testing::SetComponentColumn(small, &Row::ComponentId, &Row::ValueIncrease,
+                                {{{1, 2}, 4.0}, {{1, 3}, 6.0}, {{2, 1}, 1.5}, {{3, 1}, 0.5}});
+    testing::SetStoredLevels(
+        stored.AllDiningTablesSavegame.AllDiningTables.at(0).AllUpgradeableComponentSavegames,
+        {{1, 2}, {2, 1}, {3, 1}});
+
+    testing::SetComponentColumn(
+        world.Design<PowerGeneratorEntity>().Params, &PowerGeneratorEntity::Param::ComponentID,
+        &PowerGeneratorEntity::Param::PowerGain, {{{1, 2}, 20}, {{1, 3}, 30}, {{2, 1}, 6}});
+    testing::SetStoredLevels(testing::StoredComponents(stored, AreaType::Power), {{1, 2}, {2, 1}});
+
+    world.Build();
+    auto kitchen = world.Get<kitchen::KitchenRoomModel>();
+    const kitchen::IKitchenProvider& meals = *kitchen;
+    auto lobby = world.Get<lobby::LobbyRoomModel>();
+    const auto& bundle = world.Get<dining_room::DiningRoomModel>()->TableBundles()[0];
+    const auto& table = *bundle->Components();
+    auto power = world.Get<power_room::PowerRoomModel>();
+    auto budget = world.Get<power::IPowerConsumptionProvider>();
+    ASSERT_EQ(world.Get<area_data::IDiningRoomData>()
+                  ->GetDataForTable(dining_room::TableType::Small)
+                  ->AmountOfComponents(),
+              8);  // so 32 levels in all
+
+    EXPECT_DOUBLE_EQ(meals.IncomeAmount().Value(), 12);               // 7 + 5
+    EXPECT_DOUBLE_EQ(lobby->DurationSeconds().Value(), 6);            // (1 - 0.125 - 0.125) x 8
+    EXPECT_DOUBLE_EQ(bundle->Provider()->IncomeAmount().Value(), 6);  // 4 + 1.5 + 0.5
+    EXPECT_DOUBLE_EQ(table.UpgradePercentage().Value(), 0.125);       // (2 + 1 + 1) / 32
+    EXPECT_EQ(budget->MaxPowerConsumption().Value(), 26);             // 20 + 6
+
+    Upgrade(*kitchen, 1);
+    Upgrade(*lobby, 1);
+    Upgrade(*lobby, 1);
+    Upgrade(table, 1);
+    Upgrade(*power, 1);
+    world.boost->factor.SetValue(2);
+
+    EXPECT_DOUBLE_EQ(meals.BaseIncomeAmount(), 17);  // 12 + 5
+    EXPECT_DOUBLE_EQ(meals.IncomeAmount().Value(), 34);
+    EXPECT_DOUBLE_EQ(EffectsOf(*kitchen).at(AreaInformationType::Cash), 34);
+    EXPECT_DOUBLE_EQ(lobby->DurationSeconds().Value(), 4);  // (1 - 0.375 - 0.125) x 8
+    EXPECT_DOUBLE_EQ(EffectsOf(*lobby).at(AreaInformationType::Time), 4);
+    EXPECT_DOUBLE_EQ(bundle->Provider()->BaseIncomeAmount(), 8);  // 6 + 1.5 + 0.5
+    EXPECT_DOUBLE_EQ(bundle->Provider()->IncomeAmount().Value(), 16);
+    EXPECT_DOUBLE_EQ(table.UpgradePercentage().Value(), 0.15625);  // (3 + 1 + 1) / 32
+    EXPECT_EQ(budget->MaxPowerConsumption().Value(), 36);          // 30 + 6
+    EXPECT_DOUBLE_EQ(EffectsOf(*power).at(AreaInformationType::Power), 36);
 }
 
 }  // namespace
