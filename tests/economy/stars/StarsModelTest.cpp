@@ -55,10 +55,12 @@ TEST_F(StarsModelTest, RatesTheExperienceInFifthsOfTheMaximumInSinglePrecision) 
         {1000, 200, 1, 0.0f},
         {1000, 999, 4, 0.995f},
         {1000, 1000, 5, 0.0f},
-        {7, 7, 5, 0.0f},                         // a maximum that 5 does not divide
-        {7, 3, 2, 3.0f / (7.0f / 5.0f) - 2.0f},  // 2.142857...
-        {2147483, 2147483, 5, 0.0f},             // beyond float's exact integers
-        {0, 0, 0, 0.0f},                         // nothing to gain: no NaN
+        {7, 7, 5, 0.0f},  // a maximum that 5 does not divide
+        // A star per 1.4: 3 / 1.4 is 2.1428571 in single precision, so 2 stars and 0.14285707
+        // (a seventh, less the float's rounding).
+        {7, 3, 2, 0.14285707f},
+        {2147483, 2147483, 5, 0.0f},  // beyond float's exact integers
+        {0, 0, 0, 0.0f},              // nothing to gain: no NaN
         {1000, 1500, 5, 0.0f},
         {1000, -20, 0, 0.0f},  // a stored value out of range
     };
@@ -67,6 +69,26 @@ TEST_F(StarsModelTest, RatesTheExperienceInFifthsOfTheMaximumInSinglePrecision) 
         EXPECT_EQ(model->Stars().Value(), c.stars) << c.maximum << " " << c.gained;
         EXPECT_FLOAT_EQ(model->NextStarProgress().Value(), c.progress) << c.maximum << " " << c.gained;
     }
+}
+
+TEST_F(StarsModelTest, HandWorkedRatingsOverSeveralReaders) {
+    auto model = Make({300, 200});  // 500 in all: a star per 100
+    struct Step {
+        int gain, stars;
+        float progress;
+    };
+    const std::vector<Step> steps = {
+        {125, 1, 0.25f},  // 125
+        {325, 4, 0.5f},   // 450
+        {-75, 3, 0.75f},  // 375
+        {200, 5, 0.0f},   // 575, kept at 500
+    };
+    for (const auto& step : steps) {
+        model->GainExperience(step.gain);
+        EXPECT_EQ(model->Stars().Value(), step.stars) << step.gain;
+        EXPECT_FLOAT_EQ(model->NextStarProgress().Value(), step.progress) << step.gain;
+    }
+    EXPECT_EQ(record->GainedExperience, 500);
 }
 
 TEST_F(StarsModelTest, TheMaximumIsTheExperienceOfEveryReader) {
