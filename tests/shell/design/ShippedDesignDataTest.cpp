@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/design/DesignTableRows.h"
@@ -132,6 +133,20 @@ protected:
         return Components(std::string(T::Name), Rows(Get<T>()));
     }
 
+    // A table that holds one row: how many it ships and whether its row keeps a rule the game
+    // relies on.
+    struct SingleRowTable {
+        std::string_view name;
+        std::size_t rows;
+        const char* rule;
+        bool holds;
+    };
+    template <typename TTable>
+    static SingleRowTable SingleRow(const char* rule, bool (*holds)(const typename TTable::Param&)) {
+        const auto& table = Get<TTable>();
+        return {TTable::Name, table.Params.size(), rule, !table.Params.empty() && holds(FirstRow(table))};
+    }
+
     static DesignTables* tables_;
 };
 
@@ -156,17 +171,55 @@ TEST_F(ShippedDesignDataTest, KeyedTablesHoldEveryKeyOnceAndSingleRowTablesTheir
     ExpectKeys(Get<TablesEntity>(), Small, Big);
     ExpectKeys(Get<IdleEarningFactorsEntity>(), 0, 5);
 
-    EXPECT_NO_THROW(FirstRow(Get<ActorBehaviourEntity>()));
-    EXPECT_NO_THROW(FirstRow(Get<AdCampaignEntity>()));
-    EXPECT_NO_THROW(FirstRow(Get<CollectibleCashEntity>()));
-    EXPECT_NO_THROW(FirstRow(Get<CustomerSpawnGlobalParamEntity>()));
-    EXPECT_NO_THROW(FirstRow(Get<CustomerThroughputEntity>()));
-    EXPECT_NO_THROW(FirstRow(Get<DynamicCustomerSpawnEntity>()));
-    EXPECT_NO_THROW(FirstRow(Get<IdleTimeEntity>()));
-    EXPECT_NO_THROW(FirstRow(Get<InitialValuesEntity>()));
-    EXPECT_GE(FirstRow(Get<InstantCashCharacterEntity>()).SpawnIntervalHours, 1);
-    EXPECT_NO_THROW(FirstRow(Get<OpeningHoursEntity>()));
-    EXPECT_NO_THROW(FirstRow(Get<TimeSkipEntity>()));
+    const std::vector<SingleRowTable> singleRowTables = {
+        SingleRow<ActorBehaviourEntity>("a toilet chance out of 100 and idle times in order",
+                                        [](const auto& r) {
+                                            return r.ToiletDecisionSuccessChance >= 0 &&
+                                                   r.ToiletDecisionSuccessChance <= 100 &&
+                                                   0 < r.ManagerIdleMinSeconds &&
+                                                   r.ManagerIdleMinSeconds <= r.ManagerIdleMaxSeconds;
+                                        }),
+        SingleRow<AdCampaignEntity>("a boost per video within the cap",
+                                    [](const auto& r) {
+                                        return 0 < r.BoostTimeInSeconds &&
+                                               r.BoostTimeInSeconds <= r.MaxBoostTimeInSeconds &&
+                                               r.BoostFactor > 1;
+                                    }),
+        SingleRow<CollectibleCashEntity>("a jar interval",
+                                         [](const auto& r) { return r.TapJarIntervalSeconds > 0; }),
+        SingleRow<CustomerSpawnGlobalParamEntity>("a spawn interval",
+                                                  [](const auto& r) { return r.SpawnIntervalSeconds > 0; }),
+        SingleRow<CustomerThroughputEntity>(
+            "walking times",
+            [](const auto& r) { return r.WaiterWalkTimeSeconds > 0 && r.CustomerWalkTimeSeconds > 0; }),
+        SingleRow<DynamicCustomerSpawnEntity>("a least weight above 0",
+                                              [](const auto& r) { return r.MinWeight > 0; }),
+        SingleRow<IdleTimeEntity>(
+            "idle times in order",
+            [](const auto& r) { return 0 < r.MinIdleSeconds && r.MinIdleSeconds <= r.MaxIdleSeconds; }),
+        SingleRow<InitialValuesEntity>("a start minute within the day",
+                                       [](const auto& r) {
+                                           return r.StartAtMinute >= 0 && r.StartAtMinute < 1440 &&
+                                                  r.StartCashAmount >= 0;
+                                       }),
+        SingleRow<InstantCashCharacterEntity>("a spawn interval of at least an hour",
+                                              [](const auto& r) { return r.SpawnIntervalHours >= 1; }),
+        SingleRow<OpeningHoursEntity>("an opening before the closing",
+                                      [](const auto& r) {
+                                          return 0 <= r.OpenAtMinute && r.OpenAtMinute < r.CloseAtMinute &&
+                                                 r.CloseAtMinute <= 1440;
+                                      }),
+        SingleRow<TimeSkipEntity>("a reminder inside the skip window",
+                                  [](const auto& r) {
+                                      return r.StartAtMinute <= r.RemindAtMinute &&
+                                             r.RemindAtMinute <= r.EndAtMinute && r.SkipToMinute >= 0 &&
+                                             r.SkipToMinute < 1440;
+                                  }),
+    };
+    for (const auto& table : singleRowTables) {
+        EXPECT_EQ(table.rows, 1u) << table.name;
+        EXPECT_TRUE(table.holds) << table.name << ": " << table.rule;
+    }
 }
 
 TEST_F(ShippedDesignDataTest, NewGameTablesRoomsAndGroupsFitTogether) {
