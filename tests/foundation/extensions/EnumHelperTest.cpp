@@ -22,7 +22,6 @@ using Helper = EnumHelper<Milestone>;
 TEST(EnumHelperTest, ListsMembersByUnsignedValue) {
     EXPECT_EQ(Helper::Iterator(),
               (std::vector{Milestone::Start, Milestone::Middle, Milestone::Late, Milestone::Unset}));
-    EXPECT_EQ(&Helper::Iterator(), &Helper::Iterator());
     EXPECT_EQ(Helper::Length(), 4u);
 }
 

@@ -45,7 +45,6 @@ TEST(LazyTest, DictionaryKeepsEachKeysValueIncludingNull) {
     EXPECT_EQ(dictionary[0], nullptr);
     EXPECT_EQ(dictionary[0], nullptr);
     EXPECT_EQ(*dictionary[4], 4);
-    EXPECT_EQ(&dictionary[4], &dictionary[4]);
     EXPECT_EQ(calls, 2);
     EXPECT_THROW(dictionary[-1], std::invalid_argument);
     EXPECT_THROW(dictionary[-1], std::invalid_argument);

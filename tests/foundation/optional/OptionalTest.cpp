@@ -72,9 +72,14 @@ TEST(OptionalTest, OrdersAbsentBelowPresent) {
 
 TEST(OptionalTest, HashFollowsEquality) {
     std::hash<Optional<int>> hash;
-    EXPECT_EQ(hash(Just(3)), hash(Just(3)));
-    EXPECT_EQ(hash(Nothing<int>()), hash(Nothing<int>()));
     EXPECT_EQ(hash(Just(3)), std::hash<int>{}(3));
+    EXPECT_EQ(hash(ToOptional(3)), hash(Just(3)));
+    // A Nothing made from a null pointer equals one made as Nothing, and hashes alike.
+    using Pointer = std::shared_ptr<int>;
+    const auto fromNull = ToOptional(Pointer());
+    const auto nothing = Nothing<Pointer>();
+    ASSERT_TRUE(fromNull == nothing);
+    EXPECT_EQ(std::hash<Optional<Pointer>>{}(fromNull), std::hash<Optional<Pointer>>{}(nothing));
 }
 
 }  // namespace

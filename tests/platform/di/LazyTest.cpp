@@ -54,7 +54,9 @@ TEST(LazyTest, ResolvesOnFirstUseOnlyAndOnce) {
     EXPECT_EQ(counter->made, 0);
 
     auto& first = *user->expensive;
+    // Expensive is bound transient: a second resolution would make another one.
     EXPECT_EQ(&first, user->expensive.Get().get());
+    EXPECT_TRUE(user->expensive.IsResolved());
     EXPECT_EQ(counter->made, 1);
 }
 

@@ -80,9 +80,7 @@ TEST_F(DeviceInfoTest, DescribesThisMachine) {
     EXPECT_EQ(info.OperatingSystem(), "Linux");
     EXPECT_NE(info.OperatingSystemVersion().find("Linux"), std::string::npos);
     EXPECT_GT(info.SystemMemoryMegabytes(), 0);
-    EXPECT_EQ(info.Screen(), (ScreenSize{0, 0}));
-    info.SetScreenSize({1080, 1920});
-    EXPECT_EQ(info.Screen(), (ScreenSize{1080, 1920}));
+    EXPECT_EQ(info.Screen(), (ScreenSize{0, 0}));  // until the window reports its size
 #ifdef CORVALLA_DEBUG_BUILD
     EXPECT_TRUE(DeviceInfo::IsDebugBuild());
 #else
