@@ -213,7 +213,12 @@ TEST_F(CentralEuropeanZone, NowIsTheLocalFormOfUtcNow) {
     EXPECT_EQ(local.Kind(), DateTimeKind::Local);
     const TimeSpan offset = (local - utc) - (local.ToUniversalTime() - utc);  // the zone offset alone
     EXPECT_TRUE(offset == TimeSpan(1, 0, 0) || offset == TimeSpan(2, 0, 0)) << offset.ToString();
-    EXPECT_EQ(DateTime::Today(), local.Date());
+    // Today reads the clock on its own, after `local`: the same date, or the next one when local
+    // midnight fell between the two readings.
+    const DateTime today = DateTime::Today();
+    EXPECT_EQ(today.Kind(), DateTimeKind::Local);
+    EXPECT_EQ(today.TimeOfDay(), TimeSpan());
+    EXPECT_TRUE(today == local.Date() || today == local.Date() + TimeSpan(1, 0, 0, 0)) << today.ToIsoString();
 }
 
 TEST_F(CentralEuropeanZone, LocalTextsCarryTheirOffsetAndParseBack) {
