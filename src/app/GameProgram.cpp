@@ -179,6 +179,10 @@ int GameProgram::Run(const CommandLineOptions& options, const std::filesystem::p
     game->Shutdown();
     uiPass->Dispose();
     window->Detach();
+    if (const auto& failure = engine->Failure()) {
+        messages << "The game cannot start: " << *failure << "\n";
+        return 1;
+    }
     return 0;
 }
 

@@ -258,6 +258,9 @@ TEST_F(CompositionTest, AGameSceneThatCannotBeBuiltIsLoggedAndTheChainStops) {
     EXPECT_THAT(game.engine->Scenes()->LoadedScenes(), ElementsAre(0, 1, 2));
     EXPECT_THAT(game.log->errors,
                 ::testing::Contains(HasSubstr("start-up scene chain stopped: loading Game failed")));
+    // Without its scenes there is no game: the process ends with the message and a failure.
+    EXPECT_TRUE(game.engine->IsQuitRequested());
+    EXPECT_EQ(game.engine->Failure(), "the world layout is broken");
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -167,6 +169,138 @@ TEST_F(ExecutableTest, AnUnreadableSavegameIsMovedAsideAndReplaced) {
     }
     EXPECT_THAT(kept, ElementsAre(broken)) << "the unreadable file is kept as it was";
     EXPECT_THAT(RecordNames(ReadJson(Savegame())), ::testing::ElementsAreArray(kRecords));
+}
+
+// What became of the savegame file after a run.
+enum class Fate { Kept, MovedAside, RepairedWithCopy };
+
+std::vector<std::string> NamesStartingWith(const std::filesystem::path& directory, const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix)) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+TEST_F(ExecutableTest, EachKindOfSavegameMeetsItsFate) {
+    // A valid savegame of this build to start from.
+    ASSERT_EQ(RunGame(ShortRun()).status, 0);
+    const auto valid = ReadJson(Savegame());
+    const std::string hugeBroken = "{\"Id\": \"" + std::string(1'600'000, 'x') + "\x1b[31m";
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> prepare;
+        Fate fate;
+        int status;
+        const char* message;  // a part of the output (repairs are Warnings, which the log leaves out)
+    };
+    auto edited = [&valid](std::function<void(nlohmann::ordered_json&)> edit) {
+        return [edit, valid](const std::filesystem::path& file) {
+            auto document = valid;
+            edit(document);
+            ASSERT_TRUE(platform::engine::FileSystem::WriteAllTextAtomic(file, document.dump()));
+        };
+    };
+    auto text = [](std::string content) {
+        return [content](const std::filesystem::path& file) {
+            ASSERT_TRUE(platform::engine::FileSystem::WriteAllTextAtomic(file, content));
+        };
+    };
+    auto rooms = [](nlohmann::ordered_json& d) -> nlohmann::ordered_json& {
+        return d["Data"]["AllRoomsSavegame"]["AllRooms"];
+    };
+    const std::vector<Case> cases = {
+        {"a directory in its place", [](const auto& file) { std::filesystem::create_directories(file / "x"); },
+         Fate::Kept, 1, "it is not a regular file. The savegame is left as it is"},
+        {"a link to /dev/zero", [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); },
+         Fate::Kept, 1, "it is not a regular file"},
+        {"broken JSON", text("{\"Id\": \"not a savegame"), Fate::MovedAside, 0, "JsonParsing"},
+        {"1.6 MB of broken JSON with escapes", text(hugeBroken), Fate::MovedAside, 0, "JsonParsing"},
+        {"game time INT64_MAX",
+         edited([](auto& d) { d["Data"]["GameTimeSavegame"]["GameTimeTicks"] = INT64_MAX; }), Fate::MovedAside,
+         0, "GameTimeTicks: 9223372036854775807 ticks is no time of day"},
+        {"game time INT64_MIN",
+         edited([](auto& d) { d["Data"]["GameTimeSavegame"]["GameTimeTicks"] = INT64_MIN; }), Fate::MovedAside,
+         0, "is no time of day"},
+        {"cash 1e308", edited([](auto& d) { d["Data"]["CashSavegame"]["Cash"] = 1e308; }), Fate::MovedAside, 0,
+         "Data.CashSavegame.Cash"},
+        {"tutorial state 99",
+         edited([](auto& d) { d["Data"]["TutorialCollectionSavegame"]["TutorialSavegames"][0]["State"] = 99; }),
+         Fate::MovedAside, 0, "99 is no tutorial state"},
+        {"a room type the design lacks", edited([&rooms](auto& d) { rooms(d)[8]["AreaType"] = 42; }),
+         Fate::MovedAside, 0, "42 is no area type"},
+        {"cash -1", edited([](auto& d) { d["Data"]["CashSavegame"]["Cash"] = -1.0; }), Fate::RepairedWithCopy, 0,
+         ""},
+        {"experience -1", edited([](auto& d) { d["Data"]["StarsSavegame"]["GainedExperience"] = -1; }),
+         Fate::RepairedWithCopy, 0, ""},
+        {"staff count INT_MAX", edited([](auto& d) {
+             d["Data"]["AllAreaStaffSavegame"]["AllAreaStaffSavegames"][0]["CurrentStaffCount"] = INT_MAX;
+         }),
+         Fate::RepairedWithCopy, 0, ""},
+        {"an empty Id", edited([](auto& d) { d["Id"] = ""; }), Fate::RepairedWithCopy, 0, ""},
+        {"a component the design dropped", edited([&rooms](auto& d) {
+             rooms(d)[2]["AllUpgradeableComponentSavegames"].push_back({{"ComponentId", 99}, {"Level", 0}});
+         }),
+         Fate::RepairedWithCopy, 0, ""},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        foundation::savegame::testing::TempDirectory directory;
+        const auto file = directory.Path() / "savegame.json";
+        testCase.prepare(file);
+        const bool regular = std::filesystem::is_regular_file(std::filesystem::symlink_status(file));
+        const std::string before =
+            regular ? platform::engine::FileSystem::ReadAllText(file, std::string::npos).Value() : std::string();
+
+        const GameRun run = RunGame("--headless --data-dir " + Quoted(directory.Path()) + " --quit-after 1");
+
+        EXPECT_EQ(run.status, testCase.status) << run.output.substr(0, 4000);
+        EXPECT_THAT(run.output, HasSubstr(testCase.message)) << run.output.substr(0, 4000);
+        EXPECT_LT(run.output.size(), 64'000u) << "no file is quoted whole";
+        EXPECT_EQ(run.output.find('\x1b'), std::string::npos) << "no raw escape reaches the terminal";
+        const auto moved = NamesStartingWith(directory.Path(), "savegame.json.unreadable-");
+        const auto copies = NamesStartingWith(directory.Path(), "savegame.json.before-repair-");
+        switch (testCase.fate) {
+            case Fate::Kept:
+                EXPECT_TRUE(moved.empty());
+                EXPECT_TRUE(copies.empty());
+                EXPECT_FALSE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)))
+                    << "the file is left as it was";
+                EXPECT_THAT(run.output, HasSubstr(file.string()));
+                break;
+            case Fate::MovedAside:
+                ASSERT_EQ(moved.size(), 1u);
+                EXPECT_EQ(platform::engine::FileSystem::ReadAllText(directory.Path() / moved[0], std::string::npos)
+                              .Value(),
+                          before);
+                EXPECT_THAT(run.output, HasSubstr("a new game starts"));
+                break;
+            case Fate::RepairedWithCopy:
+                EXPECT_TRUE(moved.empty());
+                ASSERT_EQ(copies.size(), 1u);
+                EXPECT_EQ(platform::engine::FileSystem::ReadAllText(directory.Path() / copies[0]).Value(), before);
+                EXPECT_EQ(ReadJson(file).at("Data").at("CashSavegame").at("Cash").get<double>() >= 0, true);
+                if (testCase.name != std::string("an empty Id")) {
+                    EXPECT_EQ(ReadJson(file).at("Id"), valid.at("Id")) << "the player's game goes on";
+                }
+                break;
+        }
+        std::error_code ignored;
+        std::filesystem::remove_all(file, ignored);
+    }
+}
+
+TEST_F(ExecutableTest, TheFileOfAnInterruptedSaveIsRemovedAtTheNextStart) {
+    ASSERT_EQ(RunGame(ShortRun()).status, 0);
+    const auto staged = platform::engine::FileSystem::TemporaryPathFor(Savegame());
+    ASSERT_TRUE(platform::engine::FileSystem::WriteAllTextAtomic(staged, "{\"Id\": \"cut short"));
+    const GameRun run = RunGame(ShortRun());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_FALSE(platform::engine::FileSystem::Exists(staged));
+    EXPECT_EQ(ReadJson(Savegame()).at("Version"), 1) << "the savegame itself stays";
 }
 
 }  // namespace

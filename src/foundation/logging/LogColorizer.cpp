@@ -2,45 +2,64 @@
 
 #include <fmt/format.h>
 
-#include <regex>
+#include <cctype>
 #include <utility>
 
 namespace corvalla::foundation::logging {
 
 namespace {
 
-struct CompiledKeyword {
-    std::regex regex;
-    std::string color;
+// One name of a keyword and whether a word boundary must come before and after it.
+struct Alternative {
+    std::string name;
+    bool boundaryBefore = false;
+    bool boundaryAfter = false;
+    const std::string* color = nullptr;
 };
 
-// Built once, on first use, and only read afterwards.
-const std::vector<CompiledKeyword>& CompiledKeywords() {
-    static const std::vector<CompiledKeyword> compiled = [] {
-        std::vector<CompiledKeyword> result;
+bool IsWordChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+
+bool EqualsIgnoringCase(std::string_view text, std::size_t at, const std::string& name) {
+    if (at + name.size() > text.size()) {
+        return false;
+    }
+    for (std::size_t k = 0; k < name.size(); ++k) {
+        if (std::tolower(static_cast<unsigned char>(text[at + k])) != std::tolower(static_cast<unsigned char>(name[k]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The table's patterns ("\bname\b", "\bfirst|middle|last\b") as plain names: the boundaries
+// bind to the first and the last alternative, as they do in the regular expression. Built once.
+const std::vector<Alternative>& Alternatives() {
+    static const std::vector<Alternative> alternatives = [] {
+        std::vector<Alternative> result;
         for (const auto& entry : LogColorizer::KeywordColors()) {
-            result.push_back(
-                {std::regex(entry.pattern, std::regex::ECMAScript | std::regex::icase), entry.color});
+            std::string_view pattern = entry.pattern;
+            const bool before = pattern.starts_with("\\b");
+            const bool after = pattern.ends_with("\\b");
+            pattern.remove_prefix(before ? 2 : 0);
+            pattern.remove_suffix(after ? 2 : 0);
+            std::vector<std::string> names;
+            for (std::size_t from = 0;;) {
+                const std::size_t bar = pattern.find('|', from);
+                names.emplace_back(pattern.substr(from, bar == std::string_view::npos ? pattern.npos : bar - from));
+                if (bar == std::string_view::npos) {
+                    break;
+                }
+                from = bar + 1;
+            }
+            for (std::size_t k = 0; k < names.size(); ++k) {
+                result.push_back({names[k], before && k == 0, after && k + 1 == names.size(), &entry.color});
+            }
         }
         return result;
     }();
-    return compiled;
-}
-
-void ApplyKeyword(std::string& text, const CompiledKeyword& keyword) {
-    std::vector<std::pair<std::size_t, std::size_t>> matches;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), keyword.regex);
-         it != std::sregex_iterator(); ++it) {
-        matches.emplace_back(static_cast<std::size_t>(it->position()),
-                             static_cast<std::size_t>(it->length()));
-    }
-    // From the last match to the first, so earlier positions stay valid while the text grows.
-    for (auto it = matches.rbegin(); it != matches.rend(); ++it) {
-        auto [position, length] = *it;
-        text.replace(position, length,
-                     fmt::format("<color={0}>{1}</color>", keyword.color,
-                                 std::string_view(text).substr(position, length)));
-    }
+    return alternatives;
 }
 
 }  // namespace
@@ -64,9 +83,35 @@ const std::vector<LogColorizer::KeywordColor>& LogColorizer::KeywordColors() {
 }
 
 std::string LogColorizer::Colorize(std::string_view logMessage) {
-    std::string text(logMessage);
-    for (const auto& keyword : CompiledKeywords()) {
-        ApplyKeyword(text, keyword);
+    // One pass over the text, trying the names in table order at each position: linear in the
+    // text's length, whatever it holds.
+    const auto& alternatives = Alternatives();
+    std::string text;
+    text.reserve(logMessage.size());
+    std::size_t i = 0;
+    while (i < logMessage.size()) {
+        const Alternative* found = nullptr;
+        if (IsWordChar(logMessage[i])) {
+            const bool boundaryHere = i == 0 || !IsWordChar(logMessage[i - 1]);
+            for (const auto& alternative : alternatives) {
+                if ((alternative.boundaryBefore && !boundaryHere) ||
+                    !EqualsIgnoringCase(logMessage, i, alternative.name)) {
+                    continue;
+                }
+                const std::size_t end = i + alternative.name.size();
+                if (alternative.boundaryAfter && end < logMessage.size() && IsWordChar(logMessage[end])) {
+                    continue;
+                }
+                found = &alternative;
+                break;
+            }
+        }
+        if (!found) {
+            text += logMessage[i++];
+            continue;
+        }
+        text += fmt::format("<color={0}>{1}</color>", *found->color, logMessage.substr(i, found->name.size()));
+        i += found->name.size();
     }
     return text;
 }

@@ -27,7 +27,7 @@ public:
     static const std::vector<KeywordColor>& KeywordColors();
 
     // Every whole-word match of each keyword, in table order, becomes "<color=#..>match</color>"
-    // with the match's own case kept.
+    // with the match's own case kept. Linear in the length of the message.
     static std::string Colorize(std::string_view logMessage);
 
     // "\bkeyword\b".

@@ -2,6 +2,7 @@
 
 #include "foundation/logging/ExceptionJson.h"
 #include "foundation/savegame/MigrationException.h"
+#include "platform/core/TextExcerpt.h"
 
 namespace corvalla::foundation::savegame {
 
@@ -12,8 +13,9 @@ LoadErrorText& LoadErrorText::Append(std::string_view plain) {
 }
 
 LoadErrorText& LoadErrorText::AppendQuote(std::string_view savegameContent) {
-    full_ += savegameContent;
-    crashReport_ += CutForCrashReport(savegameContent);
+    const std::string excerpt = Excerpt(savegameContent);
+    full_ += excerpt;
+    crashReport_ += excerpt;
     return *this;
 }
 
@@ -55,16 +57,8 @@ std::exception_ptr LoadErrorText::InnerException(const std::exception_ptr& excep
     }
 }
 
-std::string LoadErrorText::CutForCrashReport(std::string_view text) {
-    if (text.size() <= MaxCrashReportQuoteBytes) {
-        return std::string(text);
-    }
-    std::size_t cut = MaxCrashReportQuoteBytes;
-    // Back off to the first byte of a UTF-8 sequence (continuation bytes are 10xxxxxx).
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0U) == 0x80U) {
-        --cut;
-    }
-    return fmt::format("{0}[... {1} more bytes]", text.substr(0, cut), text.size() - cut);
+std::string LoadErrorText::Excerpt(std::string_view text) {
+    return platform::core::TextExcerpt::Of(text, MaxQuoteBytes);
 }
 
 }  // namespace corvalla::foundation::savegame

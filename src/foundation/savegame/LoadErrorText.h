@@ -10,13 +10,15 @@
 
 namespace corvalla::foundation::savegame {
 
-// Builds a load error's text in its two forms at once: whole, for the local log, and for the
-// crash reporter with every quotation of savegame content cut to its first
-// MaxCrashReportQuoteBytes bytes. A savegame can be large and is the player's own data; a crash
-// report needs only its beginning to show what went wrong.
+// Builds a load error's text in its two forms at once: for the local log and for the crash
+// reporter. Both quote savegame content as an excerpt of its first MaxQuoteBytes bytes with
+// control characters escaped (platform::core::TextExcerpt): a savegame can be large, broken or
+// hostile and is the player's own data; its beginning shows what went wrong, and the file itself
+// is kept aside.
 class LoadErrorText {
 public:
-    static constexpr std::size_t MaxCrashReportQuoteBytes = 2048;
+    static constexpr std::size_t MaxQuoteBytes = 512;
+    static constexpr std::size_t MaxCrashReportQuoteBytes = MaxQuoteBytes;
 
     LoadErrorText() = default;
     explicit LoadErrorText(std::string_view plain) { Append(plain); }
@@ -33,7 +35,7 @@ public:
 
     // Our own words: the same in both forms.
     LoadErrorText& Append(std::string_view plain);
-    // Savegame content: whole in the local form, cut in the crash-report form.
+    // Savegame content, as an excerpt in both forms.
     LoadErrorText& AppendQuote(std::string_view savegameContent);
     // A JSON node of the savegame, indented; odd bytes in its texts are replaced, never thrown on.
     LoadErrorText& AppendQuotedNode(const nlohmann::ordered_json& savegameNode);
@@ -49,9 +51,9 @@ public:
     static std::string ExceptionText(const std::exception_ptr& exception);
     // The exception this one wraps (std::nested_exception), or null.
     static std::exception_ptr InnerException(const std::exception_ptr& exception);
-    // The first MaxCrashReportQuoteBytes bytes, never splitting a UTF-8 sequence, with a note of
-    // how much was left out.
-    static std::string CutForCrashReport(std::string_view text);
+    // The first MaxQuoteBytes bytes, never splitting a UTF-8 sequence, escaped, with a note of how
+    // much was left out.
+    static std::string Excerpt(std::string_view text);
 
 private:
     std::string full_;

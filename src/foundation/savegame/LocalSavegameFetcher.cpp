@@ -17,7 +17,7 @@ LocalSavegameFetcher::LocalSavegameFetcher(std::shared_ptr<ISavegameFetcherUtili
 LoadPromise<SavegameJsonObject> LocalSavegameFetcher::Fetch() {
     std::string text;
     try {
-        auto read = platform::engine::FileSystem::ReadAllText(pathProvider_->GetCompleteInternalPath());
+        auto read = platform::engine::FileSystem::ReadAllText(pathProvider_->GetCompleteInternalPath(), MaxBytes);
         if (!read) {
             throw SavegameFileError(read.Error());
         }

@@ -106,6 +106,13 @@ void Engine::Quit() {
     quitRequested_ = true;
 }
 
+void Engine::QuitWithFailure(std::string message) {
+    if (!failure_) {
+        failure_ = std::move(message);
+    }
+    Quit();
+}
+
 bool Engine::RunFrame() {
     if (HasQuit() || shutDown_) {
         return false;
@@ -160,7 +167,7 @@ void Engine::PollTerminationSignals() {
     }
     if (const int signal = signals_->Received(); signal != 0) {
         errors_->Log().Write(LogLevel::Information,
-                             "Signal " + std::to_string(signal) + " received: quitting");
+                             "Quitting on " + TerminationSignals::Name(signal) + ": the game saves and ends.");
         Quit();
     }
 }

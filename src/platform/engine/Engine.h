@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/di/Context.h"
 #include "platform/engine/ApplicationEvents.h"
@@ -40,7 +41,7 @@ namespace corvalla::platform::engine {
 //   7. tweens: TweenRunner::Update with the scaled delta;
 //   8. late update: FrameClock::RunLateUpdate, the contexts' LateTick, then the camera input hooks;
 //   9. render hooks;
-//  10. a quit asked for during the frame (or by SIGINT/SIGTERM) is raised: OnQuit, once;
+//  10. a quit asked for during the frame (or by SIGINT/SIGTERM/SIGHUP) is raised: OnQuit, once;
 //  11. real-time mode sleeps until the frame's time is up.
 // Everything a step calls back is behind the error boundary: logged at Error, and the game goes on.
 //
@@ -93,7 +94,8 @@ public:
     rx::DisposablePtr AddContext(const std::shared_ptr<di::Context>& context) {
         return ticker_->Add(context);
     }
-    // SIGINT and SIGTERM then quit through Quit() at the next frame. Idempotent.
+    // SIGINT, SIGTERM and SIGHUP then quit through Quit() at the next frame, logged in one line.
+    // Idempotent.
     void InstallTerminationSignals();
 
     // ---- time and application state
@@ -116,6 +118,10 @@ public:
     // Asks to quit: the frame in progress (or the next one) finishes, then OnQuit is raised once
     // and the loop stops. Later calls do nothing.
     void Quit();
+    // Quits as Quit() does, for a reason that makes the run a failure (the start-up could not
+    // finish): the process ends with the message and a non-zero status. The first reason stays.
+    void QuitWithFailure(std::string message);
+    const std::optional<std::string>& Failure() const { return failure_; }
     bool IsQuitRequested() const { return quitRequested_; }
     bool HasQuit() const { return events_->HasQuit(); }
 
@@ -154,6 +160,7 @@ private:
     bool inFrame_ = false;
     bool quitRequested_ = false;
     bool shutDown_ = false;
+    std::optional<std::string> failure_;
 };
 
 }  // namespace corvalla::platform::engine

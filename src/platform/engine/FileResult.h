@@ -15,6 +15,10 @@ struct FileError {
     std::string message;
 
     bool IsNotFound() const { return code == std::errc::no_such_file_or_directory; }
+    // A read refused because the path is no regular file (a directory, device, pipe or socket).
+    bool IsNotRegularFile() const { return code == std::errc::invalid_argument; }
+    // A read refused because the file is larger than the reader's bound.
+    bool IsTooLarge() const { return code == std::errc::file_too_large; }
 };
 
 // The outcome of a file operation: a value, or the error that prevented it. File failures

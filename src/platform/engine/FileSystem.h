@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,7 +13,14 @@ namespace corvalla::platform::engine {
 // Whole-file reads and crash-safe whole-file writes. Every failure comes back as a result.
 class FileSystem {
 public:
-    static FileResult<std::string> ReadAllText(const std::filesystem::path& path);
+    // Far above any file the game reads; a bound on what a broken or hostile file can cost.
+    static constexpr std::size_t DefaultMaxReadBytes = 64U * 1024U * 1024U;
+
+    // The whole content of a regular file (a symbolic link to one included) of at most maxBytes.
+    // Anything else fails without reading: a directory, device or pipe (FileError::IsNotRegularFile;
+    // the open never blocks), a larger file (FileError::IsTooLarge).
+    static FileResult<std::string> ReadAllText(const std::filesystem::path& path,
+                                               std::size_t maxBytes = DefaultMaxReadBytes);
 
     // Lines without their line break ("\n" or "\r\n"); a final line break adds no empty line.
     static FileResult<std::vector<std::string>> ReadAllLines(const std::filesystem::path& path);

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <string>
 
 #include "platform/core/Errors.h"
 
@@ -14,6 +15,7 @@ volatile std::sig_atomic_t receivedSignal = 0;
 std::atomic<bool> installed{false};
 struct sigaction previousInterrupt {};
 struct sigaction previousTerminate {};
+struct sigaction previousHangUp {};
 
 extern "C" void RecordSignal(int signal) {
     receivedSignal = signal;
@@ -32,16 +34,31 @@ TerminationSignals::TerminationSignals() {
     action.sa_flags = SA_RESTART;
     sigaction(SIGINT, &action, &previousInterrupt);
     sigaction(SIGTERM, &action, &previousTerminate);
+    sigaction(SIGHUP, &action, &previousHangUp);
 }
 
 TerminationSignals::~TerminationSignals() {
     sigaction(SIGINT, &previousInterrupt, nullptr);
     sigaction(SIGTERM, &previousTerminate, nullptr);
+    sigaction(SIGHUP, &previousHangUp, nullptr);
     installed = false;
 }
 
 int TerminationSignals::Received() const {
     return receivedSignal;
+}
+
+std::string TerminationSignals::Name(int signal) {
+    switch (signal) {
+        case SIGINT:
+            return "SIGINT";
+        case SIGTERM:
+            return "SIGTERM";
+        case SIGHUP:
+            return "SIGHUP";
+        default:
+            return "signal " + std::to_string(signal);
+    }
 }
 
 }  // namespace corvalla::platform::engine

@@ -4,6 +4,7 @@
 
 #include "foundation/savegame/ILoadError.h"
 #include "foundation/savegame/SavegameJsonObject.h"
+#include "shell/savegame/LoadedSavegame.h"
 #include "shell/savegame/Savegame.h"
 
 namespace corvalla::shell::savegame {
@@ -12,8 +13,9 @@ class ISavegameFactory {
 public:
     virtual ~ISavegameFactory() = default;
 
-    // The savegame read from the migrated text, or a SavegameCreationError.
-    virtual foundation::savegame::LoadPromise<std::shared_ptr<Savegame>> Create(
+    // The savegame read from the migrated text with the repairs it needed, or a
+    // SavegameCreationError.
+    virtual foundation::savegame::LoadPromise<LoadedSavegame> Create(
         const foundation::savegame::SavegameJsonObject& savegameJsonObject) const = 0;
     // A new game from the design start values, with a fresh id.
     virtual std::shared_ptr<Savegame> CreateNew() const = 0;

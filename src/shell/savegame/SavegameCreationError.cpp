@@ -8,7 +8,7 @@ namespace corvalla::shell::savegame {
 
 SavegameCreationError::SavegameCreationError(std::exception_ptr exception)
     : LoadError(foundation::savegame::LoadErrorReason::SavegameCreationError,
-                foundation::savegame::LoadErrorText("Could not find the savegame file."),
+                foundation::savegame::LoadErrorText("The savegame does not fit the game's records."),
                 std::move(exception)) {}
 
 std::shared_ptr<const SavegameCreationError> SavegameCreationError::Create(std::exception_ptr exception) {

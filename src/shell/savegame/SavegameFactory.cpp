@@ -11,6 +11,7 @@
 #include "platform/time/TimeSpan.h"
 #include "shell/savegame/NewGameLayout.h"
 #include "shell/savegame/SavegameCreationError.h"
+#include "shell/savegame/SavegameRepair.h"
 #include "shell/savegame/SavegameStructure.h"
 #include "shell/savegame/json/SavegameShape.h"
 
@@ -58,23 +59,23 @@ SavegameFactory::SavegameFactory(
     design_.RequireAll();
 }
 
-foundation::savegame::LoadPromise<std::shared_ptr<Savegame>> SavegameFactory::Create(
+foundation::savegame::LoadPromise<LoadedSavegame> SavegameFactory::Create(
     const foundation::savegame::SavegameJsonObject& savegameJsonObject) const {
     using foundation::promises::Promise;
     try {
-        return Promise::Resolve<std::shared_ptr<Savegame>, LoadErrorPtr>(
-            Read(savegameJsonObject.JsonString()));
+        return Promise::Resolve<LoadedSavegame, LoadErrorPtr>(Read(savegameJsonObject.JsonString()));
     } catch (...) {
-        return Promise::Reject<std::shared_ptr<Savegame>, LoadErrorPtr>(
+        return Promise::Reject<LoadedSavegame, LoadErrorPtr>(
             SavegameCreationError::Create(std::current_exception()));
     }
 }
 
-std::shared_ptr<Savegame> SavegameFactory::Read(const std::string& jsonString) const {
+LoadedSavegame SavegameFactory::Read(const std::string& jsonString) const {
     json::SavegameShape::Require<Savegame>(foundation::savegame::SavegameJsonText::Parse(jsonString));
-    auto savegame = jsonParser_->FromJson<Savegame>(jsonString);
-    SavegameStructure::Check(*savegame, design_);
-    return savegame;
+    LoadedSavegame loaded{jsonParser_->FromJson<Savegame>(jsonString), {}};
+    loaded.repairs = SavegameRepair::Apply(*loaded.savegame, design_);
+    SavegameStructure::Check(*loaded.savegame, design_);
+    return loaded;
 }
 
 std::shared_ptr<Savegame> SavegameFactory::CreateNew() const {

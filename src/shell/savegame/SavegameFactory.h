@@ -41,12 +41,12 @@ public:
         std::shared_ptr<world::area_data::IPowerGenerationData> powerGenerationData,
         std::shared_ptr<world::area_data::IBathroomData> bathroomData);
 
-    foundation::savegame::LoadPromise<std::shared_ptr<Savegame>> Create(
+    foundation::savegame::LoadPromise<LoadedSavegame> Create(
         const foundation::savegame::SavegameJsonObject& savegameJsonObject) const override;
     std::shared_ptr<Savegame> CreateNew() const override;
 
 private:
-    std::shared_ptr<Savegame> Read(const std::string& jsonString) const;
+    LoadedSavegame Read(const std::string& jsonString) const;
     SavegameData NewGameData() const;
 
     std::shared_ptr<foundation::savegame::ICurrentSavegameVersionProvider> versionProvider_;

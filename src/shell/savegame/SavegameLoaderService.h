@@ -17,9 +17,13 @@ namespace corvalla::shell::savegame {
 
 // Runs the load chain (fetch, version check, migration), then the factory. A failure on the way
 // is logged at Error as "<reason> <text>" and replaced by a new game, which reaches the file with
-// the next save. Before that, a local file that exists but did not load (unreadable, not JSON,
-// no version, a newer version, a failed migration, records that do not fit) is moved aside by
-// the archive, so the new game overwrites nothing.
+// the next save. Before that, a local file whose content did not load (not JSON, no version, a
+// newer version, a failed migration, records that do not fit, too large) is moved aside by the
+// archive, so the new game overwrites nothing. A local file that exists but cannot be read at all
+// (no permission, an I/O error, no regular file) is left untouched: LoadLocal throws
+// SavegameFileUnreadableError and the game does not start on it. A savegame the factory had to
+// repair logs one Warning per repair, and the local file as it was is kept beside it first. Once
+// the local savegame has been read, a staging file left by an interrupted save is deleted.
 class SavegameLoaderService final : public ISavegameLoaderService {
 public:
     using Interfaces = platform::di::Interfaces<ISavegameLoaderService>;
@@ -45,7 +49,10 @@ private:
     // asked, and a new game.
     std::shared_ptr<Savegame> Finish(
         const foundation::savegame::LoadPromise<foundation::savegame::SavegameJsonObject>& loaded,
-        bool keepUnreadableFile);
+        bool localFile);
+    void ReportRepairs(const LoadedSavegame& loaded, bool localFile);
+    // Deletes the staging file of a save that was cut short (FileSystem::TemporaryPathFor).
+    void RemoveInterruptedSave();
 
     std::shared_ptr<foundation::savegame::ISavegameLoader> loader_;
     std::shared_ptr<foundation::savegame::ISavegameFetcher> localFetcher_;

@@ -3,12 +3,16 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "foundation/extensions/EnumHelper.h"
+#include "platform/time/DateTime.h"
+#include "platform/time/TimeSpan.h"
 #include "shell/savegame/NewGameLayout.h"
 #include "shell/savegame/SavegameStructureError.h"
 
@@ -128,10 +132,43 @@ void CheckOnePerMember(const std::vector<Record>& records, Key key, const std::s
     }
 }
 
+void CheckTimestamp(std::int64_t ticks, const char* where) {
+    if (ticks < platform::time::DateTime::MinTicks || ticks > platform::time::DateTime::MaxTicks) {
+        Fail(where, fmt::format("{} ticks lie outside the calendar", ticks));
+    }
+}
+
+void CheckValues(const SavegameData& data) {
+    const double cash = data.CashSavegame.Cash;
+    if (!std::isfinite(cash) || cash > SavegameStructure::MaxCash) {
+        Fail("Data.CashSavegame.Cash", fmt::format("{} is more than the game can hold (at most {})", cash,
+                                                   SavegameStructure::MaxCash));
+    }
+    const std::int64_t gameTime = data.GameTimeSavegame.GameTimeTicks;
+    if (gameTime < 0 || gameTime >= platform::time::TimeSpan::FromDays(1).Ticks()) {
+        Fail("Data.GameTimeSavegame.GameTimeTicks", fmt::format("{} ticks is no time of day", gameTime));
+    }
+    const auto& tutorials = data.TutorialCollectionSavegame.TutorialSavegames;
+    for (std::size_t index = 0; index < tutorials.size(); ++index) {
+        const std::string place = fmt::format("Data.TutorialCollectionSavegame.TutorialSavegames[{}]", index);
+        if (!IsMember(tutorials[index].State)) {
+            Fail(place, fmt::format("{} is no tutorial state", ValueOf(tutorials[index].State)));
+        }
+        if (tutorials[index].CurrentStepIndex < 0) {
+            Fail(place, fmt::format("step {} is no tutorial step", tutorials[index].CurrentStepIndex));
+        }
+    }
+    CheckTimestamp(data.ApplicationTimeSavegame.LastSavedTimeStamp.Serialized(),
+                   "Data.ApplicationTimeSavegame.LastSavedTimeStamp");
+    CheckTimestamp(data.SessionSavegame.SessionStartTimestampTicks, "Data.SessionSavegame.SessionStartTimestampTicks");
+    CheckTimestamp(data.SessionSavegame.SessionEndTimestampTicks, "Data.SessionSavegame.SessionEndTimestampTicks");
+}
+
 }  // namespace
 
 void SavegameStructure::Check(const Savegame& savegame, const SavegameDesignData& design) {
     const auto& data = savegame.Data;
+    CheckValues(data);
     CheckOnePerMember<presentation::tutorials::TutorialType>(
         data.TutorialCollectionSavegame.TutorialSavegames, &TutorialSavegame::TutorialId,
         "Data.TutorialCollectionSavegame.TutorialSavegames", "tutorial");

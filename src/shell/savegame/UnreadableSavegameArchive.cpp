@@ -5,6 +5,7 @@
 
 #include "foundation/logging/LoggerExtensions.h"
 #include "platform/core/Errors.h"
+#include "platform/engine/FileSystem.h"
 #include "platform/text/DateTimeFormat.h"
 
 namespace corvalla::shell::savegame {
@@ -22,7 +23,7 @@ std::optional<fs::path> UnreadableSavegameArchive::MoveAside(const fs::path& fil
     if (!fs::exists(fs::symlink_status(file, error))) {
         return std::nullopt;
     }
-    const fs::path target = FreeName(file);
+    const fs::path target = FreeName(file, ".unreadable-");
     fs::rename(file, target, error);
     if (error) {
         // Renaming may be refused where copying is not; the copy keeps the player's data just as well.
@@ -43,8 +44,37 @@ std::optional<fs::path> UnreadableSavegameArchive::MoveAside(const fs::path& fil
     return target;
 }
 
-fs::path UnreadableSavegameArchive::FreeName(const fs::path& file) const {
-    const std::string stem = file.filename().string() + ".unreadable-" +
+std::optional<fs::path> UnreadableSavegameArchive::KeepBeforeRepair(const fs::path& file) {
+    const auto content = platform::engine::FileSystem::ReadAllText(file);
+    if (!content) {
+        LoggerExtensions::Error(*logger_, "The savegame could not be kept before its repair: {0}",
+                                content.Error().message);
+        return std::nullopt;
+    }
+    // One copy of each repaired content is enough, however often it is loaded before the next save.
+    const std::string prefix = file.filename().string() + ".before-repair-";
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(file.parent_path(), error)) {
+        if (entry.path().filename().string().starts_with(prefix)) {
+            const auto kept = platform::engine::FileSystem::ReadAllText(entry.path(), content.Value().size());
+            if (kept && kept.Value() == content.Value()) {
+                return std::nullopt;
+            }
+        }
+    }
+    const fs::path target = FreeName(file, ".before-repair-");
+    if (const auto written = platform::engine::FileSystem::WriteAllTextAtomic(target, content.Value()); !written) {
+        LoggerExtensions::Error(*logger_, "The savegame could not be kept before its repair: {0}",
+                                written.Error().message);
+        return std::nullopt;
+    }
+    LoggerExtensions::Warning(*logger_, "The savegame as it was before its repair is kept as \"{0}\".",
+                              target.string());
+    return target;
+}
+
+fs::path UnreadableSavegameArchive::FreeName(const fs::path& file, const std::string& label) const {
+    const std::string stem = file.filename().string() + label +
                              platform::text::FormatDateTime(timeService_->UtcNow(), "yyyyMMdd'T'HHmmss'Z'",
                                                             platform::text::Culture::Invariant());
     fs::path candidate = file.parent_path() / stem;

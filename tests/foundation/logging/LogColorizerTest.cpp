@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "foundation/logging/LogColorizer.h"
 
 namespace corvalla::foundation::logging {
@@ -24,6 +26,16 @@ TEST(LogColorizerTest, WrapsWholeKeywordsKeepingTheirCase) {
     for (const auto& c : cases) {
         EXPECT_EQ(LogColorizer::Colorize(c.input), c.expected) << c.input;
     }
+}
+
+TEST(LogColorizerTest, ALongMessageIsColouredInOnePass) {
+    std::string message;
+    for (int i = 0; i < 200000; ++i) {
+        message += "Savegame true x ";
+    }
+    const std::string coloured = LogColorizer::Colorize(message);
+    EXPECT_EQ(coloured.size(), message.size() + 200000 * 2 * std::string("<color=#dbe203></color>").size());
+    EXPECT_TRUE(coloured.starts_with("<color=#dbe203>Savegame</color> <color=#26ca07>true</color> x "));
 }
 
 TEST(LogColorizerTest, TableHasElevenEntriesInOrder) {

@@ -20,6 +20,7 @@
 #include "foundation/savegame/SavegameTestSupport.h"
 #include "foundation/savegame/TextSavegameFetcher.h"
 #include "platform/core/Errors.h"
+#include "platform/core/TextExcerpt.h"
 
 namespace corvalla::foundation::savegame {
 namespace {
@@ -279,22 +280,24 @@ TEST(SavegameLoaderTest, StepsThatFailOutsideTheChainStillReject) {
     EXPECT_THAT(outcome.error->Text(), HasSubstr("disk on fire"));
 }
 
-TEST(SavegameLoaderTest, TheCrashReportQuotesOnlyTheStartOfTheSavegame) {
-    const std::string savegame = R"({"Version":2,"Data":{"Notes":")" + std::string(10000, 'x') + R"("}})";
+TEST(SavegameLoaderTest, ErrorTextsQuoteOnlyAnEscapedExcerptOfTheSavegame) {
+    const std::string savegame =
+        R"({"Version":2,"Data":{"Notes":")" + std::string("\x1b[31m") + std::string(10000, 'x') + R"("}})";
     LoadChain chain(1);
     const Outcome outcome = chain.LoadText(savegame);
     ASSERT_TRUE(outcome.error);
     const ILoadError& error = *outcome.error;
 
-    EXPECT_THAT(error.Text(), EndsWith(savegame));  // the local log keeps it all
-    EXPECT_THAT(error.CrashReportText(),
-                StartsWith("Savegame version 2 is too high to migrate. Max version: 1.\r\n" +
-                           savegame.substr(0, 2048) + "[... "));
-    EXPECT_LT(error.CrashReportText().size(), 2048U + 100U);
-    EXPECT_EQ(LoadErrorLog::LogLine(error), "SavegameVersionTooHigh " + error.Text());
-    EXPECT_EQ(LoadErrorLog::CrashReportLine(error), "SavegameVersionTooHigh " + error.CrashReportText());
+    const std::string excerpt = R"({"Version":2,"Data":{"Notes":"\x1b[31m)";
+    // A raw control character is no valid JSON: the parse error quotes the file.
+    EXPECT_THAT(error.Text(), StartsWith("Error when parsing JSON string: " + excerpt));
+    EXPECT_THAT(error.Text(), HasSubstr("[... "));
+    EXPECT_EQ(error.Text().find('\x1b'), std::string::npos) << "no raw escape byte";
+    EXPECT_LT(error.Text().size(), 3 * LoadErrorText::MaxQuoteBytes) << "the file and the parser's message";
+    EXPECT_EQ(error.CrashReportText(), error.Text());
+    EXPECT_EQ(LoadErrorLog::LogLine(error), "JsonParsing " + error.Text());
 
-    // The local log keeps the whole line; the crash reporter gets only the bounded copy.
+    // The log line and the crash report carry the same bounded text.
     struct Sink : logging::ILogSink {
         std::vector<std::string> errors;
         void Info(std::string_view) override {}
@@ -310,13 +313,24 @@ TEST(SavegameLoaderTest, TheCrashReportQuotesOnlyTheStartOfTheSavegame) {
     logger.SetCrashReporterAvailable(true);
     LoadErrorLog::Write(logger, error);
     ASSERT_EQ(sink->errors.size(), 1U);
-    EXPECT_THAT(sink->errors[0], HasSubstr(std::string(10000, 'x')));
+    EXPECT_LT(sink->errors[0].size(), 1000U);
     ASSERT_EQ(reporter->messages.size(), 1U);
     EXPECT_EQ(reporter->messages[0], LoadErrorLog::CrashReportLine(error));
 
-    // The cut never splits a UTF-8 sequence: "é" would straddle byte 2048.
-    const std::string accented = std::string(2047, 'a') + "\xC3\xA9" + std::string(100, 'b');
-    EXPECT_EQ(LoadErrorText::CutForCrashReport(accented), std::string(2047, 'a') + "[... 102 more bytes]");
+    // The cut never splits a UTF-8 sequence: "é" would straddle the last byte.
+    const std::size_t max = LoadErrorText::MaxQuoteBytes;
+    const std::string accented = std::string(max - 1, 'a') + "\xC3\xA9" + std::string(100, 'b');
+    EXPECT_EQ(LoadErrorText::Excerpt(accented), std::string(max - 1, 'a') + "[... 102 more bytes]");
+}
+
+TEST(TextExcerptTest, EscapesWhatCouldDriveATerminal) {
+    using platform::core::TextExcerpt;
+    EXPECT_EQ(TextExcerpt::Escaped("a\tb\nc"), "a\tb\nc");
+    EXPECT_EQ(TextExcerpt::Escaped(std::string("\x1b[2J\r\x00\x7f", 7)), "\\x1b[2J\\x0d\\x00\\x7f");
+    EXPECT_EQ(TextExcerpt::Escaped("\xC2\x9B"), "\\u009b") << "a C1 control";
+    EXPECT_EQ(TextExcerpt::Escaped("caf\xC3\xA9 \xE2\x82\xAC"), "caf\xC3\xA9 \xE2\x82\xAC") << "UTF-8 stays";
+    EXPECT_EQ(TextExcerpt::Escaped("\xFF\xC3"), "\\xff\\xc3") << "bytes that are no UTF-8";
+    EXPECT_EQ(TextExcerpt::Of("abcdef", 3), "abc[... 3 more bytes]");
 }
 
 }  // namespace

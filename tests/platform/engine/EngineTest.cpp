@@ -170,7 +170,7 @@ TEST_F(EngineTest, QuitFinishesTheFrameRaisesOnQuitOnceAndStopsTheLoop) {
 }
 
 TEST_F(EngineTest, ATerminationSignalQuitsThroughTheNormalPathAtTheNextFrame) {
-    for (int signal : {SIGINT, SIGTERM}) {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
         Engine engine(QuarterSecondFrames(), log_);
         engine.InstallTerminationSignals();
         int quits = 0;
@@ -180,7 +180,23 @@ TEST_F(EngineTest, ATerminationSignalQuitsThroughTheNormalPathAtTheNextFrame) {
         EXPECT_EQ(quits, 0) << "the handler only records the signal";
         EXPECT_EQ(engine.RunFrames(10), 1) << signal;
         EXPECT_EQ(quits, 1) << signal;
+        EXPECT_TRUE(log_->Contains("Quitting on " + TerminationSignals::Name(signal) + ": the game saves and ends.",
+                                   LogLevel::Information));
     }
+}
+
+TEST(TerminationSignalsTest, TheQuitNamesItsSignal) {
+    EXPECT_EQ(TerminationSignals::Name(SIGHUP), "SIGHUP");
+    EXPECT_EQ(TerminationSignals::Name(SIGTERM), "SIGTERM");
+    EXPECT_EQ(TerminationSignals::Name(SIGINT), "SIGINT");
+}
+
+TEST_F(EngineTest, AFailedQuitKeepsItsFirstReason) {
+    EXPECT_FALSE(engine_.Failure());
+    engine_.QuitWithFailure("the layout is broken");
+    engine_.QuitWithFailure("a later failure");
+    EXPECT_TRUE(engine_.IsQuitRequested());
+    EXPECT_EQ(engine_.Failure(), "the layout is broken");
 }
 
 // Every callback the loop runs is behind a boundary: the error is logged and reported, the other

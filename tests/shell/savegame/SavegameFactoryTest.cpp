@@ -135,7 +135,11 @@ TEST_F(FactoryFixture, ANewGameReadsBackUnderBothSettings) {
         const std::string text = SavegameJsonParser(settings).ToJson(*savegame);
         std::shared_ptr<Savegame> loaded;
         made->Create(foundation::savegame::SavegameJsonObject(1, text))
-            ->Then([&](const std::shared_ptr<Savegame>& value) { loaded = value; },
+            ->Then(
+                [&](const LoadedSavegame& value) {
+                    loaded = value.savegame;
+                    EXPECT_TRUE(value.repairs.empty());
+                },
                    [](const foundation::savegame::LoadErrorPtr& error) { ADD_FAILURE() << error->Text(); });
         ASSERT_TRUE(loaded);
         EXPECT_EQ(*loaded, *savegame);

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
 
 #include <filesystem>
 #include <functional>
@@ -7,6 +10,7 @@
 #include <vector>
 
 #include "foundation/events/RecordingLogger.h"
+#include "foundation/extensions/Guid.h"
 #include "foundation/savegame/LocalSavegameFetcher.h"
 #include "foundation/savegame/MigrationObjectCreator.h"
 #include "foundation/savegame/MigrationService.h"
@@ -15,10 +19,12 @@
 #include "foundation/savegame/SavegameTestSupport.h"
 #include "foundation/savegame/TextSavegameFetcher.h"
 #include "platform/engine/FileSystem.h"
+#include "platform/time/TimeSpan.h"
 #include "shell/ShellTestSupport.h"
 #include "shell/savegame/CurrentSavegameVersionProvider.h"
 #include "shell/savegame/SavegameBinding.h"
 #include "shell/savegame/SavegameFactory.h"
+#include "shell/savegame/SavegameFileUnreadableError.h"
 #include "shell/savegame/SavegameJsonParser.h"
 #include "shell/savegame/SavegameLoaderService.h"
 #include "shell/savegame/ShippedDesignData.h"
@@ -117,7 +123,7 @@ std::function<void(LoaderScene&)> Text(std::string text) {
 
 TEST(SavegameLoaderServiceTest, AFileThatDoesNotLoadIsMovedAsideAndANewGameStarts) {
     const std::vector<UnreadableCase> cases = {
-        {"unreadable", [](LoaderScene& scene) { fs::create_directories(scene.File() / "not-a-file"); },
+        {"too large", Text(std::string(foundation::savegame::LocalSavegameFetcher::MaxBytes + 1, ' ')),
          "Unknown Error when reading the local file:"},
         {"empty", Text(""), "JsonParsing Error when parsing JSON string: "},
         {"not JSON", Text("{\"Id\":"), "JsonParsing Error when parsing JSON string: "},
@@ -131,56 +137,82 @@ TEST(SavegameLoaderServiceTest, AFileThatDoesNotLoadIsMovedAsideAndANewGameStart
          "MigrationError Migration failed while migrating from version -1 to 1."},
         {"no Data", Edited([](Json& d) { d.erase("Data"); }), "MigrationError "},
         {"a missing record", Edited([](Json& d) { d["Data"].erase("CashSavegame"); }),
-         "SavegameCreationError Could not find the savegame file.\r\n"},
+         "SavegameCreationError The savegame does not fit the game's records.\r\n"},
         {"a null record", Edited([](Json& d) { d["Data"]["StarsSavegame"] = nullptr; }),
-         "SavegameCreationError Could not find the savegame file.\r\n"},
+         "SavegameCreationError The savegame does not fit the game's records.\r\n"},
         {"a null list", Edited([](Json& d) { Rooms(d) = nullptr; }),
-         "SavegameCreationError Could not find the savegame file.\r\n"},
+         "SavegameCreationError The savegame does not fit the game's records.\r\n"},
         {"a null component list",
          Edited([](Json& d) { Rooms(d)[0]["AllUpgradeableComponentSavegames"] = nullptr; }),
-         "SavegameCreationError Could not find the savegame file.\r\n"},
+         "SavegameCreationError The savegame does not fit the game's records.\r\n"},
         {"a table too few",
          Edited([](Json& d) { d["Data"]["AllDiningTablesSavegame"]["AllDiningTables"].erase(5); }),
-         "SavegameCreationError Could not find the savegame file.\r\n"},
+         "SavegameCreationError The savegame does not fit the game's records.\r\n"},
         {"a table too many", Edited([](Json& d) {
              auto& tables = d["Data"]["AllDiningTablesSavegame"]["AllDiningTables"];
              tables.push_back(tables[0]);
          }),
-         "SavegameCreationError Could not find the savegame file.\r\n"},
+         "SavegameCreationError The savegame does not fit the game's records.\r\n"},
         {"a room missing", Edited([](Json& d) { Rooms(d).erase(3); }),
-         "SavegameCreationError Could not find the savegame file.\r\n"},
+         "SavegameCreationError The savegame does not fit the game's records.\r\n"},
         {"a room twice", Edited([](Json& d) { Rooms(d)[3]["AreaType"] = 3; }),
-         "SavegameCreationError Could not find the savegame file.\r\n"},
+         "SavegameCreationError The savegame does not fit the game's records.\r\n"},
         {"an unknown area", Edited([](Json& d) { Rooms(d)[8]["AreaType"] = 42; }),
-         "SavegameCreationError Could not find the savegame file.\r\n"},
-        {"a component missing",
-         Edited([](Json& d) { Rooms(d)[2]["AllUpgradeableComponentSavegames"].erase(0); }),
-         "SavegameCreationError Could not find the savegame file.\r\n"},
+         "SavegameCreationError The savegame does not fit the game's records.\r\n"},
         {"a component twice",
          Edited([](Json& d) { Rooms(d)[2]["AllUpgradeableComponentSavegames"][1]["ComponentId"] = 1; }),
-         "SavegameCreationError Could not find the savegame file.\r\n"},
-        {"an unknown component id", Edited([](Json& d) {
-             Rooms(d)[0]["AllUpgradeableComponentSavegames"].push_back({{"ComponentId", 1}, {"Level", 0}});
-         }),
-         "SavegameCreationError Could not find the savegame file.\r\n"},
-        {"a level the design lacks",
-         Edited([](Json& d) { Rooms(d)[2]["AllUpgradeableComponentSavegames"][0]["Level"] = 999; }),
-         "SavegameCreationError Could not find the savegame file.\r\n"},
+         "SavegameCreationError The savegame does not fit the game's records.\r\n"},
         {"a negative level",
          Edited([](Json& d) { Rooms(d)[2]["AllUpgradeableComponentSavegames"][0]["Level"] = -1; }),
-         "SavegameCreationError Could not find the savegame file.\r\n"},
+         "SavegameCreationError The savegame does not fit the game's records.\r\n"},
         {"a staff type missing",
          Edited([](Json& d) { d["Data"]["AllAreaStaffSavegame"]["AllAreaStaffSavegames"].erase(0); }),
-         "SavegameCreationError Could not find the savegame file.\r\n"},
+         "SavegameCreationError The savegame does not fit the game's records.\r\n"},
+        {"a tutorial state out of range",
+         Edited([](Json& d) { d["Data"]["TutorialCollectionSavegame"]["TutorialSavegames"][0]["State"] = 99; }),
+         "SavegameCreationError The savegame does not fit the game's records.\r\n"},
+        {"a negative step", Edited([](Json& d) {
+             d["Data"]["TutorialCollectionSavegame"]["TutorialSavegames"][0]["CurrentStepIndex"] = -1;
+         }),
+         "SavegameCreationError The savegame does not fit the game's records.\r\n"},
+        {"game time INT64_MAX",
+         Edited([](Json& d) { d["Data"]["GameTimeSavegame"]["GameTimeTicks"] = INT64_MAX; }),
+         "SavegameCreationError The savegame does not fit the game's records.\r\n"},
+        {"game time INT64_MIN",
+         Edited([](Json& d) { d["Data"]["GameTimeSavegame"]["GameTimeTicks"] = INT64_MIN; }),
+         "SavegameCreationError The savegame does not fit the game's records.\r\n"},
+        {"game time of a whole day", Edited([](Json& d) {
+             d["Data"]["GameTimeSavegame"]["GameTimeTicks"] = platform::time::TimeSpan::FromDays(1).Ticks();
+         }),
+         "SavegameCreationError The savegame does not fit the game's records.\r\n"},
+        {"cash 1e308", Edited([](Json& d) { d["Data"]["CashSavegame"]["Cash"] = 1e308; }),
+         "SavegameCreationError The savegame does not fit the game's records.\r\n"},
+        {"cash 1e309 (a number overflow)",
+         [](LoaderScene& scene) {
+             Json document = scene.ValidDocument();
+             document["Data"]["CashSavegame"]["Cash"] = 123456.5;
+             std::string text = document.dump();
+             text.replace(text.find("123456.5"), 8, "1e309");
+             scene.Write(text);
+         },
+         "JsonParsing Error when parsing JSON string: "},
+        {"a session start before the calendar", Edited([](Json& d) {
+             d["Data"]["SessionSavegame"]["SessionStartTimestampTicks"] = -1;
+         }),
+         "SavegameCreationError The savegame does not fit the game's records.\r\n"},
+        {"a save time after the calendar", Edited([](Json& d) {
+             d["Data"]["ApplicationTimeSavegame"]["LastSavedTimeStamp"]["Serialized"] = INT64_MAX;
+         }),
+         "SavegameCreationError The savegame does not fit the game's records.\r\n"},
         {"a value of the wrong type", Edited([](Json& d) { d["Data"]["CashSavegame"]["Cash"] = "lots"; }),
-         "SavegameCreationError Could not find the savegame file.\r\n"},
+         "SavegameCreationError The savegame does not fit the game's records.\r\n"},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
         LoaderScene scene;
         testCase.prepare(scene);
-        const bool wasDirectory = fs::is_directory(scene.File());
-        const std::string original = wasDirectory ? std::string() : scene.Read(scene.File());
+        const std::string original =
+            platform::engine::FileSystem::ReadAllText(scene.File(), std::string::npos).Value();
 
         const auto savegame = scene.service->LoadLocal();
 
@@ -191,16 +223,161 @@ TEST(SavegameLoaderServiceTest, AFileThatDoesNotLoadIsMovedAsideAndANewGameStart
         const fs::path moved = scene.directory.Path() / MovedName;
         EXPECT_FALSE(fs::exists(scene.File()));
         ASSERT_TRUE(fs::exists(moved));
-        if (wasDirectory) {
-            EXPECT_TRUE(fs::exists(moved / "not-a-file"));
-        } else {
-            EXPECT_EQ(scene.Read(moved), original);
-        }
+        EXPECT_EQ(platform::engine::FileSystem::ReadAllText(moved, std::string::npos).Value(), original);
         // Two lines: why it failed, and where the file went.
         const auto errors = scene.Errors();
         ASSERT_EQ(errors.size(), 2u);
         EXPECT_TRUE(errors[0].starts_with(testCase.logStart)) << errors[0];
         EXPECT_NE(errors[1].find(moved.string()), std::string::npos) << errors[1];
+    }
+}
+
+TEST(SavegameLoaderServiceTest, AFileThatCannotBeReadStopsTheLoadAndIsLeftAsItIs) {
+    struct Case {
+        const char* name;
+        std::function<void(LoaderScene&)> prepare;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"a directory in its place",
+         [](LoaderScene& scene) { fs::create_directories(scene.File() / "inside"); }, "not a regular file"},
+        {"a link to a device",
+         [](LoaderScene& scene) { fs::create_symlink("/dev/zero", scene.File()); }, "not a regular file"},
+        {"no permission",
+         [](LoaderScene& scene) {
+             scene.Write("{}");
+             fs::permissions(scene.File(), fs::perms::none);
+         },
+         "Permission denied"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        LoaderScene scene;
+        testCase.prepare(scene);
+        if (std::string(testCase.reason) == "Permission denied" && ::geteuid() == 0) {
+            continue;  // the superuser reads anything
+        }
+        try {
+            scene.service->LoadLocal();
+            ADD_FAILURE() << "the load went on";
+        } catch (const SavegameFileUnreadableError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(scene.File().string()), std::string::npos) << message;
+            EXPECT_NE(message.find(testCase.reason), std::string::npos) << message;
+            EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+        }
+        // Nothing moved, nothing written, nothing else logged.
+        EXPECT_TRUE(fs::exists(fs::symlink_status(scene.File())));
+        std::size_t entries = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(scene.directory.Path())) {
+            ++entries;
+        }
+        EXPECT_EQ(entries, 1u);
+        EXPECT_TRUE(scene.Errors().empty());
+        if (fs::is_regular_file(fs::symlink_status(scene.File()))) {
+            fs::permissions(scene.File(), fs::perms::owner_all, fs::perm_options::add);
+        }
+    }
+}
+
+TEST(SavegameLoaderServiceTest, ASavegameThatOnlyDisagreesWithTheDesignIsRepairedAndKeptAsItWas) {
+    struct Case {
+        const char* name;
+        std::function<void(Json&)> edit;
+        const char* warning;  // a part of the one Warning
+        std::function<void(const Savegame&, const LoaderScene&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"an unknown component id",
+         [](Json& d) {
+             Rooms(d)[2]["AllUpgradeableComponentSavegames"].push_back({{"ComponentId", 99}, {"Level", 1}});
+         },
+         "Data.AllRoomsSavegame.AllRooms[2] (Kitchen): component 99 is not in the design any more",
+         [](const Savegame& s, const LoaderScene& scene) {
+             EXPECT_EQ(static_cast<int>(s.Data.AllRoomsSavegame.AllRooms[2].AllUpgradeableComponentSavegames.size()),
+                       scene.design.kitchen->AmountOfComponents());
+         }},
+        {"a component missing", [](Json& d) { Rooms(d)[2]["AllUpgradeableComponentSavegames"].erase(0); },
+         "Data.AllRoomsSavegame.AllRooms[2] (Kitchen): component 1 is new in the design; it was added at its "
+         "start level",
+         [](const Savegame& s, const LoaderScene& scene) {
+             const auto& first = s.Data.AllRoomsSavegame.AllRooms[2].AllUpgradeableComponentSavegames.at(0);
+             EXPECT_EQ(first.ComponentId, 1);
+             EXPECT_EQ(first.Level, scene.design.kitchen->GetStartLevel(1));
+         }},
+        {"a level above the top", [](Json& d) { Rooms(d)[2]["AllUpgradeableComponentSavegames"][0]["Level"] = 999; },
+         "component 1 stood at level 999, above the design's top level",
+         [](const Savegame& s, const LoaderScene& scene) {
+             const int level = s.Data.AllRoomsSavegame.AllRooms[2].AllUpgradeableComponentSavegames[0].Level;
+             EXPECT_TRUE(scene.design.kitchen->HasLevel(1, level));
+             EXPECT_FALSE(scene.design.kitchen->HasLevel(1, level + 1));
+         }},
+        {"a table component missing",
+         [](Json& d) {
+             d["Data"]["AllDiningTablesSavegame"]["AllDiningTables"][0]["AllUpgradeableComponentSavegames"].erase(0);
+         },
+         "Data.AllDiningTablesSavegame.AllDiningTables[0] (Small): component 1 is new in the design", nullptr},
+        {"staff INT_MAX",
+         [](Json& d) { d["Data"]["AllAreaStaffSavegame"]["AllAreaStaffSavegames"][0]["CurrentStaffCount"] = INT_MAX; },
+         "Data.AllAreaStaffSavegame.AllAreaStaffSavegames[0] (Waiter): 2147483647 staff",
+         [](const Savegame& s, const LoaderScene& scene) {
+             EXPECT_EQ(s.Data.AllAreaStaffSavegame.AllAreaStaffSavegames[0].CurrentStaffCount,
+                       scene.design.staff->MaxStaff(economy::staff::StaffType::Waiter));
+         }},
+        {"staff below the minimum",
+         [](Json& d) { d["Data"]["AllAreaStaffSavegame"]["AllAreaStaffSavegames"][0]["CurrentStaffCount"] = -5; },
+         "(Waiter): -5 staff",
+         [](const Savegame& s, const LoaderScene& scene) {
+             EXPECT_EQ(s.Data.AllAreaStaffSavegame.AllAreaStaffSavegames[0].CurrentStaffCount,
+                       scene.design.staff->MinStaff(economy::staff::StaffType::Waiter));
+         }},
+        {"cash -1", [](Json& d) { d["Data"]["CashSavegame"]["Cash"] = -1.0; }, "Data.CashSavegame.Cash was -1",
+         [](const Savegame& s, const LoaderScene&) { EXPECT_EQ(s.Data.CashSavegame.Cash, 0.0); }},
+        {"experience -1", [](Json& d) { d["Data"]["StarsSavegame"]["GainedExperience"] = -1; },
+         "Data.StarsSavegame.GainedExperience was -1",
+         [](const Savegame& s, const LoaderScene&) { EXPECT_EQ(s.Data.StarsSavegame.GainedExperience, 0); }},
+        {"a negative play time", [](Json& d) { d["Data"]["SessionSavegame"]["OverallPlayTimeTicks"] = -7; },
+         "Data.SessionSavegame.OverallPlayTimeTicks was -7", nullptr},
+        {"an empty Id", [](Json& d) { d["Id"] = ""; }, "Id \"\" is no GUID",
+         [](const Savegame& s, const LoaderScene&) {
+             EXPECT_TRUE(foundation::extensions::Guid::Parse(s.Id).has_value());
+         }},
+        {"an Id in capitals", [](Json& d) { d["Id"] = "0A0B0C0D-0000-4000-8000-00000000000E"; },
+         "is now written as 0a0b0c0d-0000-4000-8000-00000000000e",
+         [](const Savegame& s, const LoaderScene&) { EXPECT_EQ(s.Id, "0a0b0c0d-0000-4000-8000-00000000000e"); }},
+    };
+    const fs::path kept = fs::path("savegame.json.before-repair-20250601T120000Z");
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        LoaderScene scene;
+        Json document = scene.ValidDocument();
+        testCase.edit(document);
+        scene.Write(document.dump());
+        const std::string original = scene.Read(scene.File());
+
+        const auto savegame = scene.service->LoadLocal();
+
+        ASSERT_TRUE(savegame);
+        if (testCase.name != std::string("an empty Id")) {
+            EXPECT_EQ(savegame->Id, foundation::extensions::Guid::Parse(document["Id"].get<std::string>())->ToString());
+        }
+        const auto warnings = scene.logger->Texts(LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), 2u) << "the kept copy and the repair";
+        EXPECT_NE(warnings[0].find(kept.string()), std::string::npos) << warnings[0];
+        EXPECT_NE(warnings[1].find(testCase.warning), std::string::npos) << warnings[1];
+        EXPECT_TRUE(scene.Errors().empty());
+        EXPECT_EQ(scene.Read(scene.File()), original) << "the file changes with the next save only";
+        EXPECT_EQ(scene.Read(scene.directory.Path() / kept), original);
+        if (testCase.check) {
+            testCase.check(*savegame, scene);
+        }
+        // Loading the same file again keeps no second copy.
+        scene.service->LoadLocal();
+        std::size_t entries = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(scene.directory.Path())) {
+            ++entries;
+        }
+        EXPECT_EQ(entries, 2u);
     }
 }
 

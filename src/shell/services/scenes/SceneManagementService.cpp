@@ -1,11 +1,13 @@
 #include "shell/services/scenes/SceneManagementService.h"
 
 #include <exception>
+#include <string>
 #include <utility>
 
 #include "foundation/extensions/EnumHelper.h"
 #include "foundation/logging/LoggerExtensions.h"
 #include "platform/core/Errors.h"
+#include "platform/core/TextExcerpt.h"
 #include "platform/rx/Disposable.h"
 
 namespace corvalla::shell::services::scenes {
@@ -18,6 +20,18 @@ namespace {
 
 const char* const kStartUpChain = "start-up";
 const char* const kReloadChain = "reload";
+
+std::string MessageOf(const std::exception_ptr& error) {
+    try {
+        if (error) {
+            std::rethrow_exception(error);
+        }
+    } catch (const std::exception& e) {
+        return platform::core::TextExcerpt::Of(e.what());
+    } catch (...) {
+    }
+    return "an unknown error";
+}
 
 }  // namespace
 
@@ -86,9 +100,10 @@ Observable<Unit> SceneManagementService::RunStep(const std::shared_ptr<State>& s
             return operation.Subscribe(
                 [observer](const Unit& value) { observer->OnNext(value); },
                 [observer, logger, chainName, step](std::exception_ptr error) {
+                    // One line: the scene manager has already reported the exception itself.
                     LoggerExtensions::Error(
-                        *logger, "The {0} scene chain stopped: {1} failed; its later steps do not run.",
-                        error, chainName, Describe(step));
+                        *logger, "The {0} scene chain stopped: {1} failed ({2}); its later steps do not run.",
+                        chainName, Describe(step), MessageOf(error));
                     observer->OnError(error);
                 },
                 [observer] { observer->OnCompleted(); });
