@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/BoundedInput.h"
 #include "platform/core/Errors.h"
+#include "platform/core/TextExcerpt.h"
 #include "platform/engine/FileSystem.h"
 
 namespace corvalla::app {
@@ -19,11 +21,21 @@ using Json = nlohmann::json;
 
 // The asset's JSON object, with exactly the given keys.
 Json ReadObject(const std::filesystem::path& file, const std::set<std::string>& keys) {
-    auto text = platform::engine::FileSystem::ReadAllText(file);
+    using platform::core::BoundedInput;
+    auto text = platform::engine::FileSystem::ReadAllText(file, BoundedInput::MaxDataFileBytes);
     if (!text) {
         throw platform::core::InvalidOperationError("cannot be read: " + text.Error().message);
     }
-    Json document = Json::parse(text.Value());
+    if (BoundedInput::JsonNestsDeeperThan(text.Value())) {
+        throw platform::core::InvalidOperationError("is not a configuration asset: " + BoundedInput::TooDeepText());
+    }
+    Json document;
+    try {
+        document = Json::parse(text.Value());
+    } catch (const nlohmann::json::exception& error) {
+        throw platform::core::InvalidOperationError("is not valid JSON (" +
+                                                    platform::core::TextExcerpt::Of(error.what(), 200) + ")");
+    }
     if (!document.is_object()) {
         throw platform::core::InvalidOperationError("is not a JSON object");
     }

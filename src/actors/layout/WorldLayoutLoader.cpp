@@ -1,32 +1,37 @@
 #include "actors/layout/WorldLayoutLoader.h"
 
-#include <fstream>
-#include <sstream>
+#include <string>
 
 #include "actors/layout/LayoutError.h"
 #include "actors/layout/WorldLayoutParser.h"
 #include "actors/layout/WorldLayoutValidator.h"
+#include "platform/core/BoundedInput.h"
+#include "platform/core/TextExcerpt.h"
 
 namespace corvalla::actors::layout {
 
 WorldLayout WorldLayoutLoader::LoadFile(const std::filesystem::path& path,
                                         const LayoutRequirements& requirements) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw LayoutError(path.string(), {"the file cannot be opened"});
+    using platform::core::BoundedInput;
+    std::string text;
+    if (const auto failure = BoundedInput::ReadRegularFile(path, BoundedInput::MaxDataFileBytes, text);
+        failure.code) {
+        throw LayoutError(path.string(), {"the file cannot be opened: " +
+                                          BoundedInput::Describe(failure, BoundedInput::MaxDataFileBytes)});
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return FromText(text.str(), requirements, path.string());
+    return FromText(text, requirements, path.string());
 }
 
 WorldLayout WorldLayoutLoader::FromText(const std::string& text, const LayoutRequirements& requirements,
                                         const std::string& source) {
+    if (platform::core::BoundedInput::JsonNestsDeeperThan(text)) {
+        throw LayoutError(source, {platform::core::BoundedInput::TooDeepText()});
+    }
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw LayoutError(source, {std::string("not valid JSON: ") + error.what()});
+    } catch (const nlohmann::json::exception& error) {
+        throw LayoutError(source, {"not valid JSON: " + platform::core::TextExcerpt::Of(error.what(), 200)});
     }
     return FromJson(document, requirements, source);
 }

@@ -5,35 +5,16 @@
 #include <vector>
 
 #include "foundation/savegame/NonFiniteNumberError.h"
+#include "platform/core/BoundedInput.h"
 #include "platform/core/Errors.h"
 
 namespace corvalla::foundation::savegame {
 namespace {
 
-// Counts bracket depth outside string literals; broken text is left for the parser to report.
 void RequireShallow(std::string_view text) {
-    std::size_t depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > SavegameJsonText::MaxDepth) {
-                throw platform::core::ArgumentError("The JSON text nests deeper than " +
-                                                    std::to_string(SavegameJsonText::MaxDepth) + " levels.");
-            }
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
+    if (platform::core::BoundedInput::JsonNestsDeeperThan(text, SavegameJsonText::MaxDepth)) {
+        throw platform::core::ArgumentError("The JSON text nests deeper than " +
+                                            std::to_string(SavegameJsonText::MaxDepth) + " levels.");
     }
 }
 

@@ -1,13 +1,13 @@
 #include "platform/engine/FileSystem.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <fmt/core.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
+
+#include "platform/core/BoundedInput.h"
 
 namespace corvalla::platform::engine {
 namespace {
@@ -106,49 +106,17 @@ FileResult<void> WriteTemporary(const fs::path& temporary, std::string_view cont
 }  // namespace
 
 FileResult<std::string> FileSystem::ReadAllText(const fs::path& path, std::size_t maxBytes) {
-    // Non-blocking, so a pipe in the file's place cannot hold the open; it is refused below.
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (!file.IsOpen()) {
-        return FileResult<std::string>::Failure(LastError("open", path));
-    }
-    struct stat status {};
-    if (::fstat(file.Get(), &status) != 0) {
-        return FileResult<std::string>::Failure(LastError("read", path));
-    }
-    if (!S_ISREG(status.st_mode)) {
-        return FileResult<std::string>::Failure(
-            FileError{std::make_error_code(std::errc::invalid_argument),
-                      fmt::format("Couldn't read {0}: it is not a regular file", path.string())});
-    }
-    auto tooLarge = [&] {
-        return FileResult<std::string>::Failure(
-            FileError{std::make_error_code(std::errc::file_too_large),
-                      fmt::format("Couldn't read {0}: it is larger than {1} bytes", path.string(), maxBytes)});
-    };
-    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
-        return tooLarge();
-    }
     std::string content;
-    content.reserve(static_cast<std::size_t>(status.st_size));
-    char buffer[16384];
-    while (true) {
-        ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return FileResult<std::string>::Failure(LastError("read", path));
-        }
-        if (got == 0) {
-            break;
-        }
-        // A file that grows while it is read is held to the same bound.
-        if (content.size() + static_cast<std::size_t>(got) > maxBytes) {
-            return tooLarge();
-        }
-        content.append(buffer, static_cast<std::size_t>(got));
+    const auto failure = core::BoundedInput::ReadRegularFile(path, maxBytes, content);
+    if (!failure.code) {
+        return FileResult<std::string>::Success(std::move(content));
     }
-    return FileResult<std::string>::Success(std::move(content));
+    if (failure.code == std::errc::invalid_argument || failure.code == std::errc::file_too_large) {
+        return FileResult<std::string>::Failure(FileError{
+            failure.code,
+            fmt::format("Couldn't read {0}: {1}", path.string(), core::BoundedInput::Describe(failure, maxBytes))});
+    }
+    return FileResult<std::string>::Failure(MakeError(failure.code, failure.operation, path));
 }
 
 FileResult<std::vector<std::string>> FileSystem::ReadAllLines(const fs::path& path) {

@@ -1,5 +1,7 @@
 #include "platform/engine/PreferenceStore.h"
 
+#include "platform/core/BoundedInput.h"
+
 #include <fmt/core.h>
 
 #include <chrono>
@@ -84,12 +86,16 @@ PreferenceStore::PreferenceStore(std::filesystem::path file, std::shared_ptr<ILo
 }
 
 void PreferenceStore::Load() {
-    FileResult<std::string> text = FileSystem::ReadAllText(file_);
+    FileResult<std::string> text = FileSystem::ReadAllText(file_, core::BoundedInput::MaxDataFileBytes);
     if (!text) {
         if (!text.Error().IsNotFound()) {
             log_->Write(LogLevel::Error,
                         fmt::format("Preferences unreadable, starting empty: {0}", text.Error().message));
         }
+        return;
+    }
+    if (core::BoundedInput::JsonNestsDeeperThan(text.Value())) {
+        MoveBrokenFileAside(core::BoundedInput::TooDeepText());
         return;
     }
     json document = json::parse(text.Value(), nullptr, false);

@@ -1,5 +1,7 @@
 #include "platform/engine/SceneTemplate.h"
 
+#include "platform/core/BoundedInput.h"
+
 #include <fmt/core.h>
 
 #include <cmath>
@@ -136,6 +138,9 @@ SceneTemplate SceneTemplate::FromJson(const json& description) {
 }
 
 SceneTemplate SceneTemplate::Parse(std::string_view text) {
+    if (core::BoundedInput::JsonNestsDeeperThan(text)) {
+        throw core::ArgumentError("Template is not a scene template: " + core::BoundedInput::TooDeepText());
+    }
     json description = json::parse(text, nullptr, false);
     if (description.is_discarded()) {
         throw core::ArgumentError("Template is not valid JSON");

@@ -1,5 +1,7 @@
 #include "platform/render/SpriteAtlasLoader.h"
 
+#include "platform/core/BoundedInput.h"
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -153,22 +155,29 @@ std::string StemUpToFirstDot(const std::string& path) {
 }  // namespace
 
 std::shared_ptr<SpriteAtlas> SpriteAtlasLoader::Load(TextureCache& textures, const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
+    using core::BoundedInput;
     std::string name = StemUpToFirstDot(path);
-    if (!file) {
-        RenderLog::Error("SpriteAtlas: cannot read " + path + ", using an empty atlas");
+    std::string text;
+    if (const auto failure = BoundedInput::ReadRegularFile(path, BoundedInput::MaxDataFileBytes, text);
+        failure.code) {
+        RenderLog::Error("SpriteAtlas: cannot read " + path + " (" +
+                         BoundedInput::Describe(failure, BoundedInput::MaxDataFileBytes) + "), using an empty atlas");
         return EmptyAtlas(textures, name);
     }
-    std::stringstream text;
-    text << file.rdbuf();
+    if (BoundedInput::JsonNestsDeeperThan(text)) {
+        RenderLog::Error("SpriteAtlas " + path + ": " + BoundedInput::TooDeepText() + ", using an empty atlas");
+        return EmptyAtlas(textures, name);
+    }
     std::string directory = std::filesystem::path(path).parent_path().string();
-    return Parse(textures, text.str(), directory, name);
+    return Parse(textures, text, directory, name);
 }
 
 std::shared_ptr<SpriteAtlas> SpriteAtlasLoader::Parse(TextureCache& textures, std::string_view json,
                                                       const std::string& directory,
                                                       const std::string& fallbackName) {
-    Json root = Json::parse(json.begin(), json.end(), nullptr, false);
+    Json root = core::BoundedInput::JsonNestsDeeperThan(json)
+                    ? Json(Json::value_t::discarded)
+                    : Json::parse(json.begin(), json.end(), nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         RenderLog::Error("SpriteAtlas " + fallbackName + ": not a JSON object, using an empty atlas");
         return EmptyAtlas(textures, fallbackName);

@@ -1,5 +1,7 @@
 #include "platform/skeleton/SkeletonLoader.h"
 
+#include "platform/core/BoundedInput.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -463,6 +465,9 @@ SkeletonLoadResult SkeletonLoader::Read(const nlohmann::ordered_json& root) {
 }
 
 SkeletonLoadResult SkeletonLoader::Parse(std::string_view text) {
+    if (core::BoundedInput::JsonNestsDeeperThan(text)) {
+        return {nullptr, core::BoundedInput::TooDeepText()};
+    }
     Json root;
     try {
         root = Json::parse(text);
@@ -473,15 +478,14 @@ SkeletonLoadResult SkeletonLoader::Parse(std::string_view text) {
 }
 
 SkeletonLoadResult SkeletonLoader::LoadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    if (file) {
-        text << file.rdbuf();
+    using core::BoundedInput;
+    std::string text;
+    if (const auto failure = BoundedInput::ReadRegularFile(path, BoundedInput::MaxDataFileBytes, text);
+        failure.code) {
+        return {nullptr, path.string() + ": cannot read the file: " +
+                             BoundedInput::Describe(failure, BoundedInput::MaxDataFileBytes)};
     }
-    if (!file || file.bad()) {
-        return {nullptr, path.string() + ": cannot read the file"};
-    }
-    SkeletonLoadResult result = Parse(text.str());
+    SkeletonLoadResult result = Parse(text);
     if (!result.Ok()) {
         result.error = path.string() + ": " + result.error;
     }

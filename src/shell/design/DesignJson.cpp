@@ -3,10 +3,11 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
+#include <string>
 
+#include "platform/core/BoundedInput.h"
+#include "platform/core/TextExcerpt.h"
 #include "shell/design/DesignTableErrors.h"
 
 namespace corvalla::shell::design {
@@ -37,6 +38,31 @@ const nlohmann::json& RequireMember(const nlohmann::json& object, std::string_vi
     DesignJson::Fail(where, fmt::format("column \"{}\" must be {}, not {}", key, expected, Shown(value)));
 }
 
+// "[json.exception.out_of_range.406] number overflow parsing '1e309'": the number, and the column
+// whose value it is (the last key before its first appearance).
+std::string NumberOverflowProblem(std::string_view text, std::string_view message) {
+    const std::size_t open = message.find('\'');
+    const std::size_t close = open == std::string_view::npos ? open : message.find('\'', open + 1);
+    if (close == std::string_view::npos) {
+        return fmt::format("a number is too large ({})", platform::core::TextExcerpt::Of(message, 200));
+    }
+    const std::string_view number = message.substr(open + 1, close - open - 1);
+    const std::size_t at = text.find(number);
+    const std::string shown = platform::core::TextExcerpt::Of(number, 40);
+    if (at != std::string_view::npos) {
+        const std::size_t colon = text.rfind(':', at);
+        const std::size_t keyEnd = colon == std::string_view::npos ? colon : text.rfind('"', colon);
+        const std::size_t keyStart =
+            keyEnd == std::string_view::npos || keyEnd == 0 ? std::string_view::npos : text.rfind('"', keyEnd - 1);
+        if (keyStart != std::string_view::npos) {
+            return fmt::format("column \"{}\" holds {}, a number too large to be read",
+                               platform::core::TextExcerpt::Of(text.substr(keyStart + 1, keyEnd - keyStart - 1), 60),
+                               shown);
+        }
+    }
+    return fmt::format("the number {} is too large to be read", shown);
+}
+
 }  // namespace
 
 void DesignJson::Fail(std::string_view where, std::string_view problem) {
@@ -44,20 +70,27 @@ void DesignJson::Fail(std::string_view where, std::string_view problem) {
 }
 
 nlohmann::json DesignJson::ReadFile(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        Fail(file.string(), "cannot read the file");
+    using platform::core::BoundedInput;
+    std::string text;
+    if (const auto failure = BoundedInput::ReadRegularFile(file, BoundedInput::MaxDataFileBytes, text);
+        failure.code) {
+        Fail(file.string(), "cannot read the file: " + BoundedInput::Describe(failure, BoundedInput::MaxDataFileBytes));
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return Parse(text.str(), file.string());
+    return Parse(text, file.string());
 }
 
 nlohmann::json DesignJson::Parse(std::string_view text, std::string_view source) {
+    using platform::core::BoundedInput;
+    if (BoundedInput::JsonNestsDeeperThan(text)) {
+        Fail(source, "not a design table: " + BoundedInput::TooDeepText());
+    }
     try {
         return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        Fail(source, fmt::format("not valid JSON ({})", error.what()));
+    } catch (const nlohmann::json::out_of_range& error) {
+        // A number beyond a double (1e309): the parser names the number, the text its column.
+        Fail(source, NumberOverflowProblem(text, error.what()));
+    } catch (const nlohmann::json::exception& error) {
+        Fail(source, fmt::format("not valid JSON ({})", platform::core::TextExcerpt::Of(error.what(), 200)));
     }
 }
 

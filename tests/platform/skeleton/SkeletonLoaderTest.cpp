@@ -107,7 +107,7 @@ TEST(SkeletonLoaderTest, BrokenFilesGiveAnErrorThatNamesThePlace) {
 TEST(SkeletonLoaderTest, FileErrorsNameTheFile) {
     const auto missing = SkeletonLoader::LoadFile("no/such/skeleton.json");
     EXPECT_FALSE(missing.Ok());
-    EXPECT_EQ(missing.error, "no/such/skeleton.json: cannot read the file");
+    EXPECT_EQ(missing.error, "no/such/skeleton.json: cannot read the file: No such file or directory");
 }
 
 }  // namespace
