@@ -87,8 +87,8 @@ std::string ReadText(const Json& document, const std::string& key) {
 std::shared_ptr<world::restaurant::EntranceDoorConfig> ReadEntranceDoorConfig(
     const std::filesystem::path& file) {
     const Json document = ReadObject(file, {"OpenDoorSprite", "ClosedDoorSprite"});
-    return std::make_shared<world::restaurant::EntranceDoorConfig>(ReadText(document, "OpenDoorSprite"),
-                                                                   ReadText(document, "ClosedDoorSprite"));
+    return std::make_shared<world::restaurant::EntranceDoorConfig>(world::restaurant::EntranceDoorConfig{
+        ReadText(document, "OpenDoorSprite"), ReadText(document, "ClosedDoorSprite")});
 }
 
 // The duration is checked by AdConfig itself (0 to a day, finite).

@@ -105,7 +105,8 @@ TEST(OutsideDataLimitsTest, EveryReaderRefusesHostileFilesWithAMessageNamingTheF
     const std::vector<Hostile> files = {
         {"JSON nested 100,000 deep",
          [](const fs::path& file) {
-             ASSERT_TRUE(platform::engine::FileSystem::WriteAllTextAtomic(file, "{\"Params\":" + Deep(100000) + "}"));
+             ASSERT_TRUE(
+                 platform::engine::FileSystem::WriteAllTextAtomic(file, "{\"Params\":" + Deep(100000) + "}"));
          },
          "deeper than 64 levels"},
         {"a link to /dev/zero", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
@@ -132,7 +133,8 @@ TEST(OutsideDataLimitsTest, ANumberBeyondADoubleInADesignTableNamesTheFileAndThe
     foundation::savegame::testing::TempDirectory directory;
     const fs::path file = directory.Path() / "KitchenEntity.json";
     ASSERT_TRUE(platform::engine::FileSystem::WriteAllTextAtomic(
-        file, R"({"Params": [{"AreaId": 3, "ComponentId": 1, "Level": 0, "CostType": 0, "UpgradeCost": 1e309}]})"));
+        file,
+        R"({"Params": [{"AreaId": 3, "ComponentId": 1, "Level": 0, "CostType": 0, "UpgradeCost": 1e309}]})"));
     try {
         shell::design::DesignTableReader::ReadTable<shell::design::KitchenEntity>(file);
         ADD_FAILURE() << "read";

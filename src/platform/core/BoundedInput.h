@@ -32,7 +32,8 @@ struct BoundedInput {
     // Reads the whole regular file at path (a symbolic link to one included) into content when it
     // holds at most maxBytes. Anything else is refused without reading it: a directory, device,
     // pipe or socket (the open never blocks), or a larger file. Returns no error code on success.
-    static ReadFailure ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& content) {
+    static ReadFailure ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes,
+                                       std::string& content) {
         content.clear();
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
         if (fd < 0) {
@@ -60,7 +61,8 @@ struct BoundedInput {
     // Reads a file as ReadRegularFile does; a failure throws Error built from one sentence
     // naming the file and the reason.
     template <typename Error>
-    static std::string ReadFileOrThrow(const std::filesystem::path& path, std::size_t maxBytes = MaxDataFileBytes) {
+    static std::string ReadFileOrThrow(const std::filesystem::path& path,
+                                       std::size_t maxBytes = MaxDataFileBytes) {
         std::string content;
         if (const ReadFailure failure = ReadRegularFile(path, maxBytes, content); failure.code) {
             throw Error(path.string() + ": cannot be read: " + Describe(failure, maxBytes));

@@ -55,7 +55,8 @@ struct TextExcerpt {
                 continue;
             }
             if (length == 2 && byte == 0xC2U && static_cast<unsigned char>(text[i + 1]) < 0xA0U) {
-                out += Hex("\\u", 0x80U + (static_cast<unsigned char>(text[i + 1]) & 0x1FU), 4);  // C1 control
+                out +=
+                    Hex("\\u", 0x80U + (static_cast<unsigned char>(text[i + 1]) & 0x1FU), 4);  // C1 control
             } else {
                 out.append(text.substr(i, length));
             }

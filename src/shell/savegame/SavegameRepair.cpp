@@ -34,8 +34,8 @@ int TopLevel(const IUpgradeableComponentsData& data, int id) {
 
 class Repairs {
 public:
-    void Components(std::vector<UpgradeableComponentSavegame>& components, const IUpgradeableComponentsData* data,
-                    const std::string& where) {
+    void Components(std::vector<UpgradeableComponentSavegame>& components,
+                    const IUpgradeableComponentsData* data, const std::string& where) {
         const int amount = data ? data->AmountOfComponents() : 0;
         std::set<int> present;
         std::vector<UpgradeableComponentSavegame> kept;
@@ -58,8 +58,8 @@ public:
         for (int id = 1; id <= amount; ++id) {
             if (!present.contains(id)) {
                 const int level = data->GetStartLevel(id);
-                Add("{0}: component {1} is new in the design; it was added at its start level {2}.", where, id,
-                    level);
+                Add("{0}: component {1} is new in the design; it was added at its start level {2}.", where,
+                    id, level);
                 kept.push_back({id, level});
             }
         }
@@ -125,10 +125,11 @@ std::vector<std::string> SavegameRepair::Apply(Savegame& savegame, const Savegam
         const int high = std::max(low, design.areaStaff->MaxStaff(record.StaffType));
         const int clamped = std::clamp(record.CurrentStaffCount, low, high);
         if (clamped != record.CurrentStaffCount) {
-            repairs.Add("Data.AllAreaStaffSavegame.AllAreaStaffSavegames[{0}] ({1}): {2} staff, the design "
-                        "allows {3} to {4}; now {5}.",
-                        index, EnumHelper<economy::staff::StaffType>::Name(record.StaffType),
-                        record.CurrentStaffCount, low, high, clamped);
+            repairs.Add(
+                "Data.AllAreaStaffSavegame.AllAreaStaffSavegames[{0}] ({1}): {2} staff, the design "
+                "allows {3} to {4}; now {5}.",
+                index, EnumHelper<economy::staff::StaffType>::Name(record.StaffType),
+                record.CurrentStaffCount, low, high, clamped);
             record.CurrentStaffCount = clamped;
         }
     }
@@ -146,10 +147,11 @@ std::vector<std::string> SavegameRepair::Apply(Savegame& savegame, const Savegam
     for (std::size_t index = 0; index < tables.size(); ++index) {
         auto& table = tables[index];
         if (IsMember(table.DiningTableType)) {
-            repairs.Components(table.AllUpgradeableComponentSavegames,
-                               design.diningRoom->GetDataForTable(table.DiningTableType).get(),
-                               fmt::format("Data.AllDiningTablesSavegame.AllDiningTables[{0}] ({1})", index,
-                                           EnumHelper<world::dining_room::TableType>::Name(table.DiningTableType)));
+            repairs.Components(
+                table.AllUpgradeableComponentSavegames,
+                design.diningRoom->GetDataForTable(table.DiningTableType).get(),
+                fmt::format("Data.AllDiningTablesSavegame.AllDiningTables[{0}] ({1})", index,
+                            EnumHelper<world::dining_room::TableType>::Name(table.DiningTableType)));
         }
     }
     return repairs.Take();

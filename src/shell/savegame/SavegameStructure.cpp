@@ -138,6 +138,15 @@ void CheckTimestamp(std::int64_t ticks, const char* where) {
     }
 }
 
+// Play-time counters and offline time above a century are damage, and adding to them could overflow.
+constexpr std::int64_t kCenturyTicks = 100LL * 366 * 24 * 60 * 60 * 10'000'000LL;
+
+void CheckSpan(std::int64_t ticks, const char* where) {
+    if (ticks > kCenturyTicks) {
+        Fail(where, fmt::format("{} ticks is more than a century", ticks));
+    }
+}
+
 void CheckValues(const SavegameData& data) {
     const double cash = data.CashSavegame.Cash;
     if (!std::isfinite(cash) || cash > SavegameStructure::MaxCash) {
@@ -162,6 +171,17 @@ void CheckValues(const SavegameData& data) {
                    "Data.ApplicationTimeSavegame.LastSavedTimeStamp");
     CheckTimestamp(data.SessionSavegame.SessionStartTimestampTicks, "Data.SessionSavegame.SessionStartTimestampTicks");
     CheckTimestamp(data.SessionSavegame.SessionEndTimestampTicks, "Data.SessionSavegame.SessionEndTimestampTicks");
+    CheckSpan(data.SessionSavegame.OverallPlayTimeTicks, "Data.SessionSavegame.OverallPlayTimeTicks");
+    CheckSpan(data.SessionSavegame.SessionTimeCountedTicks, "Data.SessionSavegame.SessionTimeCountedTicks");
+    CheckSpan(data.SessionSavegame.LastSessionTimeTicks, "Data.SessionSavegame.LastSessionTimeTicks");
+    if (data.IdleSavegame.OfflineSeconds > kCenturyTicks / 10'000'000LL) {
+        Fail("Data.IdleSavegame.OfflineSeconds",
+             fmt::format("{} seconds is more than a century", data.IdleSavegame.OfflineSeconds));
+    }
+    if (data.SessionSavegame.UniqueDaysPlayed > 100 * 366) {
+        Fail("Data.SessionSavegame.UniqueDaysPlayed",
+             fmt::format("{} days is more than a century", data.SessionSavegame.UniqueDaysPlayed));
+    }
 }
 
 }  // namespace

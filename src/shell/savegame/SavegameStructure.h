@@ -11,7 +11,7 @@ namespace corvalla::shell::savegame {
 // level the rows have; one staff record per staff type and one tutorial record per tutorial type.
 // Every value within what the game's arithmetic holds: the cash finite and at most MaxCash, the
 // time of day within one day, tutorial states among their members and step indices not negative,
-// timestamps within the calendar. A savegame that fails here is refused by the load chain (moved
+// timestamps within the calendar, play-time counters and offline time below a century. A savegame that fails here is refused by the load chain (moved
 // aside, new game) instead of failing every start of the game scene; one that passes starts it.
 // SavegameRepair runs first and mends what has an obvious repair.
 struct SavegameStructure {

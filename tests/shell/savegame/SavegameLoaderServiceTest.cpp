@@ -204,6 +204,15 @@ TEST(SavegameLoaderServiceTest, AFileThatDoesNotLoadIsMovedAsideAndANewGameStart
              d["Data"]["ApplicationTimeSavegame"]["LastSavedTimeStamp"]["Serialized"] = INT64_MAX;
          }),
          "SavegameCreationError The savegame does not fit the game's records.\r\n"},
+        {"offline seconds INT64_MAX",
+         Edited([](Json& d) { d["Data"]["IdleSavegame"]["OfflineSeconds"] = INT64_MAX; }),
+         "SavegameCreationError The savegame does not fit the game's records.\r\n"},
+        {"play time INT64_MAX",
+         Edited([](Json& d) { d["Data"]["SessionSavegame"]["OverallPlayTimeTicks"] = INT64_MAX; }),
+         "SavegameCreationError The savegame does not fit the game's records.\r\n"},
+        {"days played INT_MAX",
+         Edited([](Json& d) { d["Data"]["SessionSavegame"]["UniqueDaysPlayed"] = INT_MAX; }),
+         "SavegameCreationError The savegame does not fit the game's records.\r\n"},
         {"a value of the wrong type", Edited([](Json& d) { d["Data"]["CashSavegame"]["Cash"] = "lots"; }),
          "SavegameCreationError The savegame does not fit the game's records.\r\n"},
     };
