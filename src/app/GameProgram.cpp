@@ -179,6 +179,9 @@ int GameProgram::Run(const CommandLineOptions& options, const std::filesystem::p
     game->Shutdown();
     uiPass->Dispose();
     window->Detach();
+    if (const auto& signal = engine->QuitSignal()) {
+        messages << "Corvalla quit on " << *signal << " after its final save.\n";
+    }
     if (const auto& failure = engine->Failure()) {
         messages << "The game cannot start: " << *failure << "\n";
         return 1;

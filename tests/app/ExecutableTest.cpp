@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <array>
 #include <climits>
@@ -301,6 +304,47 @@ TEST_F(ExecutableTest, TheFileOfAnInterruptedSaveIsRemovedAtTheNextStart) {
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_FALSE(platform::engine::FileSystem::Exists(staged));
     EXPECT_EQ(ReadJson(Savegame()).at("Version"), 1) << "the savegame itself stays";
+}
+
+TEST_F(ExecutableTest, SighupSavesAndQuitsLikeSigterm) {
+    // The game runs without a time limit; once it says it is loading (the first start's log line
+    // about the missing savegame comes after the signal handlers are in place), it gets SIGHUP.
+    int output[2];
+    ASSERT_EQ(::pipe(output), 0);
+    const std::string dataDirectory = directory_.Path().string();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::dup2(output[1], STDERR_FILENO);
+        ::dup2(output[1], STDOUT_FILENO);
+        ::close(output[0]);
+        ::execl(CORVALLA_EXECUTABLE, CORVALLA_EXECUTABLE, "--headless", "--data-dir", dataDirectory.c_str(),
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(output[1]);
+    std::string text;
+    std::array<char, 4096> buffer{};
+    bool signalled = false;
+    while (true) {
+        const ssize_t got = ::read(output[0], buffer.data(), buffer.size());
+        if (got <= 0) {
+            break;
+        }
+        text.append(buffer.data(), static_cast<std::size_t>(got));
+        if (!signalled && text.find("Error when reading the local file") != std::string::npos) {
+            ::kill(child, SIGHUP);
+            signalled = true;
+        }
+    }
+    ::close(output[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(signalled) << text;
+    ASSERT_TRUE(WIFEXITED(status)) << "the signal did not kill it: " << text;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << text;
+    EXPECT_THAT(text, HasSubstr("Corvalla quit on SIGHUP after its final save."));
+    EXPECT_THAT(RecordNames(ReadJson(Savegame())), ::testing::ElementsAreArray(kRecords)) << "the final save";
 }
 
 }  // namespace

@@ -166,8 +166,8 @@ void Engine::PollTerminationSignals() {
         return;
     }
     if (const int signal = signals_->Received(); signal != 0) {
-        errors_->Log().Write(LogLevel::Information,
-                             "Quitting on " + TerminationSignals::Name(signal) + ": the game saves and ends.");
+        quitSignal_ = TerminationSignals::Name(signal);
+        errors_->Log().Write(LogLevel::Information, "Quitting on " + *quitSignal_ + ": the game saves and ends.");
         Quit();
     }
 }

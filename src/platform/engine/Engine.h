@@ -122,6 +122,8 @@ public:
     // finish): the process ends with the message and a non-zero status. The first reason stays.
     void QuitWithFailure(std::string message);
     const std::optional<std::string>& Failure() const { return failure_; }
+    // The termination signal that made the game quit ("SIGHUP"), or nothing.
+    const std::optional<std::string>& QuitSignal() const { return quitSignal_; }
     bool IsQuitRequested() const { return quitRequested_; }
     bool HasQuit() const { return events_->HasQuit(); }
 
@@ -161,6 +163,7 @@ private:
     bool quitRequested_ = false;
     bool shutDown_ = false;
     std::optional<std::string> failure_;
+    std::optional<std::string> quitSignal_;
 };
 
 }  // namespace corvalla::platform::engine

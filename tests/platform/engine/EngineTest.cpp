@@ -182,6 +182,7 @@ TEST_F(EngineTest, ATerminationSignalQuitsThroughTheNormalPathAtTheNextFrame) {
         EXPECT_EQ(quits, 1) << signal;
         EXPECT_TRUE(log_->Contains("Quitting on " + TerminationSignals::Name(signal) + ": the game saves and ends.",
                                    LogLevel::Information));
+        EXPECT_EQ(engine.QuitSignal(), TerminationSignals::Name(signal));
     }
 }
 
