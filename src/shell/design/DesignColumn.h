@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 
 namespace corvalla::shell::design {
 
@@ -26,6 +28,33 @@ constexpr auto ColumnNamesOf() {
     return std::apply(
         [](const auto&... column) { return std::array<std::string_view, sizeof...(column)>{column.Name...}; },
         TRow::Columns());
+}
+
+// The authored name of the column that fills `member`, or "?" when no column does.
+template <typename TRow, typename TValue>
+constexpr std::string_view ColumnNameOf(TValue TRow::*member) {
+    std::string_view name = "?";
+    std::apply(
+        [&](const auto&... column) {
+            (
+                [&] {
+                    if constexpr (std::is_same_v<decltype(column.Member), TValue TRow::*>) {
+                        if (column.Member == member) {
+                            name = column.Name;
+                        }
+                    }
+                }(),
+                ...);
+        },
+        TRow::Columns());
+    return name;
+}
+
+// Where a design table's problem lies, for its messages: "file RoomsEntity.json, column AreaId".
+template <typename TTable>
+std::string KeyColumnPlace() {
+    return "file " + std::string(TTable::Name) + ".json, column " +
+           std::string(ColumnNameOf(TTable::Key));
 }
 
 }  // namespace corvalla::shell::design

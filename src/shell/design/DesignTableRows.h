@@ -5,6 +5,7 @@
 #include <concepts>
 #include <type_traits>
 
+#include "shell/design/DesignColumn.h"
 #include "shell/design/DesignTableErrors.h"
 
 namespace corvalla::shell::design {
@@ -22,7 +23,8 @@ template <typename TTable>
 const typename TTable::Param& FirstRow(const TTable& table) {
     if (table.Params.empty()) {
         throw DesignTableError(
-            fmt::format("Design table {} has no rows; its first row is required.", TTable::Name));
+            fmt::format("Design table {} has no rows; its first row is required (file {}.json).", TTable::Name,
+                        TTable::Name));
     }
     return table.Params.front();
 }
@@ -38,7 +40,8 @@ const typename TTable::Param& FindByKey(const TTable& table, TKey key) {
             return row;
         }
     }
-    throw KeyNotFoundError(fmt::format("Design table {} has no row for key {}.", TTable::Name, wanted));
+    throw KeyNotFoundError(
+        fmt::format("Design table {} has no row for key {} ({}).", TTable::Name, wanted, KeyColumnPlace<TTable>()));
 }
 
 }  // namespace corvalla::shell::design

@@ -24,7 +24,8 @@ public:
             const int key = row.*TTable::Key;
             if (!rows_.emplace(key, row).second) {
                 throw DuplicateKeyError(
-                    fmt::format("Design table {} holds key {} in more than one row.", TTable::Name, key));
+                    fmt::format("Design table {} holds key {} in more than one row ({}).", TTable::Name, key,
+                                KeyColumnPlace<TTable>()));
             }
         }
     }
@@ -34,7 +35,8 @@ public:
         auto found = rows_.find(KeyValue(key));
         if (found == rows_.end()) {
             throw KeyNotFoundError(
-                fmt::format("Design table {} has no row for key {}.", TTable::Name, KeyValue(key)));
+                fmt::format("Design table {} has no row for key {} ({}).", TTable::Name, KeyValue(key),
+                            KeyColumnPlace<TTable>()));
         }
         return found->second;
     }

@@ -28,12 +28,12 @@ TEST(KeyedRowsTest, LooksUpRowsByKeyInAnyOrder) {
 TEST(KeyedRowsTest, DuplicateAndMissingKeysNameTheTableAndKey) {
     TablesEntity duplicated{{{0, 2}, {1, 4}, {0, 3}}};
     EXPECT_THAT([&] { IndexByKey(duplicated); },
-                ThrowsMessage<DuplicateKeyError>(HasSubstr("TablesEntity holds key 0 in more than one row")));
+                ThrowsMessage<DuplicateKeyError>(HasSubstr("TablesEntity holds key 0 in more than one row (file TablesEntity.json, column TableType)")));
 
     TablesEntity tables{{{0, 2}}};
     auto rows = IndexByKey(tables);
     EXPECT_THAT([&] { rows.Get(TableKind::Huge); },
-                ThrowsMessage<KeyNotFoundError>(HasSubstr("TablesEntity has no row for key 2")));
+                ThrowsMessage<KeyNotFoundError>(HasSubstr("TablesEntity has no row for key 2 (file TablesEntity.json, column TableType)")));
     EXPECT_THAT([&] { FindByKey(tables, 1); }, ThrowsMessage<KeyNotFoundError>(HasSubstr("TablesEntity")));
     // An empty keyed table indexes fine; every lookup fails.
     EXPECT_THROW(IndexByKey(TablesEntity{}).Get(0), KeyNotFoundError);
