@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "app/CompositionRoot.h"
+#include "platform/core/TextExcerpt.h"
 #include "platform/engine/AppDirectories.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Environment.h"
@@ -147,7 +148,7 @@ int GameProgram::Run(const CommandLineOptions& options, const std::filesystem::p
         game = std::make_unique<CompositionRoot>(std::move(environment), std::move(assets));
         game->Build();
     } catch (const std::exception& error) {
-        messages << "The game cannot start: " << error.what() << "\n";
+        messages << "The game cannot start: " << platform::core::TextExcerpt::Of(error.what(), 4096) << "\n";
         return 1;
     }
 
@@ -183,7 +184,7 @@ int GameProgram::Run(const CommandLineOptions& options, const std::filesystem::p
         messages << "Corvalla quit on " << *signal << " after its final save.\n";
     }
     if (const auto& failure = engine->Failure()) {
-        messages << "The game cannot start: " << *failure << "\n";
+        messages << "The game cannot start: " << platform::core::TextExcerpt::Escaped(*failure) << "\n";
         return 1;
     }
     return 0;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/core/TextExcerpt.h"
 #include "platform/engine/ConsoleText.h"
 
 namespace corvalla::foundation::logging {
@@ -11,7 +12,9 @@ namespace {
 
 void WriteLine(std::string_view richText) {
     static const bool colours = platform::engine::ConsoleText::StandardErrorIsColourTerminal();
-    const std::string text = platform::engine::ConsoleText::FromRichText(richText, colours);
+    // Log lines quote outside data; nothing in them may drive the terminal but our own colours.
+    const std::string text =
+        platform::engine::ConsoleText::FromRichText(platform::core::TextExcerpt::Escaped(richText), colours);
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fputc('\n', stderr);
 }

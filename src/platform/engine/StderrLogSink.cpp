@@ -1,5 +1,6 @@
 #include "platform/engine/StderrLogSink.h"
 
+#include "platform/core/TextExcerpt.h"
 #include "platform/engine/ConsoleText.h"
 
 #include <fmt/core.h>
@@ -13,7 +14,7 @@ void StderrLogSink::Write(LogLevel level, std::string_view message) {
         return;
     }
     static const bool colours = ConsoleText::StandardErrorIsColourTerminal();
-    fmt::print(stderr, "[engine] {0}: {1}\n", LogLevelExtensions::Name(level), ConsoleText::FromRichText(message, colours));
+    fmt::print(stderr, "[engine] {0}: {1}\n", LogLevelExtensions::Name(level), ConsoleText::FromRichText(core::TextExcerpt::Escaped(message), colours));
 }
 
 }  // namespace corvalla::platform::engine
