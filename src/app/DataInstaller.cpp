@@ -1,7 +1,10 @@
 #include "app/DataInstaller.h"
 
 #include "economy/ad_campaign/AdCampaignImporter.h"
+#include "app/ActorStandIns.h"
 #include "economy/game_time/GameTimeImporter.h"
+#include "economy/idle_cash/IdleImporter.h"
+#include "economy/instant_cash/InstantCashCharacterImporter.h"
 #include "economy/staff/AreaStaffImporter.h"
 #include "world/area_data/AreaBaseValuesData.h"
 #include "world/area_data/BathroomImporter.h"
@@ -35,9 +38,12 @@ void DataInstaller::InstallBindings(platform::di::Context& context) {
     context.BindInterfacesTo<areas::LobbyImporter>().AsSingle();
     context.BindInterfacesTo<areas::CleaningRoomImporter>().AsSingle();
     context.BindInterfacesTo<areas::AreaBaseValuesData>().AsSingle();
-    // 16 ActorBehaviourImporter comes here with the behaviour trees.
-    // 17-20 IdleImporter, TimeSkipImporter, CollectibleCashImporter and InstantCashCharacterImporter
-    //       come here with idle cash, the night skip, the tip jar and the VIP guest.
+    // 16 ActorBehaviourImporter comes here with the behaviour trees; until then the income
+    //    estimate reads the behaviour table through a stand-in.
+    context.BindInterfacesTo<ActorBehaviourDataStandIn>().AsSingle();
+    context.BindInterfacesTo<economy::idle_cash::IdleImporter>().AsSingle();
+    // 18-19 TimeSkipImporter and CollectibleCashImporter come here with the night skip and the tip jar.
+    context.BindInterfacesTo<economy::instant_cash::InstantCashCharacterImporter>().AsSingle();
     context.BindInterfacesTo<world::rooms::RoomUnlockImporter>().AsSingle();
     context.BindInterfacesTo<economy::ad_campaign::AdCampaignImporter>().AsSingle();
 }

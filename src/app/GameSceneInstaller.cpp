@@ -4,6 +4,7 @@
 #include "economy/boost/IncomeBoostInstaller.h"
 #include "economy/cash/CashInstaller.h"
 #include "economy/game_time/GameTimeInstaller.h"
+#include "economy/instant_cash/InstantCashCharacterInstaller.h"
 #include "economy/stars/StarsInstaller.h"
 #include "economy/stats/BonusTreeInstaller.h"
 #include "economy/stats/StatsInstaller.h"
@@ -30,8 +31,9 @@ void GameSceneInstaller::InstallBindings(platform::di::Context& context) {
     context.Install<actors::pathfinding::installation::PathfindingInstaller>();
     //  8 ActorBehaviourInstaller comes here with the behaviour trees.
     context.Install<economy::game_time::GameTimeInstaller>();
-    // 10 RewardedVideoLoadingOverlayInstaller, 11 TweenAnimationInstaller, 12 CollectibleCashInstaller,
-    // 13 TimeSkipInstaller and 14 InstantCashCharacterInstaller come here with their features.
+    // 10 RewardedVideoLoadingOverlayInstaller, 11 TweenAnimationInstaller, 12 CollectibleCashInstaller
+    // and 13 TimeSkipInstaller come here with their features.
+    context.Install<economy::instant_cash::InstantCashCharacterInstaller>();
     context.Install<world::installation::WorldAreasInstaller>();
     // 16 IngameNotificationInstaller comes here with the in-game notifications.
     context.Install<SessionInstaller>();

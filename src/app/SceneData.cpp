@@ -4,7 +4,10 @@
 #include "actors/pathfinding/installation/PathfindingTemplateInstaller.h"
 #include "economy/ad_campaign/AdCampaignInstaller.h"
 #include "economy/components/UpgradeComponentsInstaller.h"
+#include "economy/cash_gain/CashGainInstaller.h"
+#include "economy/idle_cash/IdleCashInstaller.h"
 #include "economy/staff/AreaStaffInstaller.h"
+#include "app/ActorStandIns.h"
 #include "app/InstallerOf.h"
 #include "world/installation/WorldAreaTemplateInstaller.h"
 #include "world/restaurant/RestaurantInstaller.h"
@@ -20,13 +23,19 @@ SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
         // The staff collection first: it makes every staff type's members while it is built, before
         // the staff spawners (ActorsInstaller) read them.
         installers.push_back(std::make_shared<InstallerOf<economy::staff::AreaStaffInstaller>>());
-        // ActorsInstaller comes here with the actors.
+        // ActorsInstaller comes here with the actors; until then the income estimate reads the
+        // spawn weights through a stand-in that spawns nobody.
+        installers.push_back(std::make_shared<StandInOf<CustomerSpawnWeightsStandIn>>());
         installers.push_back(std::make_shared<InstallerOf<economy::ad_campaign::AdCampaignInstaller>>());
-        // AreaManagementPanelInstaller, CashGainAnimationTemplateInstaller, CashGainInstaller,
-        // CollectibleCashTemplateInstaller, FeedbackInstaller, GameTimeTemplateInstaller,
-        // HudInstaller, IdleCashInstaller (its pop-up listens before the offline timer's first value,
-        // which the game scene installer's start hooks publish after these), the
-        // InstantCashCharacterTemplateInstaller and ManagementInstaller come here with their features.
+        // AreaManagementPanelInstaller and CashGainAnimationTemplateInstaller come here with their
+        // features.
+        installers.push_back(std::make_shared<InstallerOf<economy::cash_gain::CashGainInstaller>>());
+        // CollectibleCashTemplateInstaller, FeedbackInstaller, GameTimeTemplateInstaller and
+        // HudInstaller come here with their features.
+        // The idle cash (its pop-up listens before the offline timer's first value, which the game
+        // scene installer's start hooks publish after these).
+        installers.push_back(std::make_shared<InstallerOf<economy::idle_cash::IdleCashInstaller>>());
+        // The InstantCashCharacterTemplateInstaller and ManagementInstaller come here with their features.
         installers.push_back(
             std::make_shared<actors::pathfinding::installation::PathfindingTemplateInstaller>(layout.graph,
                                                                                               world));

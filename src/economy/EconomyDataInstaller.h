@@ -2,19 +2,24 @@
 
 #include "economy/ad_campaign/AdCampaignImporter.h"
 #include "economy/game_time/GameTimeImporter.h"
+#include "economy/idle_cash/IdleImporter.h"
+#include "economy/instant_cash/InstantCashCharacterImporter.h"
 #include "economy/staff/AreaStaffImporter.h"
 #include "platform/di/Context.h"
 
 namespace corvalla::economy {
 
 // Project context: the readers of the economy's design assets (the clock's data source, the staff
-// table, the ad campaign table), one instance each. The assets are bound by the composition root.
+// table, the ad campaign table, the idle cash and the VIP guest), one instance each. The assets
+// are bound by the composition root.
 class EconomyDataInstaller {
 public:
     void InstallBindings(platform::di::Context& context) {
         context.BindInterfacesTo<game_time::GameTimeImporter>().AsSingle();
         context.BindInterfacesTo<staff::AreaStaffImporter>().AsSingle();
         context.BindInterfacesTo<ad_campaign::AdCampaignImporter>().AsSingle();
+        context.BindInterfacesTo<idle_cash::IdleImporter>().AsSingle();
+        context.BindInterfacesTo<instant_cash::InstantCashCharacterImporter>().AsSingle();
     }
 };
 

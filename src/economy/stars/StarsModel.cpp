@@ -14,9 +14,6 @@ StarsModel::StarsModel(
     }
     disposer_->Add(stars_.AsDisposable());
     disposer_->Add(nextStarProgress_.AsDisposable());
-}
-
-void StarsModel::Initialize() {
     disposer_->Add(starsPersistence_->GainedExperience().Subscribe([this] { UpdateRating(); }));
 }
 

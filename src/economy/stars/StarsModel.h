@@ -9,7 +9,6 @@
 #include "foundation/lifetime/AbstractDisposableFeature.h"
 #include "foundation/lifetime/IDisposer.h"
 #include "platform/di/Dependencies.h"
-#include "platform/di/Hooks.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "world/area_data/IExperienceGainData.h"
 
@@ -20,10 +19,12 @@ namespace corvalla::economy::stars {
 // x = gained / (maximum / 5) in single precision; Stars is x truncated, NextStarProgress the rest
 // (Stars is published first). Without any experience to gain (maximum 0) the rating stays at
 // 0 stars and 0 progress; a stored experience outside 0..maximum rates as the nearer bound.
+// The rating holds the stored experience's value from construction on (what reads it at start,
+// the income estimate and the idle return, never sees a 0-star rating by mistake), and follows
+// every change of it.
 class StarsModel final : public foundation::lifetime::AbstractDisposableFeature,
                          public IStarsProvider,
-                         public IStarsModifier,
-                         public platform::di::IInitializable {
+                         public IStarsModifier {
 public:
     static constexpr int MaxAmountOfStars = 5;
 
@@ -33,9 +34,6 @@ public:
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
     StarsModel(std::shared_ptr<IStarsPersistence> starsPersistence,
                const std::vector<std::shared_ptr<world::area_data::IExperienceGainData>>& experienceGainData);
-
-    // Follows the stored experience from now on (its current value at once).
-    void Initialize() override;
 
     int MaxExperience() const { return maxExperience_; }
 

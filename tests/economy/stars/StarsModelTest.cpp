@@ -34,7 +34,6 @@ protected:
         }
         auto model = std::make_shared<StarsModel>(persistence, data);
         model->Inject(bag);
-        model->Initialize();
         return model;
     }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "economy/instant_cash/InstantCashActorController.h"
+#include "economy/instant_cash/InstantCashActorModel.h"
+#include "economy/instant_cash/InstantCashCharacterPanelController.h"
+#include "economy/instant_cash/InstantCashCharacterPanelModel.h"
+#include "economy/instant_cash/InstantCashInteractionResolver.h"
+#include "economy/instant_cash/views/HeadlessInstantCashCharacterPanelView.h"
+#include "economy/instant_cash/views/HeadlessInstantCashCharacterView.h"
+#include "platform/di/Context.h"
+
+namespace corvalla::economy::instant_cash {
+
+// Game scene: the VIP guest's spot finder, its visits, its offer (made at start, so it closes
+// with every visit) and the factory of its world button. The offer panel and the world button
+// draw nothing until the panels and the world view bring their drawn views; the HUD bubble comes
+// with the HUD.
+class InstantCashCharacterInstaller {
+public:
+    void InstallBindings(platform::di::Context& context) {
+        context.BindInterfacesTo<InstantCashInteractionResolver>().AsSingle();
+        context.BindInterfacesTo<InstantCashActorModel>().AsSingle();
+        context.BindInterfacesTo<InstantCashCharacterPanelModel>().AsSingle();
+        context.BindInterfacesAndSelfTo<InstantCashCharacterPanelController>().AsSingle().NonLazy();
+        context.BindFactory<InstantCashActorController::Factory>();
+        context.Bind<views::IInstantCashCharacterPanelView>().To<views::HeadlessInstantCashCharacterPanelView>().AsSingle();
+        context.Bind<views::IInstantCashCharacterView>().To<views::HeadlessInstantCashCharacterView>().AsSingle();
+    }
+};
+
+}  // namespace corvalla::economy::instant_cash
