@@ -17,8 +17,16 @@ const platform::rx::IReadOnlyReactiveProperty<double>& CashModel::Amount() const
     return cashPersistence_->Cash();
 }
 
+bool CashModel::Covers(double cash, double amount) {
+    if (amount <= cash) {
+        return true;
+    }
+    const double tolerance = 1e-9 * std::max({1.0, std::fabs(cash), std::fabs(amount)});
+    return amount - cash <= tolerance;
+}
+
 bool CashModel::CanAfford(double amount) const {
-    return amount <= cashPersistence_->Cash().Value();
+    return Covers(cashPersistence_->Cash().Value(), amount);
 }
 
 void CashModel::Add(double amount) {
@@ -38,7 +46,9 @@ bool CashModel::TryDeduct(double amount) {
         return false;
     }
     auto& cash = cashPersistence_->Cash();
-    cash.SetValue(cash.Value() - deduction);
+    const double before = cash.Value();
+    // A remainder within the tolerance is what was left of an exact payment.
+    cash.SetValue(before >= 0.0 && deduction > before ? 0.0 : before - deduction);
     return true;
 }
 

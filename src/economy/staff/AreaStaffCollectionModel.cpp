@@ -105,11 +105,12 @@ PayrollResult AreaStaffCollectionModel::PayDailyWage(const IAreaStaffProvider& p
 
 int AreaStaffCollectionModel::AffordableStaff(double dailyWage, int hired) const {
     const double cash = cashProvider_->Amount().Value();
-    const double affordable = std::floor(cash / dailyWage);
+    // Widened by the cash model's tolerance: 0.3 / 0.1 is 2.9999999999999996 in binary.
+    const double affordable = std::floor(cash / dailyWage * (1.0 + 1e-9));
     // Clamped before the conversion: a negative, huge or not-a-number cash gives no wild count.
     int count = affordable >= hired ? hired : (affordable > 0.0 ? static_cast<int>(affordable) : 0);
     count = std::max(count, 0);
-    while (count > 0 && dailyWage * count > cash) {
+    while (count > 0 && !cashProvider_->CanAfford(dailyWage * count)) {
         --count;
     }
     return count;

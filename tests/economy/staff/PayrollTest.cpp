@@ -55,15 +55,13 @@ TEST(PayrollTest, AtAShiftEndTheCashPaysWhomItCanAndTheOthersQuitDownToTheMinimu
         {"at the minimum, below one wage", 10, 2, 2, 9, 9, 2, {}},
         {"debt", 10, 1, 4, -50, -50, 1, {"quit 1 3"}},
         {"cash not a number", 10, 1, 4, NaN, NaN, 1, {"quit 1 3"}},
-        // 0.63 / 0.07 gives 9, but nine wages come to 0.6300000000000001: eight are paid.
-        {"nine wages just above the cash",
-         0.07,
-         1,
-         12,
-         0.63,
-         0.63 - 0.56,
-         8,
-         {"paid 1 0.560000", "quit 1 4"}},
+        // Nine wages of 0.07 come to 0.6300000000000001 in binary, three of 0.1 to
+        // 0.30000000000000004: the cash that equals the bill pays it.
+        {"nine of twelve at 0.07 from 0.63", 0.07, 1, 12, 0.63, 0, 9, {"paid 1 0.630000", "quit 1 3"}},
+        {"the bill of nine at 0.07 is 0.63", 0.07, 1, 9, 0.63, 0, 9, {"paid 1 0.630000"}},
+        {"the bill of three at 0.1 is 0.3", 0.1, 1, 3, 0.3, 0, 3, {"paid 1 0.300000"}},
+        {"three of four at 0.1 from 0.3", 0.1, 1, 4, 0.3, 0, 3, {"paid 1 0.300000", "quit 1 1"}},
+        {"a cent short of three at 0.1", 0.1, 1, 3, 0.29, 0.09, 2, {"paid 1 0.200000", "quit 1 1"}},
         {"no wage", 0, 1, 3, 5, 5, 3, {}},
         {"a negative wage", -10, 1, 3, 5, 5, 3, {}},
     };
