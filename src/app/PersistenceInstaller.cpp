@@ -6,6 +6,7 @@
 #include "economy/cash/CashPersistence.h"
 #include "economy/components/UpgradeableComponentPersistence.h"
 #include "economy/game_time/GameTimePersistence.h"
+#include "economy/idle_cash/IdleSavegamePersistence.h"
 #include "economy/staff/AllAreaStaffPersistence.h"
 #include "economy/stars/StarsPersistence.h"
 #include "platform/core/Errors.h"
@@ -26,7 +27,8 @@ void PersistenceInstaller::InstallBindings(platform::di::Context& context) {
     context.BindInterfacesTo<economy::cash::CashPersistence>().AsSingle();
     context.BindInstance(Record(&SavegameData::ApplicationTimeSavegame));
     context.BindInterfacesTo<shell::services::time::ApplicationTimePersistence>().AsSingle();
-    //  5 IdleSavegamePersistence (IdleSavegame), interfaces and self, comes here with idle cash.
+    context.BindInstance(Record(&SavegameData::IdleSavegame));
+    context.BindInterfacesAndSelfTo<economy::idle_cash::IdleSavegamePersistence>().AsSingle();
     context.BindInstance(Record(&SavegameData::GameTimeSavegame));
     context.BindInterfacesTo<economy::game_time::GameTimePersistence>().AsSingle();
     context.BindInstance(Record(&SavegameData::StarsSavegame));

@@ -76,6 +76,7 @@ protected:
         BindRecord(*savegameScene, savegame, data.StarsSavegame);
         BindRecord(*savegameScene, savegame, data.AllAreaStaffSavegame);
         BindRecord(*savegameScene, savegame, data.AdCampaignSavegame);
+        BindRecord(*savegameScene, savegame, data.IdleSavegame);
         savegameScene->Install<EconomyPersistenceInstaller>();
         savegameScene->Start();
 

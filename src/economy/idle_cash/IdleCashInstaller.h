@@ -2,15 +2,23 @@
 
 #include "economy/idle_cash/BathroomIdleCashModel.h"
 #include "economy/idle_cash/CustomerThroughputModel.h"
+#include "economy/idle_cash/IdleBoostModel.h"
 #include "economy/idle_cash/IdleCashModel.h"
+#include "economy/idle_cash/IdleSpendingModel.h"
+#include "economy/idle_cash/IdleTimeModel.h"
 #include "economy/idle_cash/LobbyIdleCashModel.h"
 #include "economy/idle_cash/RestaurantIdleCashModel.h"
+#include "economy/idle_cash/pop_up/IdleCashPopUpModel.h"
+#include "economy/idle_cash/pop_up/IdleCashPopupController.h"
+#include "economy/idle_cash/pop_up/views/HeadlessIdleCashPopupView.h"
 #include "platform/di/Context.h"
 
 namespace corvalla::economy::idle_cash {
 
-// Game scene: the income estimate, its three shares in the order the total sums them (lobby,
-// restroom, tables) and the guest throughput they share (made at start).
+// Game scene: the income estimate (its shares in the order the total sums them: lobby,
+// restroom, tables), the idle time, the wages of a time away, the return and its pop-up (made at
+// start, so it listens before the offline timer's first value), the guest throughput and the
+// boost share. The pop-up draws nothing until the panels bring the drawn one.
 class IdleCashInstaller {
 public:
     void InstallBindings(platform::di::Context& context) {
@@ -18,7 +26,13 @@ public:
         context.BindInterfacesTo<LobbyIdleCashModel>().AsSingle();
         context.BindInterfacesTo<BathroomIdleCashModel>().AsSingle();
         context.BindInterfacesTo<RestaurantIdleCashModel>().AsSingle();
+        context.BindInterfacesTo<IdleSpendingModel>().AsSingle();
+        context.BindInterfacesTo<IdleTimeModel>().AsSingle();
+        context.Bind<pop_up::views::IIdleCashPopupView>().To<pop_up::views::HeadlessIdleCashPopupView>().AsSingle();
+        context.BindInterfacesTo<pop_up::IdleCashPopUpModel>().AsSingle();
+        context.BindInterfacesAndSelfTo<pop_up::IdleCashPopupController>().AsSingle().NonLazy();
         context.BindInterfacesTo<CustomerThroughputModel>().AsSingle().NonLazy();
+        context.BindInterfacesTo<IdleBoostModel>().AsSingle().NonLazy();
     }
 };
 

@@ -29,8 +29,9 @@ void OfflineTimer::Initialize() {
 
 void OfflineTimer::Compute() {
     const auto stamp = applicationTimePersistence_->LastSavedTimeStamp();
-    // A record that was never stamped says nothing about time away.
-    offlineSeconds_.SetValue(stamp.Ticks() == 0 ? 0 : timeService_->GetSecondsUntilNow(stamp));
+    // A record that was never stamped says nothing about time away. Every return is published,
+    // also one as long as the last.
+    offlineSeconds_.SetValueAndForceNotify(stamp.Ticks() == 0 ? 0 : timeService_->GetSecondsUntilNow(stamp));
 }
 
 }  // namespace corvalla::shell::services::time

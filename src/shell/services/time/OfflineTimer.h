@@ -16,8 +16,8 @@
 namespace corvalla::shell::services::time {
 
 // Computes how long the player was away: once at its start hook (the game scene's start) and
-// again on every return from pause. Its start hook must run after the listeners of
-// OfflineSeconds have subscribed (the idle-cash pop-up).
+// again on every return from pause, publishing each value, also one equal to the last. Its start
+// hook must run after the listeners of OfflineSeconds have subscribed (the idle-cash pop-up).
 class OfflineTimer final : public foundation::lifetime::AbstractDisposableFeature,
                            public IOfflineTimeProvider,
                            public platform::di::IInitializable {

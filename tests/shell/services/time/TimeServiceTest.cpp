@@ -122,8 +122,8 @@ TEST_F(OfflineTimerFixture, CountsFromTheStampAtStartAndAtEveryReturn) {
     scheduler->AdvanceWallClock(std::chrono::seconds(600));
     dispatcher->Resume();
     EXPECT_EQ(timer->OfflineSeconds().Value(), 600);
-    dispatcher->Resume();  // the same figure again is not announced
-    EXPECT_EQ(seen, (std::vector<std::int64_t>{0, 90, 600}));
+    dispatcher->Resume();  // a return as long as the last is announced too: it is time away again
+    EXPECT_EQ(seen, (std::vector<std::int64_t>{0, 90, 600, 600}));
 }
 
 TEST_F(OfflineTimerFixture, ANeverStampedOrFutureStampGivesZero) {
