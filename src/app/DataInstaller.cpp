@@ -2,9 +2,11 @@
 
 #include "economy/ad_campaign/AdCampaignImporter.h"
 #include "app/ActorStandIns.h"
+#include "economy/collectible_cash/CollectibleCashImporter.h"
 #include "economy/game_time/GameTimeImporter.h"
 #include "economy/idle_cash/IdleImporter.h"
 #include "economy/instant_cash/InstantCashCharacterImporter.h"
+#include "economy/time_skip/TimeSkipImporter.h"
 #include "economy/staff/AreaStaffImporter.h"
 #include "world/area_data/AreaBaseValuesData.h"
 #include "world/area_data/BathroomImporter.h"
@@ -42,7 +44,8 @@ void DataInstaller::InstallBindings(platform::di::Context& context) {
     //    estimate reads the behaviour table through a stand-in.
     context.BindInterfacesTo<ActorBehaviourDataStandIn>().AsSingle();
     context.BindInterfacesTo<economy::idle_cash::IdleImporter>().AsSingle();
-    // 18-19 TimeSkipImporter and CollectibleCashImporter come here with the night skip and the tip jar.
+    context.BindInterfacesTo<economy::time_skip::TimeSkipImporter>().AsSingle();
+    context.BindInterfacesTo<economy::collectible_cash::CollectibleCashImporter>().AsSingle();
     context.BindInterfacesTo<economy::instant_cash::InstantCashCharacterImporter>().AsSingle();
     context.BindInterfacesTo<world::rooms::RoomUnlockImporter>().AsSingle();
     context.BindInterfacesTo<economy::ad_campaign::AdCampaignImporter>().AsSingle();

@@ -3,9 +3,11 @@
 #include "actors/pathfinding/installation/PathfindingInstaller.h"
 #include "economy/boost/IncomeBoostInstaller.h"
 #include "economy/cash/CashInstaller.h"
+#include "economy/collectible_cash/CollectibleCashInstaller.h"
 #include "economy/game_time/GameTimeInstaller.h"
 #include "economy/instant_cash/InstantCashCharacterInstaller.h"
 #include "economy/stars/StarsInstaller.h"
+#include "economy/time_skip/TimeSkipInstaller.h"
 #include "economy/stats/BonusTreeInstaller.h"
 #include "economy/stats/StatsInstaller.h"
 #include "foundation/lifetime/DisposerExtensionsUtil.h"
@@ -31,8 +33,9 @@ void GameSceneInstaller::InstallBindings(platform::di::Context& context) {
     context.Install<actors::pathfinding::installation::PathfindingInstaller>();
     //  8 ActorBehaviourInstaller comes here with the behaviour trees.
     context.Install<economy::game_time::GameTimeInstaller>();
-    // 10 RewardedVideoLoadingOverlayInstaller, 11 TweenAnimationInstaller, 12 CollectibleCashInstaller
-    // and 13 TimeSkipInstaller come here with their features.
+    // 10 RewardedVideoLoadingOverlayInstaller and 11 TweenAnimationInstaller come here with their features.
+    context.Install<economy::collectible_cash::CollectibleCashInstaller>();
+    context.Install<economy::time_skip::TimeSkipInstaller>();
     context.Install<economy::instant_cash::InstantCashCharacterInstaller>();
     context.Install<world::installation::WorldAreasInstaller>();
     // 16 IngameNotificationInstaller comes here with the in-game notifications.

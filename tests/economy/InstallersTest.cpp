@@ -14,6 +14,7 @@
 #include "economy/stars/StarsInstaller.h"
 #include "economy/stats/BonusTreeInstaller.h"
 #include "economy/stats/StatsInstaller.h"
+#include "economy/time_skip/TimeSkipInstaller.h"
 #include "economy/support/FakeRewardedVideoService.h"
 #include "economy/support/RecordingLogger.h"
 #include "foundation/lifetime/DisposerExtensionsUtil.h"
@@ -93,6 +94,7 @@ protected:
         gameScene->Install<ad_campaign::AdCampaignInstaller>();
         gameScene->Install<staff::AreaStaffInstaller>();
         gameScene->Install<components::UpgradeComponentsInstaller>();
+        gameScene->Install<time_skip::TimeSkipInstaller>();
         gameScene->Start();
     }
     ~InstallersTest() override { project->End(); }
@@ -146,6 +148,39 @@ TEST_F(InstallersTest, AreasMakeTheirComponentsAndIncomesThroughTheFactories) {
         boosts->ForArea(world::AreaType::Kitchen));
     income->SetBaseValue(ovens->CurrentValue().Value());
     EXPECT_EQ(income->TotalValue().Value(), ovens->CurrentValue().Value());
+}
+
+TEST_F(InstallersTest, TheNightSkipToTheMorningPassesMidnightOnce) {
+    auto clock = gameScene->Resolve<game_time::IGameTimeProvider>();
+    auto skip = gameScene->Resolve<time_skip::ITimeSkipProvider>();
+    auto video = std::dynamic_pointer_cast<testing::FakeRewardedVideoService>(
+        project->Resolve<outside::rewarded_video::IRewardedVideoService>());
+    auto cash = gameScene->Resolve<cash::ICashProvider>();
+    gameScene->Resolve<cash::ICashModifier>()->Add(10000);
+    std::vector<std::uint32_t> days;
+    auto daySignal = clock->TotalDays().Subscribe([&](std::uint32_t d) { days.push_back(d); });
+    std::vector<int> hours;
+    auto hourSignal = clock->Hours().Subscribe([&](int h) { hours.push_back(h); });
+
+    // The day's shifts end on the way (cleaners at 12:00, the others at 23:00): each is paid once.
+    gameScene->Resolve<game_time::IGameTimeModifier>()->SkipToTime(TimeSpan(23, 10, 0));
+    const double cashAfterTheDay = cash->Amount().Value();
+    EXPECT_EQ(cashAfterTheDay, 10150 - 20 - 50 - 60 - 80);
+    ASSERT_TRUE(skip->IsTimeSkipAvailable().Value()) << "23:10 lies in the night window";
+
+    ASSERT_TRUE(skip->ShowAdCommand().Execute());
+    EXPECT_FALSE(skip->IsTimeSkipAvailable().Value()) << "no offer while the video plays";
+    video->FinishVideo();
+
+    EXPECT_EQ(clock->GameTime().Value(), TimeSpan(5, 0, 0));
+    EXPECT_EQ(days, (std::vector<std::uint32_t>{0, 1})) << "the day counts once";
+    EXPECT_EQ(hours, (std::vector<int>{9, 23, 0, 5})) << "0:00 once on the way";
+    EXPECT_EQ(savegame->Data.GameTimeSavegame.TotalDays, 1u);
+    EXPECT_EQ(cash->Amount().Value(), cashAfterTheDay) << "no shift ends between 23:10 and 5:00";
+    EXPECT_FALSE(skip->IsTimeSkipAvailable().Value());
+
+    scheduler->AdvanceScaled(std::chrono::seconds(7 * 60 + 1));  // to 12:01, one game minute a second
+    EXPECT_EQ(cash->Amount().Value(), cashAfterTheDay - 20) << "the cleaners' shift of the new day";
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "economy/collectible_cash/ICollectibleCashProvider.h"
+#include "economy/collectible_cash/views/ICollectibleCashView.h"
+#include "foundation/lifetime/AbstractDisposableFeature.h"
+#include "foundation/lifetime/IDisposer.h"
+#include "platform/di/Dependencies.h"
+#include "platform/di/Hooks.h"
+
+namespace corvalla::economy::collectible_cash {
+
+// The jar shows full with its tap button while it holds tips; a tap collects them at the jar.
+class CollectibleCashController final : public foundation::lifetime::AbstractDisposableFeature,
+                                        public platform::di::IInitializable {
+public:
+    using Interfaces = platform::di::Interfaces<>;
+    using Dependencies =
+        platform::di::Deps<views::ICollectibleCashView, ICollectibleCashProvider, ICollectibleCashModifier>;
+    using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
+    CollectibleCashController(std::shared_ptr<views::ICollectibleCashView> view,
+                              std::shared_ptr<ICollectibleCashProvider> collectibleCashProvider,
+                              std::shared_ptr<ICollectibleCashModifier> collectibleCashModifier)
+        : view_(std::move(view)),
+          collectibleCashProvider_(std::move(collectibleCashProvider)),
+          collectibleCashModifier_(std::move(collectibleCashModifier)) {}
+    ~CollectibleCashController() override { disposer_->Dispose(); }
+
+    void Initialize() override {
+        disposer_->Add(view_->OnCollectClicked().Subscribe(
+            [this] { collectibleCashModifier_->Collect(view_->CashGainAnchorPosition()); }));
+        disposer_->Add(collectibleCashProvider_->Amount().Subscribe([this](double amount) {
+            view_->SetIsFull(amount > 0.0);
+            view_->SetCollectButtonVisible(amount > 0.0);
+        }));
+    }
+
+    const std::shared_ptr<views::ICollectibleCashView>& View() const { return view_; }
+
+private:
+    std::shared_ptr<views::ICollectibleCashView> view_;
+    std::shared_ptr<ICollectibleCashProvider> collectibleCashProvider_;
+    std::shared_ptr<ICollectibleCashModifier> collectibleCashModifier_;
+};
+
+}  // namespace corvalla::economy::collectible_cash
