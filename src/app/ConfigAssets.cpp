@@ -97,6 +97,39 @@ std::shared_ptr<outside::rewarded_video::AdConfig> ReadAdConfig(const std::files
     return std::make_shared<outside::rewarded_video::AdConfig>(ReadNumber(document, "DummyAdDuration"));
 }
 
+// Every notification type needs an item (checked by the config itself).
+std::shared_ptr<economy::ingame_notifications::IngameNotificationConfig> ReadIngameNotificationConfig(
+    const std::filesystem::path& file) {
+    using Config = economy::ingame_notifications::IngameNotificationConfig;
+    using economy::ingame_notifications::InGameNotificationType;
+    const Json document = ReadObject(file, {"ShowDuration", "Items"});
+    const Json& items = document.at("Items");
+    if (!items.is_array()) {
+        throw platform::core::InvalidOperationError("\"Items\" must be a list");
+    }
+    std::vector<Config::IngameNotificationTypeConfigItem> configItems;
+    for (const Json& item : items) {
+        if (!item.is_object()) {
+            throw platform::core::InvalidOperationError("every item of \"Items\" must be an object");
+        }
+        const Json& color = item.at("BackgroundColor");
+        if (!color.is_array() || color.size() != 4) {
+            throw platform::core::InvalidOperationError("\"BackgroundColor\" must be four numbers");
+        }
+        platform::core::Color background;
+        float* channels[] = {&background.r, &background.g, &background.b, &background.a};
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (!color[i].is_number() || color[i].get<double>() < 0.0 || color[i].get<double>() > 1.0) {
+                throw platform::core::InvalidOperationError("\"BackgroundColor\" channels must be 0 to 1");
+            }
+            *channels[i] = color[i].get<float>();
+        }
+        configItems.push_back({static_cast<InGameNotificationType>(ReadInt(item, "Type")),
+                               ReadText(item, "FallbackIcon"), background});
+    }
+    return std::make_shared<Config>(static_cast<float>(ReadNumber(document, "ShowDuration")), std::move(configItems));
+}
+
 }  // namespace
 
 ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
@@ -115,6 +148,8 @@ ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
     read("EntranceDoorConfig",
          [&](const auto& file) { assets.entranceDoorConfig = ReadEntranceDoorConfig(file); });
     read("AdConfig", [&](const auto& file) { assets.adConfig = ReadAdConfig(file); });
+    read("IngameNotificationConfig",
+         [&](const auto& file) { assets.ingameNotificationConfig = ReadIngameNotificationConfig(file); });
 
     if (!failures.empty()) {
         std::string lines;

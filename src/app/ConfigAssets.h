@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "economy/ingame_notifications/IngameNotificationConfig.h"
 #include "outside/rewarded_video/AdConfig.h"
 #include "shell/services/sessions/SessionConfig.h"
 #include "world/restaurant/EntranceDoorConfig.h"
@@ -17,6 +18,7 @@ struct ConfigAssets {
     std::shared_ptr<shell::services::sessions::SessionConfig> sessionConfig;
     std::shared_ptr<world::restaurant::EntranceDoorConfig> entranceDoorConfig;
     std::shared_ptr<outside::rewarded_video::AdConfig> adConfig;
+    std::shared_ptr<economy::ingame_notifications::IngameNotificationConfig> ingameNotificationConfig;
 
     static ConfigAssets Load(const std::filesystem::path& directory);
 };

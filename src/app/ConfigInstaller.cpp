@@ -1,5 +1,6 @@
 #include "app/ConfigInstaller.h"
 
+#include "economy/ingame_notifications/IIngameNotificationConfig.h"
 #include "outside/rewarded_video/IAdConfig.h"
 #include "shell/services/sessions/ISessionConfig.h"
 
@@ -10,9 +11,11 @@ void ConfigInstaller::InstallBindings(platform::di::Context& context) {
     //      DataPlatformEndpointConfig, PushNotificationConfig.
     context.Bind<shell::services::sessions::ISessionConfig>().FromInstance(assets_.sessionConfig);
     context.Bind<outside::rewarded_video::IAdConfig>().FromInstance(assets_.adConfig);
-    // 9-18: IngameNotificationConfig, ActorSkinConfig, ComponentVisualsConfig, StaffIconsConfig,
-    //       BuildItemsConfig, ActorReactionConfig, CollectibleCashConfig, GameCameraConfig,
-    //       TutorialArrowConfig, TutorialDialogConfig.
+    context.Bind<economy::ingame_notifications::IIngameNotificationConfig>().FromInstance(
+        assets_.ingameNotificationConfig);
+    // 10-18: ActorSkinConfig, ComponentVisualsConfig, StaffIconsConfig,
+    //        BuildItemsConfig, ActorReactionConfig, CollectibleCashConfig, GameCameraConfig,
+    //        TutorialArrowConfig, TutorialDialogConfig.
     context.BindInstance(assets_.entranceDoorConfig);
     // 20-23: NightVisualsConfig, DecorativeCarsConfig, IdleCashConfig, InstantCashConfig.
 }

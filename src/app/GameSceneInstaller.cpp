@@ -5,12 +5,14 @@
 #include "economy/cash/CashInstaller.h"
 #include "economy/collectible_cash/CollectibleCashInstaller.h"
 #include "economy/game_time/GameTimeInstaller.h"
+#include "economy/ingame_notifications/IngameNotificationInstaller.h"
 #include "economy/instant_cash/InstantCashCharacterInstaller.h"
 #include "economy/stars/StarsInstaller.h"
 #include "economy/time_skip/TimeSkipInstaller.h"
 #include "economy/stats/BonusTreeInstaller.h"
 #include "economy/stats/StatsInstaller.h"
 #include "foundation/lifetime/DisposerExtensionsUtil.h"
+#include "app/HeadlessHud.h"
 #include "app/SessionInstaller.h"
 #include "world/installation/WorldAreasInstaller.h"
 #include "world/power/PowerConsumptionInstaller.h"
@@ -38,11 +40,13 @@ void GameSceneInstaller::InstallBindings(platform::di::Context& context) {
     context.Install<economy::time_skip::TimeSkipInstaller>();
     context.Install<economy::instant_cash::InstantCashCharacterInstaller>();
     context.Install<world::installation::WorldAreasInstaller>();
-    // 16 IngameNotificationInstaller comes here with the in-game notifications.
+    context.Install<economy::ingame_notifications::IngameNotificationInstaller>();
     context.Install<SessionInstaller>();
     context.Install<economy::stars::StarsInstaller>();
     context.Install<world::power::PowerConsumptionInstaller>();
     context.Install<economy::boost::IncomeBoostInstaller>();
+    // The HUD's controllers over headless views, until the HUD is drawn.
+    context.BindInterfacesAndSelfTo<HeadlessHud>().AsSingle();
 }
 
 }  // namespace corvalla::app

@@ -12,6 +12,7 @@
 #include "economy/support/RecordingLogger.h"
 #include "economy/support/TestBag.h"
 #include "platform/di/Context.h"
+#include "platform/rx/ManualScheduler.h"
 
 namespace corvalla::economy::staff::testing {
 
@@ -39,6 +40,7 @@ public:
         context->Bind<IAllAreaStaffPersistence>().FromInstance(
             std::make_shared<AllAreaStaffPersistence>(staffRecord));
         context->Bind<game_time::IGameTimeProvider>().FromInstance(clock);
+        context->Bind<platform::rx::IScheduler>().FromInstance(scheduler);
         context->Bind<cash::ICashProvider, cash::ICashModifier>().FromInstance(cashModel);
         context->Install<AreaStaffInstaller>();
         cashPersistence->Initialize();
@@ -75,6 +77,7 @@ public:
     std::shared_ptr<cash::CashModel> cashModel = std::make_shared<cash::CashModel>(
         cashPersistence, std::make_shared<economy::testing::RecordingLogger>());
     std::shared_ptr<economy::testing::ClockStub> clock = std::make_shared<economy::testing::ClockStub>();
+    std::shared_ptr<platform::rx::ManualScheduler> scheduler = std::make_shared<platform::rx::ManualScheduler>();
     std::shared_ptr<platform::di::Context> context = platform::di::Context::CreateRoot("Game");
     std::shared_ptr<IAreaStaffCollectionProvider> collection;
     std::shared_ptr<IAreaStaffPaymentNotificationProvider> payments;

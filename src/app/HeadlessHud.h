@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include "economy/ingame_notifications/IngameNotificationController.h"
+#include "economy/ingame_notifications/views/HeadlessIngameNotificationView.h"
+#include "economy/staff/notification/StaffFiredNotificationController.h"
+#include "economy/staff/notification/views/HeadlessStaffFiredNotificationView.h"
+#include "platform/di/Dependencies.h"
+#include "platform/di/Hooks.h"
+#include "platform/rx/IScheduler.h"
+
+namespace corvalla::app {
+
+// Stands in for the HUD until it is drawn: makes the controllers the HUD owns, over headless
+// views, so the staff-quit notices and the cash toasts run in the game scene.
+class HeadlessHud final : public platform::di::IInitializable {
+public:
+    using Interfaces = platform::di::Interfaces<>;
+    using Dependencies = platform::di::Deps<economy::staff::notification::StaffFiredNotificationController::Factory,
+                                            economy::ingame_notifications::IngameNotificationController::Factory,
+                                            platform::rx::IScheduler>;
+    HeadlessHud(std::shared_ptr<economy::staff::notification::StaffFiredNotificationController::Factory> staffFired,
+                std::shared_ptr<economy::ingame_notifications::IngameNotificationController::Factory> toasts,
+                std::shared_ptr<platform::rx::IScheduler> scheduler)
+        : staffFiredFactory_(std::move(staffFired)), toastsFactory_(std::move(toasts)), scheduler_(std::move(scheduler)) {}
+
+    void Initialize() override {
+        staffFiredView = std::make_shared<economy::staff::notification::views::HeadlessStaffFiredNotificationView>(
+            scheduler_);
+        staffFired_ = staffFiredFactory_->Create(staffFiredView);
+        staffFired_->Initialize();
+        toastsView = std::make_shared<economy::ingame_notifications::views::HeadlessIngameNotificationView>();
+        toasts_ = toastsFactory_->Create(toastsView);
+        toasts_->Initialize();
+    }
+
+    std::shared_ptr<economy::staff::notification::views::HeadlessStaffFiredNotificationView> staffFiredView;
+    std::shared_ptr<economy::ingame_notifications::views::HeadlessIngameNotificationView> toastsView;
+
+private:
+    std::shared_ptr<economy::staff::notification::StaffFiredNotificationController::Factory> staffFiredFactory_;
+    std::shared_ptr<economy::ingame_notifications::IngameNotificationController::Factory> toastsFactory_;
+    std::shared_ptr<platform::rx::IScheduler> scheduler_;
+    std::shared_ptr<economy::staff::notification::StaffFiredNotificationController> staffFired_;
+    std::shared_ptr<economy::ingame_notifications::IngameNotificationController> toasts_;
+};
+
+}  // namespace corvalla::app
