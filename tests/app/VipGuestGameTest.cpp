@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/GameHarness.h"
+#include "economy/cash/ICashProvider.h"
+#include "economy/idle_cash/IIdleCashProvider.h"
+#include "economy/instant_cash/IInstantCashActorProvider.h"
+#include "economy/instant_cash/InstantCashCharacterPanelController.h"
+#include "economy/instant_cash/views/HeadlessInstantCashCharacterPanelView.h"
+#include "foundation/savegame/SavegameTestSupport.h"
+#include "platform/time/TimeSpan.h"
+#include "shell/services/scenes/SceneIndex.h"
+
+namespace corvalla::app {
+namespace {
+
+using shell::services::scenes::SceneIndex;
+using testing::GameHarness;
+using testing::HarnessOptions;
+
+const std::vector<int> kPlaying{static_cast<int>(SceneIndex::Savegame), static_cast<int>(SceneIndex::Game)};
+
+// A saved game at 11:59: its next start steps the clock to 12:00, a VIP hour (every 4 hours).
+TEST(VipGuestGameTest, AVisitStartsOnTheHourAndWatchPaysItsSumOnce) {
+    foundation::savegame::testing::TempDirectory directory;
+    HarnessOptions options;
+    options.directory = directory.Path();
+    {
+        GameHarness first(options);
+        first.Start();
+        ASSERT_TRUE(first.RunUntilLoaded(kPlaying));
+        first.Quit();
+        options.wallClock = first.WallNow();
+    }
+    {
+        const auto file = options.directory / "savegame.json";
+        nlohmann::json savegame;
+        std::ifstream(file) >> savegame;
+        savegame["Data"]["GameTimeSavegame"]["GameTimeTicks"] = platform::time::TimeSpan(11, 59, 0).Ticks();
+        std::ofstream(file) << savegame.dump();
+    }
+
+    GameHarness game(options);
+    game.Start();
+    ASSERT_TRUE(game.RunUntilLoaded(kPlaying));
+    auto scene = game.SceneContext(SceneIndex::Game);
+    auto visit = scene->Resolve<economy::instant_cash::IInstantCashActorProvider>();
+    const double daily = scene->Resolve<economy::idle_cash::IIdleCashProvider>()->DailyIncomeAmount().Value();
+    ASSERT_TRUE(visit->IsActive().Value());
+    const double sum = visit->CashAmount().Value();
+    EXPECT_GE(sum, 1.0 * daily);
+    EXPECT_LE(sum, 2.0 * daily);
+
+    auto panel = scene->Resolve<economy::instant_cash::InstantCashCharacterPanelController>();
+    auto view = std::dynamic_pointer_cast<economy::instant_cash::views::HeadlessInstantCashCharacterPanelView>(
+        panel->View());
+    ASSERT_NE(view, nullptr);
+    panel->Open();
+    EXPECT_EQ(view->noButtonText, "No, thanks");
+    auto cash = scene->Resolve<economy::cash::ICashProvider>();
+    std::vector<double> gains;  // the cleaners' wages fall due at 12:01 meanwhile
+    double last = cash->Amount().Value();
+    auto watch = cash->Amount().Subscribe([&](double value) {
+        if (value > last) {
+            gains.push_back(value - last);
+        }
+        last = value;
+    });
+    view->TapYes();
+    EXPECT_FALSE(visit->IsActive().Value()) << "the guest leaves at once";
+    EXPECT_FALSE(view->IsOpen());
+    game.RunFrames(2 * 60 + 2);  // a little over the desktop network's 2-second wait
+    ASSERT_EQ(gains.size(), 1u);
+    EXPECT_NEAR(gains[0], sum, 1e-9);
+    game.RunFrames(3 * 60);
+    EXPECT_EQ(gains.size(), 1u) << "paid once";
+    watch->Dispose();
+    game.Quit();
+}
+
+}  // namespace
+}  // namespace corvalla::app
