@@ -20,11 +20,12 @@ namespace corvalla::app {
 class CustomerSpawnWeightsStandIn final : public actors::spawning::ICustomerSpawnStrategy {
 public:
     using Interfaces = platform::di::Interfaces<actors::spawning::ICustomerSpawnStrategy>;
-    using Dependencies =
-        platform::di::Deps<world::dining_room::IDiningRoomProvider, shell::design::DynamicCustomerSpawnEntity>;
+    using Dependencies = platform::di::Deps<world::dining_room::IDiningRoomProvider,
+                                            shell::design::DynamicCustomerSpawnEntity>;
     CustomerSpawnWeightsStandIn(std::shared_ptr<world::dining_room::IDiningRoomProvider> diningRoomProvider,
                                 const std::shared_ptr<shell::design::DynamicCustomerSpawnEntity>& table)
-        : diningRoomProvider_(std::move(diningRoomProvider)), minWeight_(shell::design::FirstRow(*table).MinWeight) {}
+        : diningRoomProvider_(std::move(diningRoomProvider)),
+          minWeight_(shell::design::FirstRow(*table).MinWeight) {}
 
     platform::rx::Observable<int> OnSpawnEntityCount() const override { return platform::rx::Never<int>(); }
     double GetWeight(world::dining_room::TableType tableType) const override {
@@ -55,7 +56,9 @@ public:
 
     double PostBillDelaySeconds() const override { return param_.PostBillDelaySeconds; }
     double ToiletDecisionSuccessChance() const override { return param_.ToiletDecisionSuccessChance; }
-    const foundation::extensions::Range<double>& ManagerIdleTimeRangeSeconds() const override { return managerIdle_; }
+    const foundation::extensions::Range<double>& ManagerIdleTimeRangeSeconds() const override {
+        return managerIdle_;
+    }
 
 private:
     shell::design::ActorBehaviourEntity::Param param_;

@@ -17,17 +17,22 @@ namespace corvalla::app {
 class HeadlessHud final : public platform::di::IInitializable {
 public:
     using Interfaces = platform::di::Interfaces<>;
-    using Dependencies = platform::di::Deps<economy::staff::notification::StaffFiredNotificationController::Factory,
-                                            economy::ingame_notifications::IngameNotificationController::Factory,
-                                            platform::rx::IScheduler>;
-    HeadlessHud(std::shared_ptr<economy::staff::notification::StaffFiredNotificationController::Factory> staffFired,
-                std::shared_ptr<economy::ingame_notifications::IngameNotificationController::Factory> toasts,
-                std::shared_ptr<platform::rx::IScheduler> scheduler)
-        : staffFiredFactory_(std::move(staffFired)), toastsFactory_(std::move(toasts)), scheduler_(std::move(scheduler)) {}
+    using Dependencies =
+        platform::di::Deps<economy::staff::notification::StaffFiredNotificationController::Factory,
+                           economy::ingame_notifications::IngameNotificationController::Factory,
+                           platform::rx::IScheduler>;
+    HeadlessHud(
+        std::shared_ptr<economy::staff::notification::StaffFiredNotificationController::Factory> staffFired,
+        std::shared_ptr<economy::ingame_notifications::IngameNotificationController::Factory> toasts,
+        std::shared_ptr<platform::rx::IScheduler> scheduler)
+        : staffFiredFactory_(std::move(staffFired)),
+          toastsFactory_(std::move(toasts)),
+          scheduler_(std::move(scheduler)) {}
 
     void Initialize() override {
-        staffFiredView = std::make_shared<economy::staff::notification::views::HeadlessStaffFiredNotificationView>(
-            scheduler_);
+        staffFiredView =
+            std::make_shared<economy::staff::notification::views::HeadlessStaffFiredNotificationView>(
+                scheduler_);
         staffFired_ = staffFiredFactory_->Create(staffFiredView);
         staffFired_->Initialize();
         toastsView = std::make_shared<economy::ingame_notifications::views::HeadlessIngameNotificationView>();
@@ -39,7 +44,8 @@ public:
     std::shared_ptr<economy::ingame_notifications::views::HeadlessIngameNotificationView> toastsView;
 
 private:
-    std::shared_ptr<economy::staff::notification::StaffFiredNotificationController::Factory> staffFiredFactory_;
+    std::shared_ptr<economy::staff::notification::StaffFiredNotificationController::Factory>
+        staffFiredFactory_;
     std::shared_ptr<economy::ingame_notifications::IngameNotificationController::Factory> toastsFactory_;
     std::shared_ptr<platform::rx::IScheduler> scheduler_;
     std::shared_ptr<economy::staff::notification::StaffFiredNotificationController> staffFired_;

@@ -2,9 +2,8 @@
 
 #include <cstdint>
 #include <fstream>
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "app/GameHarness.h"
 #include "economy/cash/ICashProvider.h"
@@ -71,7 +70,8 @@ TEST(IdleCashGameTest, AnHourAwayOpensThePopUpWithTheProfitCredited) {
     EXPECT_NEAR(popUp->CashEarned().Value(), earned, 1e-9);
     EXPECT_NEAR(popUp->CashSpent().Value(), wages, 1e-9);
     EXPECT_NEAR(popUp->CashProfit().Value(), earned - wages, 1e-9);
-    EXPECT_NEAR(scene->Resolve<economy::cash::ICashProvider>()->Amount().Value(), cashAtQuit + earned - wages, 1e-9);
+    EXPECT_NEAR(scene->Resolve<economy::cash::ICashProvider>()->Amount().Value(), cashAtQuit + earned - wages,
+                1e-9);
     EXPECT_TRUE(view->isAdAvailable) << "a profit";
     again.Quit();
 }

@@ -2,9 +2,8 @@
 
 #include <cstdint>
 #include <fstream>
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "app/GameHarness.h"
 #include "economy/cash/ICashProvider.h"
@@ -57,8 +56,9 @@ TEST(VipGuestGameTest, AVisitStartsOnTheHourAndWatchPaysItsSumOnce) {
     EXPECT_LE(sum, 2.0 * daily);
 
     auto panel = scene->Resolve<economy::instant_cash::InstantCashCharacterPanelController>();
-    auto view = std::dynamic_pointer_cast<economy::instant_cash::views::HeadlessInstantCashCharacterPanelView>(
-        panel->View());
+    auto view =
+        std::dynamic_pointer_cast<economy::instant_cash::views::HeadlessInstantCashCharacterPanelView>(
+            panel->View());
     ASSERT_NE(view, nullptr);
     panel->Open();
     EXPECT_EQ(view->noButtonText, "No, thanks");

@@ -29,9 +29,8 @@ FloatingCashItemController::~FloatingCashItemController() {
 void FloatingCashItemController::Show() {
     floatingCashItemModifier_->SetIsActive(true);
     floatingCashView_->SetPosition(floatingCashItemProvider_->Position());
-    floatingCashView_->SetCashGainText(
-        shell::services::localization::LocalizationService::CashAmountWithIcon(floatingCashItemProvider_->Amount(),
-                                                                               false));
+    floatingCashView_->SetCashGainText(shell::services::localization::LocalizationService::CashAmountWithIcon(
+        floatingCashItemProvider_->Amount(), false));
     std::weak_ptr<IFloatingCashItemModifier> item = floatingCashItemModifier_;
     floatingCashView_->Play([item] {
         if (auto i = item.lock()) {

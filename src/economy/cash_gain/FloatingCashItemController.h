@@ -7,8 +7,8 @@
 #include "economy/cash_gain/views/IFloatingCashItemView.h"
 #include "foundation/lifetime/AbstractDisposableFeature.h"
 #include "foundation/lifetime/IDisposer.h"
-#include "platform/di/Dependencies.h"
 #include "platform/di/Context.h"
+#include "platform/di/Dependencies.h"
 
 namespace corvalla::economy::cash_gain {
 
@@ -25,8 +25,9 @@ public:
                                std::shared_ptr<IFloatingCashItemModifier> floatingCashItemModifier,
                                std::shared_ptr<views::IFloatingCashItemView> floatingCashView);
     ~FloatingCashItemController() override;
-    using Factory = platform::di::Factory<FloatingCashItemController, std::shared_ptr<IFloatingCashItemProvider>,
-                                          std::shared_ptr<IFloatingCashItemModifier>>;
+    using Factory =
+        platform::di::Factory<FloatingCashItemController, std::shared_ptr<IFloatingCashItemProvider>,
+                              std::shared_ptr<IFloatingCashItemModifier>>;
 
     const std::shared_ptr<views::IFloatingCashItemView>& View() const { return floatingCashView_; }
 

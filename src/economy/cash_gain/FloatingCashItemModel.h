@@ -4,8 +4,8 @@
 #include "economy/cash_gain/IFloatingCashItemProvider.h"
 #include "foundation/lifetime/AbstractDisposableFeature.h"
 #include "foundation/lifetime/IDisposer.h"
-#include "platform/di/Dependencies.h"
 #include "platform/di/Context.h"
+#include "platform/di/Dependencies.h"
 #include "platform/rx/Subject.h"
 
 namespace corvalla::economy::cash_gain {

@@ -23,8 +23,9 @@ public:
     using Interfaces = platform::di::Interfaces<IFloatingCashModifier>;
     using Dependencies =
         platform::di::Deps<FloatingCashItemModel::Factory, FloatingCashItemController::Factory>;
-    FloatingCashPoolModel(std::shared_ptr<FloatingCashItemModel::Factory> floatingCashItemModelFactory,
-                          std::shared_ptr<FloatingCashItemController::Factory> floatingCashItemControllerFactory);
+    FloatingCashPoolModel(
+        std::shared_ptr<FloatingCashItemModel::Factory> floatingCashItemModelFactory,
+        std::shared_ptr<FloatingCashItemController::Factory> floatingCashItemControllerFactory);
 
     void ShowAmountAt(double amount, const platform::core::Vector3& position) override;
 

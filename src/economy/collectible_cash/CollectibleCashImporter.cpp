@@ -1,9 +1,9 @@
 #include "economy/collectible_cash/CollectibleCashImporter.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "shell/design/DesignTableErrors.h"
 #include "shell/design/DesignTableRows.h"
@@ -12,13 +12,15 @@ namespace corvalla::economy::collectible_cash {
 
 using shell::design::DesignTableError;
 
-CollectibleCashImporter::CollectibleCashImporter(const std::shared_ptr<shell::design::CollectibleCashEntity>& table)
+CollectibleCashImporter::CollectibleCashImporter(
+    const std::shared_ptr<shell::design::CollectibleCashEntity>& table)
     : collectibleCashEntityParam_(shell::design::FirstRow(*table)) {
     constexpr std::string_view name = shell::design::CollectibleCashEntity::Name;
     const auto& row = collectibleCashEntityParam_;
     if (!std::isfinite(row.TapJarIntervalSeconds) || !(row.TapJarIntervalSeconds > 0.0)) {
-        throw DesignTableError(fmt::format("{}: TapJarIntervalSeconds is {}; it must be a finite number above 0.",
-                                           name, row.TapJarIntervalSeconds));
+        throw DesignTableError(
+            fmt::format("{}: TapJarIntervalSeconds is {}; it must be a finite number above 0.", name,
+                        row.TapJarIntervalSeconds));
     }
     for (const auto& [column, value] : {std::pair{"TapJarCashFactor", row.TapJarCashFactor},
                                         std::pair{"MaxCashAmount", row.MaxCashAmount}}) {

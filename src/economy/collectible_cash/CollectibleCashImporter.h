@@ -17,7 +17,9 @@ public:
     using Dependencies = platform::di::Deps<shell::design::CollectibleCashEntity>;
     explicit CollectibleCashImporter(const std::shared_ptr<shell::design::CollectibleCashEntity>& table);
 
-    double TapJarIntervalSeconds() const override { return collectibleCashEntityParam_.TapJarIntervalSeconds; }
+    double TapJarIntervalSeconds() const override {
+        return collectibleCashEntityParam_.TapJarIntervalSeconds;
+    }
     double TapJarCashFactor() const override { return collectibleCashEntityParam_.TapJarCashFactor; }
     double MaxCashAmount() const override { return collectibleCashEntityParam_.MaxCashAmount; }
 

@@ -12,7 +12,8 @@ CollectibleCashModel::CollectibleCashModel(
     std::shared_ptr<world::restaurant::IRestaurantProvider> restaurantProvider,
     std::shared_ptr<world::dining_room::IDiningRoomProvider> diningRoomProvider,
     std::shared_ptr<world::dining_room::ITableInteractionResolver> tableInteractionResolver,
-    std::shared_ptr<cash_gain::ICashGainModifier> cashGainModifier, std::shared_ptr<platform::rx::IScheduler> scheduler)
+    std::shared_ptr<cash_gain::ICashGainModifier> cashGainModifier,
+    std::shared_ptr<platform::rx::IScheduler> scheduler)
     : collectibleCashData_(std::move(collectibleCashData)),
       restaurantProvider_(std::move(restaurantProvider)),
       diningRoomProvider_(std::move(diningRoomProvider)),
@@ -27,7 +28,8 @@ CollectibleCashModel::~CollectibleCashModel() {
 }
 
 void CollectibleCashModel::Initialize() {
-    const auto period = platform::time::TimeSpan::FromSeconds(collectibleCashData_->TapJarIntervalSeconds()).ToChrono();
+    const auto period =
+        platform::time::TimeSpan::FromSeconds(collectibleCashData_->TapJarIntervalSeconds()).ToChrono();
     disposer_->Add(platform::rx::Interval(period, scheduler_).Subscribe([this] {
         if (restaurantProvider_->IsOpen().Value() && tableInteractionResolver_->IsAnyInteractionOccupied()) {
             AddTips();

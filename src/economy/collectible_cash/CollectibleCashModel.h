@@ -26,17 +26,18 @@ class CollectibleCashModel final : public foundation::lifetime::AbstractDisposab
                                    public platform::di::IInitializable {
 public:
     using Interfaces = platform::di::Interfaces<ICollectibleCashProvider, ICollectibleCashModifier>;
-    using Dependencies =
-        platform::di::Deps<ICollectibleCashData, world::restaurant::IRestaurantProvider,
-                           world::dining_room::IDiningRoomProvider, world::dining_room::ITableInteractionResolver,
-                           cash_gain::ICashGainModifier, platform::rx::IScheduler>;
+    using Dependencies = platform::di::Deps<ICollectibleCashData, world::restaurant::IRestaurantProvider,
+                                            world::dining_room::IDiningRoomProvider,
+                                            world::dining_room::ITableInteractionResolver,
+                                            cash_gain::ICashGainModifier, platform::rx::IScheduler>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
-    CollectibleCashModel(std::shared_ptr<ICollectibleCashData> collectibleCashData,
-                         std::shared_ptr<world::restaurant::IRestaurantProvider> restaurantProvider,
-                         std::shared_ptr<world::dining_room::IDiningRoomProvider> diningRoomProvider,
-                         std::shared_ptr<world::dining_room::ITableInteractionResolver> tableInteractionResolver,
-                         std::shared_ptr<cash_gain::ICashGainModifier> cashGainModifier,
-                         std::shared_ptr<platform::rx::IScheduler> scheduler);
+    CollectibleCashModel(
+        std::shared_ptr<ICollectibleCashData> collectibleCashData,
+        std::shared_ptr<world::restaurant::IRestaurantProvider> restaurantProvider,
+        std::shared_ptr<world::dining_room::IDiningRoomProvider> diningRoomProvider,
+        std::shared_ptr<world::dining_room::ITableInteractionResolver> tableInteractionResolver,
+        std::shared_ptr<cash_gain::ICashGainModifier> cashGainModifier,
+        std::shared_ptr<platform::rx::IScheduler> scheduler);
     ~CollectibleCashModel() override;
 
     // Starts the tip interval.

@@ -12,7 +12,8 @@ using world::dining_room::TableType;
 
 namespace {
 
-std::vector<std::shared_ptr<ITableProvider>> TablesOf(const world::dining_room::IDiningRoomProvider& diningRoom) {
+std::vector<std::shared_ptr<ITableProvider>> TablesOf(
+    const world::dining_room::IDiningRoomProvider& diningRoom) {
     std::vector<std::shared_ptr<ITableProvider>> tables;
     for (const auto& bundle : diningRoom.TableBundles()) {
         tables.push_back(bundle->Provider());

@@ -42,19 +42,21 @@ public:
                            actors::spawning::ICustomerSpawnStrategy, world::lobby::ILobbyProvider,
                            world::dining_room::IDiningRoomProvider, world::kitchen::IKitchenProvider>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
-    CustomerThroughputModel(std::shared_ptr<ICustomerThroughputData> customerThroughputData,
-                            const std::shared_ptr<staff::IAreaStaffCollectionProvider>& areaStaffCollectionProvider,
-                            std::shared_ptr<actors::spawning::ICustomerSpawnStrategy> customerSpawningStrategy,
-                            std::shared_ptr<world::lobby::ILobbyProvider> lobbyProvider,
-                            const std::shared_ptr<world::dining_room::IDiningRoomProvider>& diningRoomProvider,
-                            std::shared_ptr<world::kitchen::IKitchenProvider> kitchenRoomProvider);
+    CustomerThroughputModel(
+        std::shared_ptr<ICustomerThroughputData> customerThroughputData,
+        const std::shared_ptr<staff::IAreaStaffCollectionProvider>& areaStaffCollectionProvider,
+        std::shared_ptr<actors::spawning::ICustomerSpawnStrategy> customerSpawningStrategy,
+        std::shared_ptr<world::lobby::ILobbyProvider> lobbyProvider,
+        const std::shared_ptr<world::dining_room::IDiningRoomProvider>& diningRoomProvider,
+        std::shared_ptr<world::kitchen::IKitchenProvider> kitchenRoomProvider);
     // Over the given tables, in the dining room's order.
-    CustomerThroughputModel(std::shared_ptr<ICustomerThroughputData> customerThroughputData,
-                            const std::shared_ptr<staff::IAreaStaffCollectionProvider>& areaStaffCollectionProvider,
-                            std::shared_ptr<actors::spawning::ICustomerSpawnStrategy> customerSpawningStrategy,
-                            std::shared_ptr<world::lobby::ILobbyProvider> lobbyProvider,
-                            std::vector<std::shared_ptr<world::dining_room::ITableProvider>> tables,
-                            std::shared_ptr<world::kitchen::IKitchenProvider> kitchenRoomProvider);
+    CustomerThroughputModel(
+        std::shared_ptr<ICustomerThroughputData> customerThroughputData,
+        const std::shared_ptr<staff::IAreaStaffCollectionProvider>& areaStaffCollectionProvider,
+        std::shared_ptr<actors::spawning::ICustomerSpawnStrategy> customerSpawningStrategy,
+        std::shared_ptr<world::lobby::ILobbyProvider> lobbyProvider,
+        std::vector<std::shared_ptr<world::dining_room::ITableProvider>> tables,
+        std::shared_ptr<world::kitchen::IKitchenProvider> kitchenRoomProvider);
     ~CustomerThroughputModel() override;
 
     const platform::rx::IReadOnlyReactiveProperty<double>& LobbyCustomersPerSecond() const override {

@@ -12,10 +12,12 @@
 namespace corvalla::economy::idle_cash {
 
 // The share of a stretch ending now, [now - seconds, now], that the ad boost window covers.
-class IdleBoostModel final : public foundation::lifetime::AbstractDisposableFeature, public IIdleBoostProvider {
+class IdleBoostModel final : public foundation::lifetime::AbstractDisposableFeature,
+                             public IIdleBoostProvider {
 public:
     using Interfaces = platform::di::Interfaces<IIdleBoostProvider>;
-    using Dependencies = platform::di::Deps<shell::services::time::ITimeService, ad_campaign::IAdCampaignProvider>;
+    using Dependencies =
+        platform::di::Deps<shell::services::time::ITimeService, ad_campaign::IAdCampaignProvider>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
     IdleBoostModel(std::shared_ptr<shell::services::time::ITimeService> timeService,
                    std::shared_ptr<ad_campaign::IAdCampaignProvider> adCampaignProvider)

@@ -28,7 +28,9 @@ public:
         context.BindInterfacesTo<RestaurantIdleCashModel>().AsSingle();
         context.BindInterfacesTo<IdleSpendingModel>().AsSingle();
         context.BindInterfacesTo<IdleTimeModel>().AsSingle();
-        context.Bind<pop_up::views::IIdleCashPopupView>().To<pop_up::views::HeadlessIdleCashPopupView>().AsSingle();
+        context.Bind<pop_up::views::IIdleCashPopupView>()
+            .To<pop_up::views::HeadlessIdleCashPopupView>()
+            .AsSingle();
         context.BindInterfacesTo<pop_up::IdleCashPopUpModel>().AsSingle();
         context.BindInterfacesAndSelfTo<pop_up::IdleCashPopupController>().AsSingle().NonLazy();
         context.BindInterfacesTo<CustomerThroughputModel>().AsSingle().NonLazy();

@@ -1,22 +1,23 @@
 #include "economy/idle_cash/IdleCashModel.h"
 
+#include <fmt/format.h>
+
 #include <string>
 #include <typeinfo>
-
-#include <fmt/format.h>
 
 #include "foundation/extensions/TypeNameExtensions.h"
 #include "foundation/logging/LoggerExtensions.h"
 
 namespace corvalla::economy::idle_cash {
 
-IdleCashModel::IdleCashModel(std::shared_ptr<foundation::logging::ILogger> logger,
-                             std::shared_ptr<IIdleEarningFactorData> idleEarningFactorData,
-                             std::vector<std::shared_ptr<IIdleCashPerSecondProvider>> idleCashPerSecondProviders,
-                             std::shared_ptr<ICustomerThroughputProvider> customerThroughputProvider,
-                             std::shared_ptr<game_time::IGameTimeProvider> gameTimeProvider,
-                             std::shared_ptr<world::restaurant::IRestaurantProvider> restaurantProvider,
-                             std::shared_ptr<stars::IStarsProvider> starsProvider)
+IdleCashModel::IdleCashModel(
+    std::shared_ptr<foundation::logging::ILogger> logger,
+    std::shared_ptr<IIdleEarningFactorData> idleEarningFactorData,
+    std::vector<std::shared_ptr<IIdleCashPerSecondProvider>> idleCashPerSecondProviders,
+    std::shared_ptr<ICustomerThroughputProvider> customerThroughputProvider,
+    std::shared_ptr<game_time::IGameTimeProvider> gameTimeProvider,
+    std::shared_ptr<world::restaurant::IRestaurantProvider> restaurantProvider,
+    std::shared_ptr<stars::IStarsProvider> starsProvider)
     : logger_(std::move(logger)),
       idleEarningFactorData_(std::move(idleEarningFactorData)),
       idleCashPerSecondProviders_(std::move(idleCashPerSecondProviders)),
@@ -45,12 +46,14 @@ void IdleCashModel::Update() {
     for (const auto& provider : idleCashPerSecondProviders_) {
         sum += provider->IdleCashPerSecond().Value();
     }
-    idleCashPerSecond_.SetValue(sum * idleEarningFactorData_->GetFactorByStarLevel(starsProvider_->Stars().Value()));
+    idleCashPerSecond_.SetValue(
+        sum * idleEarningFactorData_->GetFactorByStarLevel(starsProvider_->Stars().Value()));
 }
 
 void IdleCashModel::PrintDebugInfo() {
     std::string text = "--- IDLE CASH DEBUG INFO ---\n";
-    text += fmt::format("Customers per Second: \t {:.2f}\n", customerThroughputProvider_->CustomersPerSecond().Value());
+    text += fmt::format("Customers per Second: \t {:.2f}\n",
+                        customerThroughputProvider_->CustomersPerSecond().Value());
     text += fmt::format("EarningFactor: \t\t {:.2f}\n",
                         idleEarningFactorData_->GetFactorByStarLevel(starsProvider_->Stars().Value()));
     text += fmt::format("Total Idle $/s: \t\t {:.2f}\n", idleCashPerSecond_.Value());

@@ -27,11 +27,10 @@ class IdleCashModel final : public foundation::lifetime::AbstractDisposableFeatu
                             public IDebugIdleCashModel {
 public:
     using Interfaces = platform::di::Interfaces<IIdleCashProvider, IDebugIdleCashModel>;
-    using Dependencies =
-        platform::di::Deps<foundation::logging::ILogger, IIdleEarningFactorData,
-                           platform::di::List<IIdleCashPerSecondProvider>, ICustomerThroughputProvider,
-                           game_time::IGameTimeProvider, world::restaurant::IRestaurantProvider,
-                           stars::IStarsProvider>;
+    using Dependencies = platform::di::Deps<foundation::logging::ILogger, IIdleEarningFactorData,
+                                            platform::di::List<IIdleCashPerSecondProvider>,
+                                            ICustomerThroughputProvider, game_time::IGameTimeProvider,
+                                            world::restaurant::IRestaurantProvider, stars::IStarsProvider>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
     IdleCashModel(std::shared_ptr<foundation::logging::ILogger> logger,
                   std::shared_ptr<IIdleEarningFactorData> idleEarningFactorData,

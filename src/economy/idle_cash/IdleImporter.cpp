@@ -1,8 +1,8 @@
 #include "economy/idle_cash/IdleImporter.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include "economy/stars/StarsModel.h"
 #include "shell/design/DesignTableErrors.h"
@@ -36,21 +36,24 @@ IdleImporter::IdleImporter(const std::shared_ptr<shell::design::IdleTimeEntity>&
     }
     const double minIdle = idleTimeEntityParam_.MinIdleSeconds;
     if (!std::isfinite(minIdle) || minIdle < 0.0 || minIdle >= idleTimeEntityParam_.MaxIdleSeconds) {
-        throw DesignTableError(fmt::format("{}: MinIdleSeconds is {}; it must be 0 or more and below "
-                                           "MaxIdleSeconds ({}).",
-                                           idleTable, minIdle, idleTimeEntityParam_.MaxIdleSeconds));
+        throw DesignTableError(
+            fmt::format("{}: MinIdleSeconds is {}; it must be 0 or more and below "
+                        "MaxIdleSeconds ({}).",
+                        idleTable, minIdle, idleTimeEntityParam_.MaxIdleSeconds));
     }
     constexpr std::string_view throughputTable = shell::design::CustomerThroughputEntity::Name;
-    RequirePositive(throughputTable, "WaiterWalkTimeSeconds", customerThroughputEntityParam_.WaiterWalkTimeSeconds);
+    RequirePositive(throughputTable, "WaiterWalkTimeSeconds",
+                    customerThroughputEntityParam_.WaiterWalkTimeSeconds);
     RequirePositive(throughputTable, "CustomerWalkTimeSeconds",
                     customerThroughputEntityParam_.CustomerWalkTimeSeconds);
 
     constexpr std::string_view factorTable = shell::design::IdleEarningFactorsEntity::Name;
     for (const auto& row : idleEarningFactors->Params) {
         if (!std::isfinite(row.IdleCashFactor) || row.IdleCashFactor < 0.0) {
-            throw DesignTableError(fmt::format("{}: IdleCashFactor of StarLevel {} is {}; it must be a finite "
-                                               "number of 0 or more.",
-                                               factorTable, row.StarLevel, row.IdleCashFactor));
+            throw DesignTableError(
+                fmt::format("{}: IdleCashFactor of StarLevel {} is {}; it must be a finite "
+                            "number of 0 or more.",
+                            factorTable, row.StarLevel, row.IdleCashFactor));
         }
         if (!idleEarningFactors_.emplace(row.StarLevel, row.IdleCashFactor).second) {
             throw shell::design::DuplicateKeyError(

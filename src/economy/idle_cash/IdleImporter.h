@@ -20,12 +20,15 @@ namespace corvalla::economy::idle_cash {
 // MaxSupportedIdleSeconds (the clock turns idle seconds into game time and back, which must not
 // overflow); a star rating listed twice, a rating of 0 to 5 without a row, or a factor that is
 // negative or not finite.
-class IdleImporter final : public IIdleTimeData, public ICustomerThroughputData, public IIdleEarningFactorData {
+class IdleImporter final : public IIdleTimeData,
+                           public ICustomerThroughputData,
+                           public IIdleEarningFactorData {
 public:
     // One year.
     static constexpr double MaxSupportedIdleSeconds = 365.0 * 24.0 * 3600.0;
 
-    using Interfaces = platform::di::Interfaces<IIdleTimeData, ICustomerThroughputData, IIdleEarningFactorData>;
+    using Interfaces =
+        platform::di::Interfaces<IIdleTimeData, ICustomerThroughputData, IIdleEarningFactorData>;
     using Dependencies =
         platform::di::Deps<shell::design::IdleTimeEntity, shell::design::CustomerThroughputEntity,
                            shell::design::IdleEarningFactorsEntity>;
@@ -35,7 +38,9 @@ public:
 
     double MinIdleSeconds() const override { return idleTimeEntityParam_.MinIdleSeconds; }
     double MaxIdleSeconds() const override { return idleTimeEntityParam_.MaxIdleSeconds; }
-    double WaiterWalkTimeSeconds() const override { return customerThroughputEntityParam_.WaiterWalkTimeSeconds; }
+    double WaiterWalkTimeSeconds() const override {
+        return customerThroughputEntityParam_.WaiterWalkTimeSeconds;
+    }
     double CustomerWalkTimeSeconds() const override {
         return customerThroughputEntityParam_.CustomerWalkTimeSeconds;
     }

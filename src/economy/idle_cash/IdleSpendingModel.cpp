@@ -4,7 +4,8 @@
 
 namespace corvalla::economy::idle_cash {
 
-IdleSpendingModel::IdleSpendingModel(std::shared_ptr<staff::IAreaStaffCollectionProvider> areaStaffCollectionModel)
+IdleSpendingModel::IdleSpendingModel(
+    std::shared_ptr<staff::IAreaStaffCollectionProvider> areaStaffCollectionModel)
     : areaStaffCollectionModel_(std::move(areaStaffCollectionModel)) {
     for (staff::StaffType type : foundation::extensions::EnumHelper<staff::StaffType>::Iterator()) {
         staffFired_.emplace(type, 0);

@@ -25,8 +25,8 @@ class IdleTimeModel final : public foundation::lifetime::AbstractDisposableFeatu
                             public ICheatIdleOfflineSeconds {
 public:
     using Interfaces =
-        platform::di::Interfaces<IIdleTimeProvider, IIdleTimeModifier, foundation::extensions::ITogglableFeature,
-                                 ICheatIdleOfflineSeconds>;
+        platform::di::Interfaces<IIdleTimeProvider, IIdleTimeModifier,
+                                 foundation::extensions::ITogglableFeature, ICheatIdleOfflineSeconds>;
     using Dependencies = platform::di::Deps<IIdleTimeData, IIdleSavegamePersistence,
                                             shell::services::time::IOfflineTimeProvider>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
@@ -37,7 +37,9 @@ public:
 
     double MinIdleSeconds() const override { return idleTimeData_->MinIdleSeconds(); }
     double MaxIdleSeconds() const override { return idleTimeData_->MaxIdleSeconds(); }
-    platform::rx::Observable<std::int64_t> TriggerIdleCashPanel() const override { return triggerIdleCashPanel_; }
+    platform::rx::Observable<std::int64_t> TriggerIdleCashPanel() const override {
+        return triggerIdleCashPanel_;
+    }
     std::int64_t OfflineSeconds() const override { return idlePersistence_->OfflineSeconds(); }
     void ResetIdleSeconds() override { idlePersistence_->SetOfflineSeconds(0); }
 

@@ -23,12 +23,14 @@ class RestaurantIdleCashModel final : public foundation::lifetime::AbstractDispo
                                       public IIdleCashPerSecondProvider {
 public:
     using Interfaces = platform::di::Interfaces<IIdleCashPerSecondProvider>;
-    using Dependencies = platform::di::Deps<ICustomerThroughputProvider, world::dining_room::IDiningRoomProvider,
-                                            world::kitchen::IKitchenProvider>;
+    using Dependencies =
+        platform::di::Deps<ICustomerThroughputProvider, world::dining_room::IDiningRoomProvider,
+                           world::kitchen::IKitchenProvider>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
-    RestaurantIdleCashModel(std::shared_ptr<ICustomerThroughputProvider> customerThroughputProvider,
-                            const std::shared_ptr<world::dining_room::IDiningRoomProvider>& diningRoomProvider,
-                            std::shared_ptr<world::kitchen::IKitchenProvider> kitchenProvider);
+    RestaurantIdleCashModel(
+        std::shared_ptr<ICustomerThroughputProvider> customerThroughputProvider,
+        const std::shared_ptr<world::dining_room::IDiningRoomProvider>& diningRoomProvider,
+        std::shared_ptr<world::kitchen::IKitchenProvider> kitchenProvider);
     // Over the given tables, in the dining room's order.
     RestaurantIdleCashModel(std::shared_ptr<ICustomerThroughputProvider> customerThroughputProvider,
                             std::vector<std::shared_ptr<world::dining_room::ITableProvider>> tables,

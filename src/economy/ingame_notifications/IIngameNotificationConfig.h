@@ -13,7 +13,8 @@ public:
     virtual ~IIngameNotificationConfig() = default;
 
     virtual const std::string& GetIconForNotificationType(InGameNotificationType type) const = 0;
-    virtual platform::core::Color GetBackgroundColorForNotificationType(InGameNotificationType type) const = 0;
+    virtual platform::core::Color GetBackgroundColorForNotificationType(
+        InGameNotificationType type) const = 0;
     // Seconds a toast stays between growing in and shrinking away.
     virtual float ShowDuration() const = 0;
 };

@@ -12,7 +12,8 @@ namespace corvalla::economy::ingame_notifications {
 class IIngameNotificationProvider {
 public:
     virtual ~IIngameNotificationProvider() = default;
-    virtual platform::rx::Observable<std::pair<InGameNotificationType, std::string>> OnShowNotification() const = 0;
+    virtual platform::rx::Observable<std::pair<InGameNotificationType, std::string>> OnShowNotification()
+        const = 0;
 };
 
 class IIngameNotificationModifier {

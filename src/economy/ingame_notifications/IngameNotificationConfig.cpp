@@ -12,13 +12,15 @@ IngameNotificationConfig::IngameNotificationConfig(float showDuration,
                                                    std::vector<IngameNotificationTypeConfigItem> items)
     : showDuration_(showDuration) {
     if (!std::isfinite(showDuration) || showDuration < 0.0f) {
-        throw platform::core::ArgumentOutOfRangeError("showDuration", "The toasts' show duration must be a finite "
-                                                                      "number of 0 or more");
+        throw platform::core::ArgumentOutOfRangeError("showDuration",
+                                                      "The toasts' show duration must be a finite "
+                                                      "number of 0 or more");
     }
     for (auto& item : items) {
         items_.emplace(item.Type, std::move(item));
     }
-    for (InGameNotificationType type : foundation::extensions::EnumHelper<InGameNotificationType>::Iterator()) {
+    for (InGameNotificationType type :
+         foundation::extensions::EnumHelper<InGameNotificationType>::Iterator()) {
         if (!items_.contains(type)) {
             throw platform::core::InvalidOperationError(
                 "IngameNotificationConfig has no item for the notification type " +

@@ -6,7 +6,9 @@ IngameNotificationController::IngameNotificationController(
     std::shared_ptr<views::IIngameNotificationView> view,
     std::shared_ptr<IIngameNotificationProvider> ingameNotificationProvider,
     std::shared_ptr<IIngameNotificationConfig> config)
-    : view_(std::move(view)), ingameNotificationProvider_(std::move(ingameNotificationProvider)), config_(std::move(config)) {}
+    : view_(std::move(view)),
+      ingameNotificationProvider_(std::move(ingameNotificationProvider)),
+      config_(std::move(config)) {}
 
 void IngameNotificationController::Initialize() {
     disposer_->Add(ingameNotificationProvider_->OnShowNotification().Subscribe(

@@ -15,8 +15,9 @@ namespace corvalla::economy::ingame_notifications {
 // Shows each toast on the HUD's container in its type's colour for the configured time.
 class IngameNotificationController final : public foundation::lifetime::AbstractDisposableFeature {
 public:
-    using Dependencies = platform::di::Deps<platform::di::Arg<std::shared_ptr<views::IIngameNotificationView>>,
-                                            IIngameNotificationProvider, IIngameNotificationConfig>;
+    using Dependencies =
+        platform::di::Deps<platform::di::Arg<std::shared_ptr<views::IIngameNotificationView>>,
+                           IIngameNotificationProvider, IIngameNotificationConfig>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
     IngameNotificationController(std::shared_ptr<views::IIngameNotificationView> view,
                                  std::shared_ptr<IIngameNotificationProvider> ingameNotificationProvider,

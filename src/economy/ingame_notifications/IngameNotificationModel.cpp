@@ -28,9 +28,11 @@ void IngameNotificationModel::Initialize() {
                                  {staff::StaffTypeExtensions::ToAreaType(wages.first), wages.second}, true));
         }));
     for (const auto& provider : revenueNotificationProviders_) {
-        disposer_->Add(provider->OnReceivedRevenueBySource().Subscribe([this](const std::pair<world::AreaType, double>& revenue) {
-            ShowNotification(InGameNotificationType::Revenue, LocalizationService::NotificationText(revenue, false));
-        }));
+        disposer_->Add(provider->OnReceivedRevenueBySource().Subscribe(
+            [this](const std::pair<world::AreaType, double>& revenue) {
+                ShowNotification(InGameNotificationType::Revenue,
+                                 LocalizationService::NotificationText(revenue, false));
+            }));
     }
 }
 

@@ -30,12 +30,14 @@ public:
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
     IngameNotificationModel(
         std::shared_ptr<staff::IAreaStaffPaymentNotificationProvider> areaStaffCollectionNotificationProvider,
-        std::vector<std::shared_ptr<world::rooms::IRevenueNotificationProvider>> revenueNotificationProviders);
+        std::vector<std::shared_ptr<world::rooms::IRevenueNotificationProvider>>
+            revenueNotificationProviders);
     ~IngameNotificationModel() override;
 
     void Initialize() override;
 
-    platform::rx::Observable<std::pair<InGameNotificationType, std::string>> OnShowNotification() const override {
+    platform::rx::Observable<std::pair<InGameNotificationType, std::string>> OnShowNotification()
+        const override {
         return onShowNotification_;
     }
     void ShowNotification(InGameNotificationType type, const std::string& text) override {

@@ -17,7 +17,8 @@ public:
     // The sum offered for watching a video.
     virtual const platform::rx::IReadOnlyReactiveProperty<double>& CashAmount() const = 0;
     // The guest's icon, set when it arrives at its spot.
-    virtual const platform::rx::IReadOnlyReactiveProperty<InstantCashBubbleIconVariant>& IconVariant() const = 0;
+    virtual const platform::rx::IReadOnlyReactiveProperty<InstantCashBubbleIconVariant>& IconVariant()
+        const = 0;
     // One event each time the guest arrives at its spot.
     virtual platform::rx::Observable<platform::rx::Unit> OnActorArrived() const = 0;
 };

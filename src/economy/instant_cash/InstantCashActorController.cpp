@@ -23,7 +23,8 @@ InstantCashActorController::~InstantCashActorController() {
 }
 
 void InstantCashActorController::UpdateButton() {
-    view_->SetButtonActive(behaviourTreeModel_->IsActive().Value() && !actorStateProvider_->IsInTransit().Value());
+    view_->SetButtonActive(behaviourTreeModel_->IsActive().Value() &&
+                           !actorStateProvider_->IsInTransit().Value());
 }
 
 }  // namespace corvalla::economy::instant_cash

@@ -28,8 +28,9 @@ public:
                                std::shared_ptr<views::IInstantCashCharacterView> view,
                                std::shared_ptr<InstantCashCharacterPanelController> panelController);
     ~InstantCashActorController() override;
-    using Factory = platform::di::Factory<InstantCashActorController, std::shared_ptr<actors::state::IActorStateProvider>,
-                                          std::shared_ptr<actors::behaviour::IBehaviourTreeModel>>;
+    using Factory =
+        platform::di::Factory<InstantCashActorController, std::shared_ptr<actors::state::IActorStateProvider>,
+                              std::shared_ptr<actors::behaviour::IBehaviourTreeModel>>;
 
 private:
     void UpdateButton();

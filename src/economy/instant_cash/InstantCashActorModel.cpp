@@ -18,7 +18,8 @@ InstantCashActorModel::InstantCashActorModel(
       cashGainModifier_(std::move(cashGainModifier)),
       randomNumberService_(std::move(randomNumberService)),
       scheduler_(std::move(scheduler)),
-      availableForDuration_(platform::time::TimeSpan::FromSeconds(instantCashCharacterData_->AvailableForSeconds())) {
+      availableForDuration_(
+          platform::time::TimeSpan::FromSeconds(instantCashCharacterData_->AvailableForSeconds())) {
     disposer_->Add(isActive_.AsDisposable());
     disposer_->Add(cashAmount_.AsDisposable());
     disposer_->Add(iconVariant_.AsDisposable());
@@ -52,9 +53,10 @@ void InstantCashActorModel::StartVisit() {
     cashAmount_.SetValue(factor * idleCashProvider_->DailyIncomeAmount().Value());
     // The spawner may have ended the visit already while it started the guest.
     if (isActive_.Value()) {
-        visitTimeout_->Set(platform::rx::Timer(availableForDuration_.ToChrono(), scheduler_).Subscribe([this] {
-            TimeOut();
-        }));
+        visitTimeout_->Set(
+            platform::rx::Timer(availableForDuration_.ToChrono(), scheduler_).Subscribe([this] {
+                TimeOut();
+            }));
     }
 }
 

@@ -37,9 +37,9 @@ public:
     using Interfaces = platform::di::Interfaces<IInstantCashActorProvider, IInstantCashActorModifier,
                                                 foundation::extensions::ITogglableFeature>;
     using Dependencies =
-        platform::di::Deps<IInstantCashCharacterData, game_time::IGameTimeProvider, idle_cash::IIdleCashProvider,
-                           cash_gain::ICashGainModifier, shell::services::random::IRandomNumberService,
-                           platform::rx::IScheduler>;
+        platform::di::Deps<IInstantCashCharacterData, game_time::IGameTimeProvider,
+                           idle_cash::IIdleCashProvider, cash_gain::ICashGainModifier,
+                           shell::services::random::IRandomNumberService, platform::rx::IScheduler>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
     InstantCashActorModel(std::shared_ptr<IInstantCashCharacterData> instantCashCharacterData,
                           std::shared_ptr<game_time::IGameTimeProvider> gameTimeProvider,
@@ -54,7 +54,8 @@ public:
 
     const platform::rx::IReadOnlyReactiveProperty<bool>& IsActive() const override { return isActive_; }
     const platform::rx::IReadOnlyReactiveProperty<double>& CashAmount() const override { return cashAmount_; }
-    const platform::rx::IReadOnlyReactiveProperty<InstantCashBubbleIconVariant>& IconVariant() const override {
+    const platform::rx::IReadOnlyReactiveProperty<InstantCashBubbleIconVariant>& IconVariant()
+        const override {
         return iconVariant_;
     }
     platform::rx::Observable<platform::rx::Unit> OnActorArrived() const override { return onActorArrived_; }
@@ -80,12 +81,14 @@ private:
     std::shared_ptr<platform::rx::IScheduler> scheduler_;
     platform::rx::ReactiveProperty<bool> isActive_{false};
     platform::rx::ReactiveProperty<double> cashAmount_{0.0};
-    platform::rx::ReactiveProperty<InstantCashBubbleIconVariant> iconVariant_{InstantCashBubbleIconVariant::Variant1};
+    platform::rx::ReactiveProperty<InstantCashBubbleIconVariant> iconVariant_{
+        InstantCashBubbleIconVariant::Variant1};
     platform::rx::Subject<platform::rx::Unit> onActorArrived_;
     platform::time::TimeSpan availableForDuration_;
     bool isEnabled_ = true;
     // The running visit's time-out.
-    std::shared_ptr<platform::rx::SerialDisposable> visitTimeout_ = std::make_shared<platform::rx::SerialDisposable>();
+    std::shared_ptr<platform::rx::SerialDisposable> visitTimeout_ =
+        std::make_shared<platform::rx::SerialDisposable>();
 };
 
 }  // namespace corvalla::economy::instant_cash

@@ -1,8 +1,8 @@
 #include "economy/instant_cash/InstantCashCharacterImporter.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include "shell/design/DesignTableErrors.h"
 #include "shell/design/DesignTableRows.h"
@@ -21,8 +21,9 @@ InstantCashCharacterImporter::InstantCashCharacterImporter(
             fmt::format("{}: SpawnIntervalHours is {}; it must be 1 or more.", name, row.SpawnIntervalHours));
     }
     if (!std::isfinite(row.AvailableForSeconds) || !(row.AvailableForSeconds > 0.0)) {
-        throw DesignTableError(fmt::format("{}: AvailableForSeconds is {}; it must be a finite number above 0.",
-                                           name, row.AvailableForSeconds));
+        throw DesignTableError(
+            fmt::format("{}: AvailableForSeconds is {}; it must be a finite number above 0.", name,
+                        row.AvailableForSeconds));
     }
     for (const auto& [column, value] : {std::pair{"MinDailyIncomeFactor", row.MinDailyIncomeFactor},
                                         std::pair{"MaxDailyIncomeFactor", row.MaxDailyIncomeFactor}}) {
@@ -32,8 +33,9 @@ InstantCashCharacterImporter::InstantCashCharacterImporter(
         }
     }
     if (row.MinDailyIncomeFactor > row.MaxDailyIncomeFactor) {
-        throw DesignTableError(fmt::format("{}: MinDailyIncomeFactor ({}) is above MaxDailyIncomeFactor ({}).",
-                                           name, row.MinDailyIncomeFactor, row.MaxDailyIncomeFactor));
+        throw DesignTableError(
+            fmt::format("{}: MinDailyIncomeFactor ({}) is above MaxDailyIncomeFactor ({}).", name,
+                        row.MinDailyIncomeFactor, row.MaxDailyIncomeFactor));
     }
 }
 

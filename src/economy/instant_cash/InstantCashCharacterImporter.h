@@ -16,12 +16,19 @@ class InstantCashCharacterImporter final : public IInstantCashCharacterData {
 public:
     using Interfaces = platform::di::Interfaces<IInstantCashCharacterData>;
     using Dependencies = platform::di::Deps<shell::design::InstantCashCharacterEntity>;
-    explicit InstantCashCharacterImporter(const std::shared_ptr<shell::design::InstantCashCharacterEntity>& table);
+    explicit InstantCashCharacterImporter(
+        const std::shared_ptr<shell::design::InstantCashCharacterEntity>& table);
 
-    double MinDailyIncomeFactor() const override { return instantCashCharacterEntityParam_.MinDailyIncomeFactor; }
-    double MaxDailyIncomeFactor() const override { return instantCashCharacterEntityParam_.MaxDailyIncomeFactor; }
+    double MinDailyIncomeFactor() const override {
+        return instantCashCharacterEntityParam_.MinDailyIncomeFactor;
+    }
+    double MaxDailyIncomeFactor() const override {
+        return instantCashCharacterEntityParam_.MaxDailyIncomeFactor;
+    }
     int SpawnIntervalHours() const override { return instantCashCharacterEntityParam_.SpawnIntervalHours; }
-    double AvailableForSeconds() const override { return instantCashCharacterEntityParam_.AvailableForSeconds; }
+    double AvailableForSeconds() const override {
+        return instantCashCharacterEntityParam_.AvailableForSeconds;
+    }
 
 private:
     shell::design::InstantCashCharacterEntity::Param instantCashCharacterEntityParam_;

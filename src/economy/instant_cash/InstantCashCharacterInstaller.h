@@ -23,8 +23,12 @@ public:
         context.BindInterfacesTo<InstantCashCharacterPanelModel>().AsSingle();
         context.BindInterfacesAndSelfTo<InstantCashCharacterPanelController>().AsSingle().NonLazy();
         context.BindFactory<InstantCashActorController::Factory>();
-        context.Bind<views::IInstantCashCharacterPanelView>().To<views::HeadlessInstantCashCharacterPanelView>().AsSingle();
-        context.Bind<views::IInstantCashCharacterView>().To<views::HeadlessInstantCashCharacterView>().AsSingle();
+        context.Bind<views::IInstantCashCharacterPanelView>()
+            .To<views::HeadlessInstantCashCharacterPanelView>()
+            .AsSingle();
+        context.Bind<views::IInstantCashCharacterView>()
+            .To<views::HeadlessInstantCashCharacterView>()
+            .AsSingle();
     }
 };
 

@@ -44,13 +44,15 @@ void InstantCashCharacterPanelController::Open() {
 
 void InstantCashCharacterPanelController::InitializeView() {
     auto& command = instantCashCharacterPanelProvider_->ShowAdCommand();
-    disposer_->Add(command.CanExecute().Subscribe([this](bool can) { view_->SetYesButtonInteractable(can); }));
+    disposer_->Add(
+        command.CanExecute().Subscribe([this](bool can) { view_->SetYesButtonInteractable(can); }));
     disposer_->Add(view_->OnYesClicked().Subscribe([&command] { command.Execute(); }));
     // After the model's own subscription: the video is asked for before the offer closes.
     disposer_->Add(command.Subscribe([this] { CloseOffer(); }));
     disposer_->Add(view_->OnNoClicked().Subscribe([this] { CloseOffer(); }));
-    disposer_->Add(instantCashActorProvider_->CashAmount().Subscribe(
-        [this](double amount) { view_->SetCashAmountText(LocalizationService::CashAmountWithIcon(amount, false)); }));
+    disposer_->Add(instantCashActorProvider_->CashAmount().Subscribe([this](double amount) {
+        view_->SetCashAmountText(LocalizationService::CashAmountWithIcon(amount, false));
+    }));
     disposer_->Add(instantCashActorProvider_->IconVariant().Subscribe(
         [this](InstantCashBubbleIconVariant variant) { view_->SetIcon(variant); }));
     view_->SetYesButtonText(LocalizationService::WatchAd());

@@ -26,10 +26,11 @@ public:
         platform::di::Deps<IInstantCashActorProvider, IInstantCashActorModifier,
                            outside::rewarded_video::IRewardedVideoService, cash_gain::ICashGainModifier>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
-    InstantCashCharacterPanelModel(std::shared_ptr<IInstantCashActorProvider> instantCashActorProvider,
-                                   std::shared_ptr<IInstantCashActorModifier> instantCashActorModifier,
-                                   std::shared_ptr<outside::rewarded_video::IRewardedVideoService> rewardedVideoService,
-                                   std::shared_ptr<cash_gain::ICashGainModifier> cashGainModifier);
+    InstantCashCharacterPanelModel(
+        std::shared_ptr<IInstantCashActorProvider> instantCashActorProvider,
+        std::shared_ptr<IInstantCashActorModifier> instantCashActorModifier,
+        std::shared_ptr<outside::rewarded_video::IRewardedVideoService> rewardedVideoService,
+        std::shared_ptr<cash_gain::ICashGainModifier> cashGainModifier);
     ~InstantCashCharacterPanelModel() override;
 
     platform::rx::ReactiveCommand<>& ShowAdCommand() override { return *showAdCommand_; }

@@ -8,10 +8,11 @@ using outside::rewarded_video::AdLocation;
 using outside::rewarded_video::VideoState;
 using platform::time::TimeSpan;
 
-TimeSkipModel::TimeSkipModel(std::shared_ptr<ITimeSkipData> timeSkipData,
-                             std::shared_ptr<outside::rewarded_video::IRewardedVideoService> rewardedVideoService,
-                             std::shared_ptr<game_time::IGameTimeProvider> gameTimeProvider,
-                             std::shared_ptr<game_time::IGameTimeModifier> gameTimeModifier)
+TimeSkipModel::TimeSkipModel(
+    std::shared_ptr<ITimeSkipData> timeSkipData,
+    std::shared_ptr<outside::rewarded_video::IRewardedVideoService> rewardedVideoService,
+    std::shared_ptr<game_time::IGameTimeProvider> gameTimeProvider,
+    std::shared_ptr<game_time::IGameTimeModifier> gameTimeModifier)
     : timeSkipData_(std::move(timeSkipData)),
       rewardedVideoService_(std::move(rewardedVideoService)),
       gameTimeProvider_(std::move(gameTimeProvider)),
@@ -46,8 +47,10 @@ double TimeSkipModel::MinuteOfDay() const {
 
 void TimeSkipModel::Evaluate() {
     const double m = MinuteOfDay();
-    const bool inWindow = m >= timeSkipData_->AvailableFromMinute() && m <= timeSkipData_->AvailableToMinute();
-    const bool notDismissed = dismissalCount_ < 1 || (m >= timeSkipData_->RemindAtMinute() && dismissalCount_ < 2);
+    const bool inWindow =
+        m >= timeSkipData_->AvailableFromMinute() && m <= timeSkipData_->AvailableToMinute();
+    const bool notDismissed =
+        dismissalCount_ < 1 || (m >= timeSkipData_->RemindAtMinute() && dismissalCount_ < 2);
     const bool videoReady = rewardedVideoService_->State().Value() == VideoState::Ready;
     isTimeSkipAvailable_.SetValue(inWindow && notDismissed && videoReady);
 }

@@ -30,7 +30,8 @@ void TimeSkipPanelController::InitializeView() {
     view_->SetTitle(LocalizationService::SkipToMorningHeadline());
     view_->SetPrompt(LocalizationService::SkipToMorningPrompt());
     auto& command = timeSkipProvider_->ShowAdCommand();
-    disposer_->Add(command.CanExecute().Subscribe([this](bool can) { view_->SetYesButtonInteractable(can); }));
+    disposer_->Add(
+        command.CanExecute().Subscribe([this](bool can) { view_->SetYesButtonInteractable(can); }));
     disposer_->Add(view_->OnYesClicked().Subscribe([&command] { command.Execute(); }));
     // After the model's own subscription: the video is asked for first.
     disposer_->Add(command.Subscribe([this] { view_->Close(); }));

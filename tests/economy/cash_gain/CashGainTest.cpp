@@ -43,7 +43,8 @@ protected:
 
     std::shared_ptr<foundation::lifetime::Disposer> bag = testing::MakeBag();
     std::shared_ptr<shell::savegame::CashSavegame> record = std::make_shared<shell::savegame::CashSavegame>();
-    std::shared_ptr<cash::CashPersistence> cashPersistence = std::make_shared<cash::CashPersistence>(record, bag);
+    std::shared_ptr<cash::CashPersistence> cashPersistence =
+        std::make_shared<cash::CashPersistence>(record, bag);
     std::shared_ptr<cash::CashModel> cashModel =
         std::make_shared<cash::CashModel>(cashPersistence, std::make_shared<testing::RecordingLogger>());
     std::shared_ptr<platform::di::Context> context = platform::di::Context::CreateRoot("Game");
@@ -54,13 +55,14 @@ protected:
 TEST_F(CashGainTest, FloatsOnlyWhatWasCreditedAndOnlyAboveZero) {
     gain->GainCashAmount(7.0, {1, 2, 0});
     ASSERT_EQ(pool->Items().size(), 1u);
-    auto* view = dynamic_cast<views::HeadlessFloatingCashItemView*>(pool->Items()[0].Controller->View().get());
+    auto* view =
+        dynamic_cast<views::HeadlessFloatingCashItemView*>(pool->Items()[0].Controller->View().get());
     ASSERT_NE(view, nullptr);
     EXPECT_NE(view->Text().find('7'), std::string::npos);
     EXPECT_FALSE(pool->Items()[0].ItemModel->IsActive()) << "the headless text finishes at once";
 
-    for (double amount : {-5.0, 0.0, std::numeric_limits<double>::quiet_NaN(),
-                          std::numeric_limits<double>::infinity()}) {
+    for (double amount :
+         {-5.0, 0.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
         gain->GainCashAmount(amount, {0, 0, 0});
     }
     gain->GainCashAmount(3.0);
@@ -79,7 +81,9 @@ TEST(CashGainPoolTest, TheFirstFreeTextIsReusedAndTheListGrowsOnlyWhenAllShow) {
     context->BindInterfacesTo<FloatingCashPoolModel>().AsSingle();
     context->Start();
     auto pool = std::dynamic_pointer_cast<FloatingCashPoolModel>(context->Resolve<IFloatingCashModifier>());
-    auto held = [&](std::size_t i) { return dynamic_cast<HeldView*>(pool->Items()[i].Controller->View().get()); };
+    auto held = [&](std::size_t i) {
+        return dynamic_cast<HeldView*>(pool->Items()[i].Controller->View().get());
+    };
 
     pool->ShowAmountAt(1, {});
     pool->ShowAmountAt(2, {});

@@ -24,8 +24,8 @@ public:
     const std::vector<std::shared_ptr<world::dining_room::TableBundle>>& TableBundles() const override {
         return bundles;
     }
-    const std::map<TableType, std::vector<std::shared_ptr<world::dining_room::TableBundle>>>& TableBundlesByType()
-        const override {
+    const std::map<TableType, std::vector<std::shared_ptr<world::dining_room::TableBundle>>>&
+    TableBundlesByType() const override {
         return byType;
     }
     const std::map<TableType, int>& UnlockedTableCounts() const override { return counts; }
@@ -37,7 +37,9 @@ public:
 
 class TablesInServiceFake final : public world::dining_room::ITableInteractionResolver {
 public:
-    actors::waypoints::Interaction Interaction() const override { return actors::waypoints::Interaction::Table; }
+    actors::waypoints::Interaction Interaction() const override {
+        return actors::waypoints::Interaction::Table;
+    }
     bool TryFindInteraction(int, std::shared_ptr<world::interactions::IInteractionProvider>&) override {
         return false;
     }
@@ -54,7 +56,9 @@ public:
 class CashGainRecorder final : public cash_gain::ICashGainModifier {
 public:
     void GainCashAmount(double amount) override { payments.push_back({amount, false}); }
-    void GainCashAmount(double amount, const platform::core::Vector3&) override { payments.push_back({amount, true}); }
+    void GainCashAmount(double amount, const platform::core::Vector3&) override {
+        payments.push_back({amount, true});
+    }
     std::vector<std::pair<double, bool>> payments;
 };
 
@@ -69,8 +73,8 @@ public:
 class TipJarTest : public ::testing::Test {
 protected:
     TipJarTest() {
-        model = std::make_shared<CollectibleCashModel>(std::make_shared<DataFake>(), restaurant, diningRoom, tables,
-                                                       cashGain, scheduler);
+        model = std::make_shared<CollectibleCashModel>(std::make_shared<DataFake>(), restaurant, diningRoom,
+                                                       tables, cashGain, scheduler);
         model->Inject(bag);
         model->Initialize();
         controller = std::make_shared<CollectibleCashController>(view, model, model);
@@ -79,12 +83,14 @@ protected:
     }
 
     std::shared_ptr<foundation::lifetime::Disposer> bag = testing::MakeBag();
-    std::shared_ptr<platform::rx::ManualScheduler> scheduler = std::make_shared<platform::rx::ManualScheduler>();
+    std::shared_ptr<platform::rx::ManualScheduler> scheduler =
+        std::make_shared<platform::rx::ManualScheduler>();
     std::shared_ptr<testing::RestaurantFake> restaurant = std::make_shared<testing::RestaurantFake>();
     std::shared_ptr<DiningRoomFake> diningRoom = std::make_shared<DiningRoomFake>();
     std::shared_ptr<TablesInServiceFake> tables = std::make_shared<TablesInServiceFake>();
     std::shared_ptr<CashGainRecorder> cashGain = std::make_shared<CashGainRecorder>();
-    std::shared_ptr<views::HeadlessCollectibleCashView> view = std::make_shared<views::HeadlessCollectibleCashView>();
+    std::shared_ptr<views::HeadlessCollectibleCashView> view =
+        std::make_shared<views::HeadlessCollectibleCashView>();
     std::shared_ptr<CollectibleCashModel> model;
     std::shared_ptr<CollectibleCashController> controller;
 };

@@ -29,7 +29,9 @@ const DateTime kNow(2025, 6, 1, 12, 0, 0, DateTimeKind::Utc);
 
 class OfflineTimerFake final : public shell::services::time::IOfflineTimeProvider {
 public:
-    const platform::rx::IReadOnlyReactiveProperty<std::int64_t>& OfflineSeconds() const override { return seconds; }
+    const platform::rx::IReadOnlyReactiveProperty<std::int64_t>& OfflineSeconds() const override {
+        return seconds;
+    }
     void Return(std::int64_t value) { seconds.SetValueAndForceNotify(value); }
     platform::rx::ReactiveProperty<std::int64_t> seconds{0};
 };
@@ -44,7 +46,9 @@ public:
 class AdCampaignFake final : public ad_campaign::IAdCampaignProvider {
 public:
     const platform::rx::IReadOnlyReactiveProperty<bool>& IsActive() const override { return active; }
-    const platform::rx::IReadOnlyReactiveProperty<double>& TimeRemainingSeconds() const override { return remaining; }
+    const platform::rx::IReadOnlyReactiveProperty<double>& TimeRemainingSeconds() const override {
+        return remaining;
+    }
     const platform::rx::IReadOnlyReactiveProperty<double>& BoostFactor() const override { return factor; }
     const platform::rx::IReadOnlyReactiveProperty<bool>& IsAdAvailable() const override { return active; }
     const platform::rx::IReadOnlyReactiveProperty<DateTime>& StartsAt() const override { return startsAt; }
@@ -76,7 +80,10 @@ public:
     IdleReturnRig(double cash, int waiters, int openMinutes)
         : tables(shell::design::DesignTables::Load(CORVALLA_SOURCE_DIR "/data/design")),
           staffRig(tables.Get<shell::design::AreaStaffEntity>().Params,
-                   {{StaffType::Waiter, waiters}, {StaffType::Cleaner, 1}, {StaffType::Chef, 1}, {StaffType::Host, 1}},
+                   {{StaffType::Waiter, waiters},
+                    {StaffType::Cleaner, 1},
+                    {StaffType::Chef, 1},
+                    {StaffType::Host, 1}},
                    cash) {
         restaurant->openMinutes = openMinutes;
         auto importer = std::make_shared<IdleImporter>(
@@ -85,12 +92,13 @@ public:
                 tables.Get<shell::design::CustomerThroughputEntity>()),
             std::make_shared<shell::design::IdleEarningFactorsEntity>(
                 tables.Get<shell::design::IdleEarningFactorsEntity>()));
-        idleTime = std::make_shared<IdleTimeModel>(importer, std::make_shared<IdleSavegamePersistence>(record), offline);
+        idleTime = std::make_shared<IdleTimeModel>(
+            importer, std::make_shared<IdleSavegamePersistence>(record), offline);
         idleTime->Inject(bag);
         spending = std::make_shared<IdleSpendingModel>(staffRig.collection);
         boost = std::make_shared<IdleBoostModel>(std::make_shared<TimeFake>(), adCampaign);
-        popUp = std::make_shared<pop_up::IdleCashPopUpModel>(rate, idleTime, boost, spending, staffRig.cashModel,
-                                                             staffRig.clock, restaurant, video);
+        popUp = std::make_shared<pop_up::IdleCashPopUpModel>(
+            rate, idleTime, boost, spending, staffRig.cashModel, staffRig.clock, restaurant, video);
         popUp->Inject(bag);
         controller = std::make_shared<pop_up::IdleCashPopupController>(popUp, popUp, view);
         controller->Inject(bag);
@@ -105,7 +113,8 @@ public:
     std::shared_ptr<AdCampaignFake> adCampaign = std::make_shared<AdCampaignFake>();
     std::shared_ptr<RateFake> rate = std::make_shared<RateFake>();
     std::shared_ptr<testing::RestaurantFake> restaurant = std::make_shared<testing::RestaurantFake>();
-    std::shared_ptr<testing::FakeRewardedVideoService> video = std::make_shared<testing::FakeRewardedVideoService>();
+    std::shared_ptr<testing::FakeRewardedVideoService> video =
+        std::make_shared<testing::FakeRewardedVideoService>();
     std::shared_ptr<pop_up::views::HeadlessIdleCashPopupView> view =
         std::make_shared<pop_up::views::HeadlessIdleCashPopupView>();
     std::shared_ptr<IdleTimeModel> idleTime;

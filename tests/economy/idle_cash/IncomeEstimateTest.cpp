@@ -11,11 +11,11 @@
 #include "economy/idle_cash/LobbyIdleCashModel.h"
 #include "economy/idle_cash/RestaurantIdleCashModel.h"
 #include "economy/staff/StaffTestRig.h"
+#include "economy/stars/IStarsProvider.h"
 #include "economy/support/ClockStub.h"
 #include "economy/support/RecordingLogger.h"
 #include "economy/support/TestBag.h"
 #include "economy/support/WorldFakes.h"
-#include "economy/stars/IStarsProvider.h"
 #include "shell/design/DesignTableErrors.h"
 
 namespace corvalla::economy::idle_cash {
@@ -45,7 +45,9 @@ public:
 class StarsFake final : public stars::IStarsProvider {
 public:
     const platform::rx::IReadOnlyReactiveProperty<int>& Stars() const override { return stars; }
-    const platform::rx::IReadOnlyReactiveProperty<float>& NextStarProgress() const override { return progress; }
+    const platform::rx::IReadOnlyReactiveProperty<float>& NextStarProgress() const override {
+        return progress;
+    }
     platform::rx::ReactiveProperty<int> stars{2};
     platform::rx::ReactiveProperty<float> progress{0.0f};
 };
@@ -62,17 +64,19 @@ protected:
         throughputModel->Inject(bag);
         throughput = throughputModel;
         auto lobbyShare = std::make_shared<LobbyIdleCashModel>(throughput, lobby);
-        auto restroomShare = std::make_shared<BathroomIdleCashModel>(throughput, bathroom,
-                                                                     std::make_shared<testing::BehaviourDataFake>(50.0));
+        auto restroomShare = std::make_shared<BathroomIdleCashModel>(
+            throughput, bathroom, std::make_shared<testing::BehaviourDataFake>(50.0));
         auto tableShare = std::make_shared<RestaurantIdleCashModel>(throughput, tables, kitchen);
         shares = {lobbyShare, restroomShare, tableShare};
-        for (const auto& share : {std::static_pointer_cast<foundation::lifetime::AbstractDisposableFeature>(lobbyShare),
-                                  std::static_pointer_cast<foundation::lifetime::AbstractDisposableFeature>(restroomShare),
-                                  std::static_pointer_cast<foundation::lifetime::AbstractDisposableFeature>(tableShare)}) {
+        for (const auto& share :
+             {std::static_pointer_cast<foundation::lifetime::AbstractDisposableFeature>(lobbyShare),
+              std::static_pointer_cast<foundation::lifetime::AbstractDisposableFeature>(restroomShare),
+              std::static_pointer_cast<foundation::lifetime::AbstractDisposableFeature>(tableShare)}) {
             share->Inject(bag);
         }
-        total = std::make_shared<IdleCashModel>(std::make_shared<testing::RecordingLogger>(), std::make_shared<FactorFake>(),
-                                                shares, throughput, clock, restaurant, stars);
+        total = std::make_shared<IdleCashModel>(std::make_shared<testing::RecordingLogger>(),
+                                                std::make_shared<FactorFake>(), shares, throughput, clock,
+                                                restaurant, stars);
         total->Inject(bag);
     }
 
@@ -84,8 +88,10 @@ protected:
     std::shared_ptr<testing::LobbyFake> lobby = std::make_shared<testing::LobbyFake>(10.0, 5.0);
     std::shared_ptr<testing::KitchenFake> kitchen = std::make_shared<testing::KitchenFake>(20.0, 10.0);
     std::shared_ptr<testing::BathroomFake> bathroom = std::make_shared<testing::BathroomFake>(4.0);
-    std::shared_ptr<testing::TableFake> small = std::make_shared<testing::TableFake>(TableType::Small, 30.0, 20.0, true);
-    std::shared_ptr<testing::TableFake> big = std::make_shared<testing::TableFake>(TableType::Big, 45.0, 50.0, false);
+    std::shared_ptr<testing::TableFake> small =
+        std::make_shared<testing::TableFake>(TableType::Small, 30.0, 20.0, true);
+    std::shared_ptr<testing::TableFake> big =
+        std::make_shared<testing::TableFake>(TableType::Big, 45.0, 50.0, false);
     std::vector<std::shared_ptr<world::dining_room::ITableProvider>> tables{small, big};
     std::shared_ptr<testing::ClockStub> clock = std::make_shared<testing::ClockStub>();
     std::shared_ptr<testing::RestaurantFake> restaurant = std::make_shared<testing::RestaurantFake>();
@@ -123,7 +129,8 @@ TEST_F(IncomeEstimateTest, ItsInputsRecomputeOnlyWhatTheyFeed) {
     EXPECT_NEAR(shares[2]->IdleCashPerSecond().Value(), 1.0 / process * 31.0, 1e-12);
 
     lobby->base = 50.0;
-    EXPECT_DOUBLE_EQ(shares[0]->IdleCashPerSecond().Value(), 0.5) << "the lobby's income alone does not refresh";
+    EXPECT_DOUBLE_EQ(shares[0]->IdleCashPerSecond().Value(), 0.5)
+        << "the lobby's income alone does not refresh";
     lobby->duration.SetValue(5.0);
     EXPECT_DOUBLE_EQ(shares[0]->IdleCashPerSecond().Value(), 0.2 * 50.0);
 
@@ -145,7 +152,8 @@ TEST_F(IncomeEstimateTest, WithoutChefsOrWaitersNoTableServesAnyone) {
         ASSERT_TRUE(staffRig.Modifier(type).TryHire());
     }
     lobby->duration.SetValue(0.0);
-    EXPECT_EQ(throughput->LobbyCustomersPerSecond().Value(), 0.0) << "a lobby without a welcome time welcomes nobody";
+    EXPECT_EQ(throughput->LobbyCustomersPerSecond().Value(), 0.0)
+        << "a lobby without a welcome time welcomes nobody";
     EXPECT_EQ(shares[0]->IdleCashPerSecond().Value(), 0.0);
 }
 
@@ -161,9 +169,9 @@ TEST(IdleImporterTest, RefusesDurationsOfZeroOrLessAndMissingStarRows) {
         bool accepted;
     };
     const std::vector<Case> cases = {
-        {60, 14400, 8, 8, true},   {0, 14400, 8, 8, true},     {60, 0, 8, 8, false},
-        {60, -1, 8, 8, false},     {60, 1e30, 8, 8, false},    {14400, 14400, 8, 8, false},
-        {-1, 14400, 8, 8, false},  {60, 14400, 0, 8, false},   {60, 14400, 8, -2, false},
+        {60, 14400, 8, 8, true},  {0, 14400, 8, 8, true},   {60, 0, 8, 8, false},
+        {60, -1, 8, 8, false},    {60, 1e30, 8, 8, false},  {14400, 14400, 8, 8, false},
+        {-1, 14400, 8, 8, false}, {60, 14400, 0, 8, false}, {60, 14400, 8, -2, false},
     };
     for (const auto& c : cases) {
         idle->Params = {{c.minIdle, c.maxIdle}};
@@ -178,7 +186,8 @@ TEST(IdleImporterTest, RefusesDurationsOfZeroOrLessAndMissingStarRows) {
     idle->Params = {{60, 14400}};
     walk->Params = {{8, 8}};
     factors->Params.pop_back();
-    EXPECT_THROW(IdleImporter(idle, walk, factors), shell::design::DesignTableError) << "5 stars without a row";
+    EXPECT_THROW(IdleImporter(idle, walk, factors), shell::design::DesignTableError)
+        << "5 stars without a row";
 }
 
 }  // namespace

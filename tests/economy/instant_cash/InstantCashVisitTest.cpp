@@ -32,8 +32,12 @@ public:
 
 class IdleCashFake final : public idle_cash::IIdleCashProvider {
 public:
-    const platform::rx::IReadOnlyReactiveProperty<double>& IdleCashPerSecond() const override { return perSecond; }
-    const platform::rx::IReadOnlyReactiveProperty<double>& DailyIncomeAmount() const override { return daily; }
+    const platform::rx::IReadOnlyReactiveProperty<double>& IdleCashPerSecond() const override {
+        return perSecond;
+    }
+    const platform::rx::IReadOnlyReactiveProperty<double>& DailyIncomeAmount() const override {
+        return daily;
+    }
     platform::rx::ReactiveProperty<double> perSecond{1.0};
     platform::rx::ReactiveProperty<double> daily{10000.0};
 };
@@ -41,7 +45,9 @@ public:
 class CashGainRecorder final : public cash_gain::ICashGainModifier {
 public:
     void GainCashAmount(double amount) override { payments.push_back(amount); }
-    void GainCashAmount(double amount, const platform::core::Vector3&) override { payments.push_back(amount); }
+    void GainCashAmount(double amount, const platform::core::Vector3&) override {
+        payments.push_back(amount);
+    }
     std::vector<double> payments;
 };
 
@@ -69,7 +75,9 @@ public:
     using TimeSpan = platform::time::TimeSpan;
     const platform::rx::IReadOnlyReactiveProperty<TimeSpan>& GameTime() const override { return stub.time; }
     const platform::rx::IReadOnlyReactiveProperty<int>& Hours() const override { return hours; }
-    const platform::rx::IReadOnlyReactiveProperty<std::uint32_t>& TotalDays() const override { return stub.days; }
+    const platform::rx::IReadOnlyReactiveProperty<std::uint32_t>& TotalDays() const override {
+        return stub.days;
+    }
     const platform::rx::IReadOnlyReactiveProperty<int>& Minutes() const override { return stub.zero; }
     const platform::rx::IReadOnlyReactiveProperty<game_time::GameTimePhase>& Phase() const override {
         return stub.phase;
@@ -86,8 +94,8 @@ public:
 class InstantCashVisitTest : public ::testing::Test {
 protected:
     InstantCashVisitTest() {
-        model = std::make_shared<InstantCashActorModel>(std::make_shared<DataFake>(), clock, idleCash, cashGain,
-                                                        random, scheduler);
+        model = std::make_shared<InstantCashActorModel>(std::make_shared<DataFake>(), clock, idleCash,
+                                                        cashGain, random, scheduler);
         model->Inject(bag);
         panelModel = std::make_shared<InstantCashCharacterPanelModel>(model, model, video, cashGain);
         panelModel->Inject(bag);
@@ -97,12 +105,14 @@ protected:
     }
 
     std::shared_ptr<foundation::lifetime::Disposer> bag = testing::MakeBag();
-    std::shared_ptr<platform::rx::ManualScheduler> scheduler = std::make_shared<platform::rx::ManualScheduler>();
+    std::shared_ptr<platform::rx::ManualScheduler> scheduler =
+        std::make_shared<platform::rx::ManualScheduler>();
     std::shared_ptr<HourClock> clock = std::make_shared<HourClock>();
     std::shared_ptr<IdleCashFake> idleCash = std::make_shared<IdleCashFake>();
     std::shared_ptr<CashGainRecorder> cashGain = std::make_shared<CashGainRecorder>();
     std::shared_ptr<ScriptedRandom> random = std::make_shared<ScriptedRandom>();
-    std::shared_ptr<testing::FakeRewardedVideoService> video = std::make_shared<testing::FakeRewardedVideoService>();
+    std::shared_ptr<testing::FakeRewardedVideoService> video =
+        std::make_shared<testing::FakeRewardedVideoService>();
     std::shared_ptr<views::HeadlessInstantCashCharacterPanelView> view =
         std::make_shared<views::HeadlessInstantCashCharacterPanelView>();
     std::shared_ptr<InstantCashActorModel> model;

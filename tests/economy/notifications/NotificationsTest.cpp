@@ -30,7 +30,8 @@ class StaffQuitNoticeTest : public ::testing::Test {
 protected:
     StaffQuitNoticeTest() {
         model = rig.context->Resolve<staff::notification::IStaffFiredNotificationProvider>();
-        notices = model->OnShowFiredNotification().Subscribe([this](const Quits& quits) { seen.push_back(quits); });
+        notices =
+            model->OnShowFiredNotification().Subscribe([this](const Quits& quits) { seen.push_back(quits); });
     }
     ~StaffQuitNoticeTest() override { notices->Dispose(); }
 
@@ -65,7 +66,9 @@ TEST_F(StaffQuitNoticeTest, QuitsWithinOneSecondShareANotice) {
     ShiftEnd(10);  // one waiter paid, two quit; no chef
     scheduler->AdvanceScaled(500ms);
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0], (Quits{{world::AreaType::Dining, 2}, {world::AreaType::Kitchen, 2}, {world::AreaType::Dining, 2},
+    EXPECT_EQ(seen[0], (Quits{{world::AreaType::Dining, 2},
+                              {world::AreaType::Kitchen, 2},
+                              {world::AreaType::Dining, 2},
                               {world::AreaType::Kitchen, 2}}));
 
     Rehire();
@@ -120,7 +123,8 @@ TEST(IngameNotificationTest, EachShiftEndsWagesShowAToastOfTheirArea) {
     model->Inject(rig.bag);
     model->Initialize();
     auto view = std::make_shared<ingame_notifications::views::HeadlessIngameNotificationView>();
-    auto controller = std::make_shared<ingame_notifications::IngameNotificationController>(view, model, config);
+    auto controller =
+        std::make_shared<ingame_notifications::IngameNotificationController>(view, model, config);
     controller->Inject(rig.bag);
     controller->Initialize();
 
@@ -141,8 +145,10 @@ TEST(IngameNotificationTest, EachShiftEndsWagesShowAToastOfTheirArea) {
 TEST(IngameNotificationTest, AConfigurationWithoutAnItemForATypeIsRefusedAtOnce) {
     using ingame_notifications::InGameNotificationType;
     using Config = ingame_notifications::IngameNotificationConfig;
-    EXPECT_THROW(Config(2.5f, {{InGameNotificationType::Wage, "wage", {}}}), platform::core::InvalidOperationError);
-    EXPECT_THROW(Config(-1.0f, {{InGameNotificationType::Wage, "wage", {}}, {InGameNotificationType::Revenue, "r", {}}}),
+    EXPECT_THROW(Config(2.5f, {{InGameNotificationType::Wage, "wage", {}}}),
+                 platform::core::InvalidOperationError);
+    EXPECT_THROW(Config(-1.0f, {{InGameNotificationType::Wage, "wage", {}},
+                                {InGameNotificationType::Revenue, "r", {}}}),
                  platform::core::ArgumentOutOfRangeError);
 }
 

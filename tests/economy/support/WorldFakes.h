@@ -20,7 +20,9 @@ class LobbyFake final : public world::lobby::ILobbyProvider {
 public:
     LobbyFake(double durationSeconds, double baseIncome) : duration(durationSeconds), base(baseIncome) {}
     double BaseIncomeAmount() const override { return base; }
-    const platform::rx::IReadOnlyReactiveProperty<double>& DurationSeconds() const override { return duration; }
+    const platform::rx::IReadOnlyReactiveProperty<double>& DurationSeconds() const override {
+        return duration;
+    }
     double IncomeAmount() const override { return base; }
 
     platform::rx::ReactiveProperty<double> duration;
@@ -81,7 +83,9 @@ public:
     explicit BehaviourDataFake(double toiletChance) : chance(toiletChance) {}
     double PostBillDelaySeconds() const override { return 1.0; }
     double ToiletDecisionSuccessChance() const override { return chance; }
-    const foundation::extensions::Range<double>& ManagerIdleTimeRangeSeconds() const override { return range; }
+    const foundation::extensions::Range<double>& ManagerIdleTimeRangeSeconds() const override {
+        return range;
+    }
 
     double chance;
     foundation::extensions::Range<double> range{1.0, 2.0};

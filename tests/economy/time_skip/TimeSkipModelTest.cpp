@@ -50,9 +50,11 @@ protected:
 
     std::shared_ptr<foundation::lifetime::Disposer> bag = testing::MakeBag();
     std::shared_ptr<testing::ClockStub> clock = std::make_shared<testing::ClockStub>();
-    std::shared_ptr<testing::FakeRewardedVideoService> video = std::make_shared<testing::FakeRewardedVideoService>();
+    std::shared_ptr<testing::FakeRewardedVideoService> video =
+        std::make_shared<testing::FakeRewardedVideoService>();
     std::shared_ptr<SkipRecorder> skips = std::make_shared<SkipRecorder>();
-    std::shared_ptr<views::HeadlessTimeSkipPanelView> view = std::make_shared<views::HeadlessTimeSkipPanelView>();
+    std::shared_ptr<views::HeadlessTimeSkipPanelView> view =
+        std::make_shared<views::HeadlessTimeSkipPanelView>();
     std::shared_ptr<TimeSkipModel> model;
     std::shared_ptr<TimeSkipPanelController> panel;
 };

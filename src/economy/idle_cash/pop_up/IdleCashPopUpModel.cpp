@@ -14,8 +14,10 @@ using outside::rewarded_video::VideoState;
 
 IdleCashPopUpModel::IdleCashPopUpModel(
     std::shared_ptr<IIdleCashProvider> idleCashProvider, std::shared_ptr<IIdleTimeProvider> idleTimeProvider,
-    std::shared_ptr<IIdleBoostProvider> idleBoostProvider, std::shared_ptr<IIdleSpendingProvider> idleSpendingProvider,
-    std::shared_ptr<cash::ICashModifier> cashModifier, std::shared_ptr<game_time::IGameTimeProvider> gameTimeProvider,
+    std::shared_ptr<IIdleBoostProvider> idleBoostProvider,
+    std::shared_ptr<IIdleSpendingProvider> idleSpendingProvider,
+    std::shared_ptr<cash::ICashModifier> cashModifier,
+    std::shared_ptr<game_time::IGameTimeProvider> gameTimeProvider,
     std::shared_ptr<world::restaurant::IRestaurantProvider> restaurantProvider,
     std::shared_ptr<outside::rewarded_video::IRewardedVideoService> rewardedVideoService)
     : idleCashProvider_(std::move(idleCashProvider)),
@@ -35,8 +37,10 @@ IdleCashPopUpModel::IdleCashPopUpModel(
         idleCashReceived_.OnCompleted();
         onAdRewardReceived_.OnCompleted();
     }));
-    disposer_->Add(cashEarned_.Subscribe([this] { cashProfit_.SetValue(cashEarned_.Value() - cashSpent_.Value()); }));
-    disposer_->Add(cashSpent_.Subscribe([this] { cashProfit_.SetValue(cashEarned_.Value() - cashSpent_.Value()); }));
+    disposer_->Add(
+        cashEarned_.Subscribe([this] { cashProfit_.SetValue(cashEarned_.Value() - cashSpent_.Value()); }));
+    disposer_->Add(
+        cashSpent_.Subscribe([this] { cashProfit_.SetValue(cashEarned_.Value() - cashSpent_.Value()); }));
     showAdCommand_ = std::make_shared<platform::rx::ReactiveCommand<>>(
         rewardedVideoService_->State().Select([](VideoState state) { return state == VideoState::Ready; }));
     std::weak_ptr<platform::rx::ReactiveCommand<>> command = showAdCommand_;
@@ -57,7 +61,8 @@ double IdleCashPopUpModel::GetEarned(double idleSeconds) const {
     const double days = gameTimeProvider_->RealTimeToGameTime(idleSeconds).TotalDays();
     const double x = days * restaurantProvider_->OpenMinutes();
     // Half to even; the importer bounds the idle seconds, so the minutes fit an int.
-    const double rounded = std::nearbyint(std::clamp(x, 0.0, static_cast<double>(std::numeric_limits<int>::max())));
+    const double rounded =
+        std::nearbyint(std::clamp(x, 0.0, static_cast<double>(std::numeric_limits<int>::max())));
     const int minutes = static_cast<int>(rounded);
     const double adjustedSeconds = gameTimeProvider_->GameTimeToRealTime(minutes).TotalSeconds();
     double rate = idleCashProvider_->IdleCashPerSecond().Value();
@@ -87,22 +92,23 @@ void IdleCashPopUpModel::WatchAd() {
     rewardTaken_ = true;
     const double reward = std::max(0.0, cashProfit_.Value());
     const std::uint64_t opening = opening_;
-    rewardedVideoService_->Show(AdLocation::IdleCash, [this, alive = alive_, reward, opening](RewardResult result) {
-        if (!*alive) {
-            return;
-        }
-        if (result != RewardResult::Rewarded) {
-            if (opening == opening_) {
-                rewardTaken_ = false;
-            }
-            return;
-        }
-        cashModifier_->Add(reward);
-        // A later return has reopened the pop-up with figures of its own.
-        if (opening == opening_) {
-            onAdRewardReceived_.OnNext(platform::rx::Unit{});
-        }
-    });
+    rewardedVideoService_->Show(AdLocation::IdleCash,
+                                [this, alive = alive_, reward, opening](RewardResult result) {
+                                    if (!*alive) {
+                                        return;
+                                    }
+                                    if (result != RewardResult::Rewarded) {
+                                        if (opening == opening_) {
+                                            rewardTaken_ = false;
+                                        }
+                                        return;
+                                    }
+                                    cashModifier_->Add(reward);
+                                    // A later return has reopened the pop-up with figures of its own.
+                                    if (opening == opening_) {
+                                        onAdRewardReceived_.OnNext(platform::rx::Unit{});
+                                    }
+                                });
 }
 
 void IdleCashPopUpModel::Continue() {

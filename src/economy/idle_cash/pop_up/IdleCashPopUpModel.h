@@ -36,7 +36,8 @@ public:
     using Interfaces = platform::di::Interfaces<IIdleCashPopUpProvider, IIdleCashPopUpModifier>;
     using Dependencies =
         platform::di::Deps<IIdleCashProvider, IIdleTimeProvider, IIdleBoostProvider, IIdleSpendingProvider,
-                           cash::ICashModifier, game_time::IGameTimeProvider, world::restaurant::IRestaurantProvider,
+                           cash::ICashModifier, game_time::IGameTimeProvider,
+                           world::restaurant::IRestaurantProvider,
                            outside::rewarded_video::IRewardedVideoService>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
     IdleCashPopUpModel(std::shared_ptr<IIdleCashProvider> idleCashProvider,
@@ -49,16 +50,26 @@ public:
                        std::shared_ptr<outside::rewarded_video::IRewardedVideoService> rewardedVideoService);
     ~IdleCashPopUpModel() override;
 
-    platform::rx::Observable<platform::rx::Unit> OnTriggerPanelOpen() const override { return triggerPanelOpen_; }
+    platform::rx::Observable<platform::rx::Unit> OnTriggerPanelOpen() const override {
+        return triggerPanelOpen_;
+    }
     platform::rx::Observable<double> OnIdleCashCollected() const override { return idleCashReceived_; }
-    const platform::rx::IReadOnlyReactiveProperty<double>& IdleSeconds() const override { return idleSeconds_; }
+    const platform::rx::IReadOnlyReactiveProperty<double>& IdleSeconds() const override {
+        return idleSeconds_;
+    }
     const platform::rx::IReadOnlyReactiveProperty<double>& CashEarned() const override { return cashEarned_; }
     const platform::rx::IReadOnlyReactiveProperty<double>& CashSpent() const override { return cashSpent_; }
     const platform::rx::IReadOnlyReactiveProperty<double>& CashProfit() const override { return cashProfit_; }
     bool IsTotalProfit() const override { return cashProfit_.Value() > 0.0; }
-    platform::rx::Observable<platform::rx::Unit> OnAdRewardReceived() const override { return onAdRewardReceived_; }
-    const std::map<staff::StaffType, int>& StaffFired() const override { return idleSpendingProvider_->StaffFired(); }
-    bool IsMaxIdleTime() const override { return idleSeconds_.Value() >= idleTimeProvider_->MaxIdleSeconds(); }
+    platform::rx::Observable<platform::rx::Unit> OnAdRewardReceived() const override {
+        return onAdRewardReceived_;
+    }
+    const std::map<staff::StaffType, int>& StaffFired() const override {
+        return idleSpendingProvider_->StaffFired();
+    }
+    bool IsMaxIdleTime() const override {
+        return idleSeconds_.Value() >= idleTimeProvider_->MaxIdleSeconds();
+    }
     platform::rx::ReactiveCommand<>& ShowAdCommand() override { return *showAdCommand_; }
 
     void Continue() override;

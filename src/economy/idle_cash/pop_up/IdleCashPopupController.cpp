@@ -6,9 +6,10 @@ namespace corvalla::economy::idle_cash::pop_up {
 
 using shell::services::localization::LocalizationService;
 
-IdleCashPopupController::IdleCashPopupController(std::shared_ptr<IIdleCashPopUpProvider> idleCashPopUpProvider,
-                                                 std::shared_ptr<IIdleCashPopUpModifier> idleCashPopUpModifier,
-                                                 std::shared_ptr<views::IIdleCashPopupView> view)
+IdleCashPopupController::IdleCashPopupController(
+    std::shared_ptr<IIdleCashPopUpProvider> idleCashPopUpProvider,
+    std::shared_ptr<IIdleCashPopUpModifier> idleCashPopUpModifier,
+    std::shared_ptr<views::IIdleCashPopupView> view)
     : idleCashPopUpProvider_(std::move(idleCashPopUpProvider)),
       idleCashPopUpModifier_(std::move(idleCashPopUpModifier)),
       view_(std::move(view)) {
@@ -49,7 +50,8 @@ void IdleCashPopupController::OpenPopUp() {
     view_->SetSpent(LocalizationService::AmountSpent(provider.CashSpent().Value()));
     // A profit of exactly 0 is no loss.
     const bool noLoss = profit >= 0.0;
-    view_->SetProfit(noLoss ? LocalizationService::AmountProfits(profit) : LocalizationService::AmountLosses(profit));
+    view_->SetProfit(noLoss ? LocalizationService::AmountProfits(profit)
+                            : LocalizationService::AmountLosses(profit));
     view_->SetTotalOutlineIsProfit(noLoss);
     view_->SetBonusProfit(LocalizationService::AmountAddedBonus(profit));
     view_->SetStaffFired(provider.StaffFired());
@@ -58,7 +60,8 @@ void IdleCashPopupController::OpenPopUp() {
                                                 : LocalizationService::IdleTime(idleSeconds));
 
     auto& command = idleCashPopUpProvider_->ShowAdCommand();
-    customLifecycle_->Add(command.CanExecute().Subscribe([this](bool can) { view_->SetWatchAdButtonInteractable(can); }));
+    customLifecycle_->Add(
+        command.CanExecute().Subscribe([this](bool can) { view_->SetWatchAdButtonInteractable(can); }));
     customLifecycle_->Add(view_->OnWatchAdClicked().Subscribe([&command] { command.Execute(); }));
     customLifecycle_->Add(idleCashPopUpProvider_->OnAdRewardReceived().Subscribe([this] {
         view_->SetIsAdButtonVisible(false);

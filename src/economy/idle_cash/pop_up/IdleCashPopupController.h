@@ -19,7 +19,8 @@ class IdleCashPopupController final : public foundation::lifetime::AbstractDispo
                                       public platform::di::IInitializable {
 public:
     using Interfaces = platform::di::Interfaces<>;
-    using Dependencies = platform::di::Deps<IIdleCashPopUpProvider, IIdleCashPopUpModifier, views::IIdleCashPopupView>;
+    using Dependencies =
+        platform::di::Deps<IIdleCashPopUpProvider, IIdleCashPopUpModifier, views::IIdleCashPopupView>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
     IdleCashPopupController(std::shared_ptr<IIdleCashPopUpProvider> idleCashPopUpProvider,
                             std::shared_ptr<IIdleCashPopUpModifier> idleCashPopUpModifier,
@@ -37,7 +38,8 @@ private:
     std::shared_ptr<IIdleCashPopUpModifier> idleCashPopUpModifier_;
     std::shared_ptr<views::IIdleCashPopupView> view_;
     // The subscriptions of the current opening.
-    std::shared_ptr<platform::rx::CompositeDisposable> customLifecycle_ = std::make_shared<platform::rx::CompositeDisposable>();
+    std::shared_ptr<platform::rx::CompositeDisposable> customLifecycle_ =
+        std::make_shared<platform::rx::CompositeDisposable>();
     bool isViewInitialized_ = false;
 };
 

@@ -14,14 +14,16 @@ namespace corvalla::economy::staff::notification {
 // Shows each staff-quit notice on the HUD: the title and one "<staff> x<count>" line per type.
 class StaffFiredNotificationController final : public foundation::lifetime::AbstractDisposableFeature {
 public:
-    using Dependencies = platform::di::Deps<platform::di::Arg<std::shared_ptr<views::IStaffFiredNotificationView>>,
-                                            IStaffFiredNotificationProvider>;
+    using Dependencies =
+        platform::di::Deps<platform::di::Arg<std::shared_ptr<views::IStaffFiredNotificationView>>,
+                           IStaffFiredNotificationProvider>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
-    StaffFiredNotificationController(std::shared_ptr<views::IStaffFiredNotificationView> view,
-                                     std::shared_ptr<IStaffFiredNotificationProvider> staffFiredNotificationProvider);
+    StaffFiredNotificationController(
+        std::shared_ptr<views::IStaffFiredNotificationView> view,
+        std::shared_ptr<IStaffFiredNotificationProvider> staffFiredNotificationProvider);
     ~StaffFiredNotificationController() override;
-    using Factory =
-        platform::di::Factory<StaffFiredNotificationController, std::shared_ptr<views::IStaffFiredNotificationView>>;
+    using Factory = platform::di::Factory<StaffFiredNotificationController,
+                                          std::shared_ptr<views::IStaffFiredNotificationView>>;
 
     // The HUD calls it right after making the controller.
     void Initialize();

@@ -18,12 +18,13 @@ StaffFiredNotificationModel::~StaffFiredNotificationModel() {
 }
 
 void StaffFiredNotificationModel::Initialize() {
-    disposer_->Add(areaStaffCollectionProvider_->FiredStaffByArea()
-                       .Buffer(std::chrono::seconds(1), scheduler_)
-                       .Where([](const std::vector<std::pair<world::AreaType, int>>& quits) { return !quits.empty(); })
-                       .Subscribe([this](const std::vector<std::pair<world::AreaType, int>>& quits) {
-                           onShowFiredNotification_.OnNext(quits);
-                       }));
+    disposer_->Add(
+        areaStaffCollectionProvider_->FiredStaffByArea()
+            .Buffer(std::chrono::seconds(1), scheduler_)
+            .Where([](const std::vector<std::pair<world::AreaType, int>>& quits) { return !quits.empty(); })
+            .Subscribe([this](const std::vector<std::pair<world::AreaType, int>>& quits) {
+                onShowFiredNotification_.OnNext(quits);
+            }));
 }
 
 }  // namespace corvalla::economy::staff::notification

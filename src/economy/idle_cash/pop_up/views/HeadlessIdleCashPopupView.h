@@ -52,8 +52,8 @@ public:
         }
     }
 
-    std::string title, balanceTitle, earned, spent, profit, idleTime, continueButtonText, paymentSuccessfulText,
-        paymentFailedText, doubleIdleCashAdLabel, watchAdButtonText, bonusProfit;
+    std::string title, balanceTitle, earned, spent, profit, idleTime, continueButtonText,
+        paymentSuccessfulText, paymentFailedText, doubleIdleCashAdLabel, watchAdButtonText, bonusProfit;
     bool outlineIsProfit = false;
     bool isBonusProfitApplied = false;
     bool isAdAvailable = false;

@@ -27,7 +27,8 @@ public:
         body = bodyText;
         isShown = true;
         ++shown;
-        sequence_->Set(platform::rx::Timer(std::chrono::seconds(5), scheduler_).Subscribe([this] { Hide(false); }));
+        sequence_->Set(
+            platform::rx::Timer(std::chrono::seconds(5), scheduler_).Subscribe([this] { Hide(false); }));
     }
     void Hide(bool) override {
         sequence_->Clear();
@@ -40,7 +41,8 @@ public:
 
 private:
     std::shared_ptr<platform::rx::IScheduler> scheduler_;
-    std::shared_ptr<platform::rx::SerialDisposable> sequence_ = std::make_shared<platform::rx::SerialDisposable>();
+    std::shared_ptr<platform::rx::SerialDisposable> sequence_ =
+        std::make_shared<platform::rx::SerialDisposable>();
 };
 
 }  // namespace corvalla::economy::staff::notification::views
