@@ -23,11 +23,12 @@ using shell::services::scenes::SceneIndex;
 
 CompositionRoot::Assets CompositionRoot::Assets::Load(const ProjectEnvironment& environment) {
     const auto& data = environment.dataDirectory;
-    return Assets{std::make_shared<shell::design::DesignTables>(shell::design::DesignTables::Load(data / "design")),
-                  ConfigAssets::Load(data / "config"),
-                  ProjectTemplates::Default(),
-                  SceneData::Default(data),
-                  {}};
+    return Assets{
+        std::make_shared<shell::design::DesignTables>(shell::design::DesignTables::Load(data / "design")),
+        ConfigAssets::Load(data / "config"),
+        ProjectTemplates::Default(),
+        SceneData::Default(data),
+        {}};
 }
 
 CompositionRoot::CompositionRoot(ProjectEnvironment environment, Assets assets)
@@ -132,7 +133,7 @@ void CompositionRoot::ShowLoadingScreen() {
         return;
     }
     loadingScreen_ = shell::loading::LoadingScreenView::Create(*environment_.ui, *environment_.uiAtlases,
-                                                        environment_.textLayouter);
+                                                               environment_.textLayouter);
     // The savegame and the game scenes load while it shows.
     loadingScreen_->SetProgress(0.6);
 }

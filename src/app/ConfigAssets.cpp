@@ -68,7 +68,8 @@ double ReadNumber(const Json& document, const std::string& key) {
     return value.get<double>();
 }
 
-std::shared_ptr<shell::services::sessions::SessionConfig> ReadSessionConfig(const std::filesystem::path& file) {
+std::shared_ptr<shell::services::sessions::SessionConfig> ReadSessionConfig(
+    const std::filesystem::path& file) {
     const Json document =
         ReadObject(file, {"MinInactiveTimeForNewSessionStartSeconds", "SessionTimerRefreshIntervalSeconds"});
     return std::make_shared<shell::services::sessions::SessionConfig>(
@@ -127,7 +128,8 @@ std::shared_ptr<economy::ingame_notifications::IngameNotificationConfig> ReadIng
         configItems.push_back({static_cast<InGameNotificationType>(ReadInt(item, "Type")),
                                ReadText(item, "FallbackIcon"), background});
     }
-    return std::make_shared<Config>(static_cast<float>(ReadNumber(document, "ShowDuration")), std::move(configItems));
+    return std::make_shared<Config>(static_cast<float>(ReadNumber(document, "ShowDuration")),
+                                    std::move(configItems));
 }
 
 }  // namespace

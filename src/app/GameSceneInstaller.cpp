@@ -1,6 +1,8 @@
 #include "app/GameSceneInstaller.h"
 
 #include "actors/pathfinding/installation/PathfindingInstaller.h"
+#include "app/HeadlessHud.h"
+#include "app/SessionInstaller.h"
 #include "economy/boost/IncomeBoostInstaller.h"
 #include "economy/cash/CashInstaller.h"
 #include "economy/collectible_cash/CollectibleCashInstaller.h"
@@ -8,12 +10,10 @@
 #include "economy/ingame_notifications/IngameNotificationInstaller.h"
 #include "economy/instant_cash/InstantCashCharacterInstaller.h"
 #include "economy/stars/StarsInstaller.h"
-#include "economy/time_skip/TimeSkipInstaller.h"
 #include "economy/stats/BonusTreeInstaller.h"
 #include "economy/stats/StatsInstaller.h"
+#include "economy/time_skip/TimeSkipInstaller.h"
 #include "foundation/lifetime/DisposerExtensionsUtil.h"
-#include "app/HeadlessHud.h"
-#include "app/SessionInstaller.h"
 #include "world/installation/WorldAreasInstaller.h"
 #include "world/power/PowerConsumptionInstaller.h"
 

@@ -17,7 +17,9 @@ public:
 template <class T>
 class StandInOf final : public platform::di::IInstaller {
 public:
-    void InstallBindings(platform::di::Context& context) override { context.BindInterfacesTo<T>().AsSingle(); }
+    void InstallBindings(platform::di::Context& context) override {
+        context.BindInterfacesTo<T>().AsSingle();
+    }
 };
 
 }  // namespace corvalla::app

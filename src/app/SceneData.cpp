@@ -2,13 +2,13 @@
 
 #include "actors/layout/WorldLayoutLoader.h"
 #include "actors/pathfinding/installation/PathfindingTemplateInstaller.h"
-#include "economy/ad_campaign/AdCampaignInstaller.h"
-#include "economy/components/UpgradeComponentsInstaller.h"
-#include "economy/cash_gain/CashGainInstaller.h"
-#include "economy/idle_cash/IdleCashInstaller.h"
-#include "economy/staff/AreaStaffInstaller.h"
 #include "app/ActorStandIns.h"
 #include "app/InstallerOf.h"
+#include "economy/ad_campaign/AdCampaignInstaller.h"
+#include "economy/cash_gain/CashGainInstaller.h"
+#include "economy/components/UpgradeComponentsInstaller.h"
+#include "economy/idle_cash/IdleCashInstaller.h"
+#include "economy/staff/AreaStaffInstaller.h"
 #include "world/installation/WorldAreaTemplateInstaller.h"
 #include "world/restaurant/RestaurantInstaller.h"
 

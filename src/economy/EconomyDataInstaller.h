@@ -5,8 +5,8 @@
 #include "economy/game_time/GameTimeImporter.h"
 #include "economy/idle_cash/IdleImporter.h"
 #include "economy/instant_cash/InstantCashCharacterImporter.h"
-#include "economy/time_skip/TimeSkipImporter.h"
 #include "economy/staff/AreaStaffImporter.h"
+#include "economy/time_skip/TimeSkipImporter.h"
 #include "platform/di/Context.h"
 
 namespace corvalla::economy {

@@ -70,8 +70,8 @@ public:
     void InstallBindings(di::Context& context) override {
         context.Bind<OfflineListener>()
             .FromMethod([seen = seen_](di::Context& c) {
-                return std::make_shared<OfflineListener>(c.Resolve<shell::services::time::IOfflineTimeProvider>(),
-                                                         seen);
+                return std::make_shared<OfflineListener>(
+                    c.Resolve<shell::services::time::IOfflineTimeProvider>(), seen);
             })
             .AsSingle();
     }
@@ -104,7 +104,8 @@ TEST_F(CompositionTest, TheStartChainNestsTheContextsAndAQuitSavesTheTwelveRecor
         << "a first start logs the missing file and nothing else";
 
     auto savegame = savegameScene->Resolve<shell::savegame::Savegame>();
-    EXPECT_EQ(game.Project()->Resolve<shell::services::preferences::IPreferences>()->SavegameId(), savegame->Id);
+    EXPECT_EQ(game.Project()->Resolve<shell::services::preferences::IPreferences>()->SavegameId(),
+              savegame->Id);
     EXPECT_FALSE(platform::engine::FileSystem::Exists(game.SavegameFile())) << "a new game waits for a save";
 
     game.scheduler->AdvanceWallClock(std::chrono::seconds(30));
@@ -147,11 +148,12 @@ TEST_F(CompositionTest, ReleaseAndDebugBuildsDifferInTheSerializerSettingsOnly) 
         GameHarness game(options);
         game.root->Build();
         auto settings = game.Project()->Resolve<shell::savegame::json::IJsonSerializerSettingsProvider>();
+        EXPECT_EQ(dynamic_cast<shell::savegame::json::DebugJsonSerializerSettingsProvider*>(settings.get()) !=
+                      nullptr,
+                  debug);
         EXPECT_EQ(
-            dynamic_cast<shell::savegame::json::DebugJsonSerializerSettingsProvider*>(settings.get()) != nullptr,
-            debug);
-        EXPECT_EQ(dynamic_cast<shell::savegame::json::JsonSerializerSettingsProvider*>(settings.get()) != nullptr,
-                  !debug);
+            dynamic_cast<shell::savegame::json::JsonSerializerSettingsProvider*>(settings.get()) != nullptr,
+            !debug);
         EXPECT_NE(game.Project()->Resolve<shell::services::scenes::views::ScreenTransitionView>(), nullptr);
         EXPECT_NE(game.Project()->Resolve<foundation::timing::ISyncedCountdownTimer>(),
                   game.Project()->Resolve<foundation::timing::ISyncedCountdownTimer>())
@@ -226,7 +228,8 @@ TEST_F(CompositionTest, AReloadRebuildsTheSavegameAndGameContextsFromTheFileJust
     auto oldGameScene = game.SceneContext(SceneIndex::Game);
     auto oldStamping = oldSavegameScene->Resolve<shell::services::time::IApplicationTimePersistence>();
 
-    auto replacement = std::make_shared<shell::savegame::Savegame>(*oldSavegameScene->Resolve<shell::savegame::Savegame>());
+    auto replacement =
+        std::make_shared<shell::savegame::Savegame>(*oldSavegameScene->Resolve<shell::savegame::Savegame>());
     replacement->Id = "2d8e3f4a-0000-4000-8000-000000000001";
     replacement->Data.CashSavegame.Cash = 12345.0;
     oldSavegameScene->Resolve<foundation::savegame::ISavegameReplacerService>()->ReplaceSavegame(replacement);
@@ -243,7 +246,8 @@ TEST_F(CompositionTest, AReloadRebuildsTheSavegameAndGameContextsFromTheFileJust
     EXPECT_NE(loaded, replacement) << "read again from the file";
     EXPECT_NE(savegameScene->Resolve<shell::services::time::IApplicationTimePersistence>(), oldStamping);
     EXPECT_EQ(gameScene->Parent(), savegameScene.get());
-    EXPECT_EQ(game.Project()->Resolve<shell::services::preferences::IPreferences>()->SavegameId(), replacement->Id);
+    EXPECT_EQ(game.Project()->Resolve<shell::services::preferences::IPreferences>()->SavegameId(),
+              replacement->Id);
 }
 
 TEST_F(CompositionTest, AGameSceneThatCannotBeBuiltIsLoggedAndTheChainStops) {

@@ -74,7 +74,8 @@ void GameHarness::Quit() {
     engine->RunFrame();
 }
 
-std::shared_ptr<platform::di::Context> GameHarness::SceneContext(shell::services::scenes::SceneIndex scene) const {
+std::shared_ptr<platform::di::Context> GameHarness::SceneContext(
+    shell::services::scenes::SceneIndex scene) const {
     auto loaded = engine->Scenes()->Find(static_cast<int>(scene));
     return loaded ? loaded->Context() : nullptr;
 }

@@ -40,12 +40,16 @@ TEST_F(CashModelTest, TryDeductTakesTheAmountOnlyWhenTheCashCoversIt) {
         double after;
     };
     const std::vector<Case> cases = {
-        {100, 30, true, 70},       {100, 100, true, 0},
-        {100, 100.01, false, 100}, {100, -10, true, 100},  // a negative amount deducts nothing, and succeeds
-        {-5, -10, false, -5},  // below 0 (the cheats) even nothing is unaffordable
+        {100, 30, true, 70},
+        {100, 100, true, 0},
+        {100, 100.01, false, 100},
+        {100, -10, true, 100},  // a negative amount deducts nothing, and succeeds
+        {-5, -10, false, -5},   // below 0 (the cheats) even nothing is unaffordable
         {0, 0, true, 0},
         // Sums binary doubles cannot hold exactly: the cash that equals the bill pays it, to 0.
-        {0.63, 0.07 * 9, true, 0},  {0.3, 0.1 * 3, true, 0},  {0.3, 0.31, false, 0.3},
+        {0.63, 0.07 * 9, true, 0},
+        {0.3, 0.1 * 3, true, 0},
+        {0.3, 0.31, false, 0.3},
     };
     for (const auto& c : cases) {
         SetCash(c.cash);

@@ -77,7 +77,8 @@ public:
     std::shared_ptr<cash::CashModel> cashModel = std::make_shared<cash::CashModel>(
         cashPersistence, std::make_shared<economy::testing::RecordingLogger>());
     std::shared_ptr<economy::testing::ClockStub> clock = std::make_shared<economy::testing::ClockStub>();
-    std::shared_ptr<platform::rx::ManualScheduler> scheduler = std::make_shared<platform::rx::ManualScheduler>();
+    std::shared_ptr<platform::rx::ManualScheduler> scheduler =
+        std::make_shared<platform::rx::ManualScheduler>();
     std::shared_ptr<platform::di::Context> context = platform::di::Context::CreateRoot("Game");
     std::shared_ptr<IAreaStaffCollectionProvider> collection;
     std::shared_ptr<IAreaStaffPaymentNotificationProvider> payments;
