@@ -9,6 +9,7 @@
 #include "foundation/savegame/SavegameLoader.h"
 #include "foundation/savegame/TextSavegameFetcher.h"
 #include "app/MigrationsInstaller.h"
+#include "platform/engine/BackgroundFileWriter.h"
 #include "shell/savegame/CurrentSavegameVersionProvider.h"
 #include "shell/savegame/SavegameFactory.h"
 #include "shell/savegame/SavegameJsonParser.h"
@@ -44,6 +45,7 @@ void SavegameServicesInstaller::InstallBindings(platform::di::Context& context) 
     } else {
         context.BindInterfacesTo<shell::savegame::json::JsonSerializerSettingsProvider>().AsSingle();
     }
+    context.Bind<platform::engine::BackgroundFileWriter>().AsSingle();
     context.BindInterfacesTo<fsave::LocalSavegameFileWriter>().AsSingle();
     context.BindInterfacesTo<fsave::LocalSaver>().AsSingle().WithArguments(KSavingIntervalInSeconds);
     context.BindInterfacesTo<shell::services::time::ApplicationTimeSavegameFactory>().AsSingle();

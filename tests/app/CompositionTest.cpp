@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/lifetime/DisposerExtensionsUtil.h"
+#include "foundation/savegame/ISavegameFileWriter.h"
 #include "foundation/savegame/ISavegameReplacerService.h"
 #include "foundation/savegame/ISavegameScheduler.h"
 #include "foundation/savegame/SavegameTestSupport.h"
@@ -137,6 +138,7 @@ TEST_F(CompositionTest, TheSaveSchedulerStartsWithItsSceneEvenWhenNothingAsksFor
     scene->Start();
 
     game.RunFrames(5 * 60 + 2);  // a little over 5 seconds of frames
+    game.Project()->Resolve<foundation::savegame::ISavegameFileWriter>()->Flush();  // off the frame
     EXPECT_TRUE(platform::engine::FileSystem::Exists(game.SavegameFile()));
     scene->End();
 }

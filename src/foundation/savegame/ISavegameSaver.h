@@ -9,9 +9,12 @@ namespace corvalla::foundation::savegame {
 class ISavegameSaver {
 public:
     virtual ~ISavegameSaver() = default;
-    // Throws when the savegame could not be stored.
+    // Stores the savegame as it stands now. Throws when it could not be stored.
     virtual void Save(const ISavegame& data) = 0;
     virtual platform::time::TimeSpan Interval() const = 0;
+    // Waits, for a bounded time, until every save asked of it so far is stored: the full saves
+    // (pause, quit, replacement) end with it, since the process may not live on afterwards.
+    virtual void Flush() {}
 };
 
 }  // namespace corvalla::foundation::savegame

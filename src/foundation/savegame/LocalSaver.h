@@ -19,6 +19,7 @@ public:
 
     void Save(const ISavegame& data) override { writer_->WriteSavegame(data); }
     platform::time::TimeSpan Interval() const override { return interval_; }
+    void Flush() override { writer_->Flush(); }
 
 private:
     std::shared_ptr<ISavegameFileWriter> writer_;

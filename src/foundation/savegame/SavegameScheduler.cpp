@@ -43,6 +43,10 @@ public:
         for (const auto& saver : savers_) {
             Save(*saver);
         }
+        // The application may be stopped or killed right after a pause or quit: wait for the disk.
+        for (const auto& saver : savers_) {
+            Flush(*saver);
+        }
     }
 
     void Save(ISavegameSaver& saver) {
@@ -61,6 +65,15 @@ public:
     }
 
 private:
+    void Flush(ISavegameSaver& saver) {
+        try {
+            saver.Flush();
+        } catch (...) {
+            LoggerExtensions::Error(*logger_, "{0} couldn't finish storing the savegame.",
+                                    std::current_exception(), ShortTypeName(saver));
+        }
+    }
+
     void SignalBeforeSaving() {
         try {
             onBeforeSaving_.OnNext(Unit{});

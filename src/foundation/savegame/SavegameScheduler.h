@@ -17,7 +17,7 @@ namespace corvalla::foundation::savegame {
 
 // Saves the held savegame through every saver:
 // - on pause and on quit, and at once when the savegame is replaced: first the before-saving
-//   signal, then each saver in order;
+//   signal, then each saver in order, then a wait (bounded by each saver) until all is stored;
 // - each saver on its own timer, one Interval after construction and every Interval after that,
 //   without the signal. The timers run on the scaled clock, so they rest while the game is paused.
 // A saver that fails is logged at Error and the others still save; a failing before-saving
@@ -41,7 +41,7 @@ public:
     platform::rx::Observable<platform::rx::Unit> OnBeforeSaving() const override;
     void ReplaceSavegame(std::shared_ptr<ISavegame> savegame) override;
 
-    // The before-saving signal, then every saver in order.
+    // The before-saving signal, then every saver in order, then every saver's Flush.
     void SaveAll();
 
 private:

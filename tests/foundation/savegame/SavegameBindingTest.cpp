@@ -18,6 +18,7 @@
 #include "foundation/savegame/SavegameTestSupport.h"
 #include "foundation/savegame/TextSavegameFetcher.h"
 #include "platform/di/Context.h"
+#include "platform/engine/BackgroundFileWriter.h"
 #include "platform/engine/FileSystem.h"
 #include "platform/rx/ManualScheduler.h"
 #include "platform/rx/Subject.h"
@@ -66,6 +67,9 @@ struct Contexts {
         project->BindInterfacesTo<SavegameLoader>().AsSingle();
         project->BindInterfacesTo<MigrationObjectCreator>().AsSingle();
         project->BindInterfacesTo<MigrationService>().AsSingle();
+        project->BindInstance(std::make_shared<platform::engine::MainThreadQueue>(
+            std::make_shared<platform::engine::ErrorBoundary>()));
+        project->Bind<platform::engine::BackgroundFileWriter>().AsSingle();
         project->BindInterfacesTo<LocalSavegameFileWriter>().AsSingle();
         project->BindInterfacesTo<LocalSaver>().AsSingle().WithArguments(5);
     }

@@ -23,6 +23,7 @@
 #include "foundation/savegame/SavegameLoader.h"
 #include "foundation/savegame/SavegameScheduler.h"
 #include "foundation/savegame/SavegameTestSupport.h"
+#include "platform/engine/BackgroundFileWriter.h"
 #include "platform/engine/FileSystem.h"
 #include "platform/rx/ManualScheduler.h"
 #include "platform/rx/Subject.h"
@@ -85,6 +86,11 @@ public:
         return platform::time::TimeSpan::FromTicks(intervalSeconds_ *
                                                    platform::time::TimeSpan::TicksPerSecond);
     }
+    void Flush() override {
+        if (inner_) {
+            inner_->Flush();
+        }
+    }
 
 private:
     std::string name_;
@@ -129,7 +135,7 @@ struct SaveRig {
     explicit SaveRig(std::filesystem::path saveDirectory = {}) {
         paths = std::make_shared<testing::FixedPathProvider>(saveDirectory.empty() ? directory.Path()
                                                                                    : saveDirectory);
-        writer = std::make_shared<LocalSavegameFileWriter>(parser, paths);
+        writer = std::make_shared<LocalSavegameFileWriter>(parser, paths, fileWriter, logger);
     }
     ~SaveRig() { bag->Dispose(); }
 
@@ -163,6 +169,9 @@ struct SaveRig {
         return loaded;
     }
 
+    // Lets the writes asked for so far reach the disk and their failures the log.
+    void Settle() const { writer->Flush(); }
+
     std::filesystem::path File() const { return paths->GetCompleteInternalPath(); }
     std::string FileText() const {
         return platform::engine::FileSystem::ReadAllText(File()).ValueOr("<none>");
@@ -172,6 +181,10 @@ struct SaveRig {
     testing::TempDirectory directory;
     std::shared_ptr<testing::FixedPathProvider> paths;
     std::shared_ptr<testing::TestSavegameParser> parser = std::make_shared<testing::TestSavegameParser>();
+    std::shared_ptr<platform::engine::MainThreadQueue> mainThread =
+        std::make_shared<platform::engine::MainThreadQueue>(std::make_shared<platform::engine::ErrorBoundary>());
+    std::shared_ptr<platform::engine::BackgroundFileWriter> fileWriter =
+        std::make_shared<platform::engine::BackgroundFileWriter>(mainThread);
     std::shared_ptr<LocalSavegameFileWriter> writer;
     std::shared_ptr<platform::rx::ManualScheduler> scheduler =
         std::make_shared<platform::rx::ManualScheduler>();
@@ -266,6 +279,8 @@ TEST(SavegameSchedulerTest, TheFileIsWrittenWholeAndTheTimedSaveKeepsTheStamp) {
     std::ofstream(rig.File()) << std::string(500, ' ') << "a much longer file than any savegame";
     rig.savegame->cash = 12.5;
     rig.scheduler->AdvanceScaled(5s);
+    rig.savegame->cash = 99.0;  // after the save: the file holds the state of its moment
+    rig.Settle();
     EXPECT_EQ(rig.FileText(), R"({"Id":"first","Version":1,"Data":{"Stamp":1,"Cash":12.5}})");
     EXPECT_THAT(rig.Errors(), IsEmpty());
 }
@@ -308,6 +323,7 @@ TEST(SavegameSchedulerTest, ASaveInterruptedAtAnyPointLeavesALoadableSavegame) {
         interruption.interrupt(rig);
         if (interruption.logged) {
             rig.scheduler->AdvanceScaled(5s);
+            rig.Settle();
             EXPECT_EQ(rig.Errors().size(), 1U);
         }
         const auto loaded = rig.Load();
@@ -321,6 +337,7 @@ TEST(SavegameSchedulerTest, ASaveInterruptedAtAnyPointLeavesALoadableSavegame) {
             std::filesystem::remove_all(staged(rig));
         }
         rig.scheduler->AdvanceScaled(5s);
+        rig.Settle();
         EXPECT_EQ(rig.Load()->cash, 30.0);
         EXPECT_FALSE(std::filesystem::exists(staged(rig)));
     }

@@ -15,6 +15,7 @@
 #include "foundation/savegame/SavegameTestSupport.h"
 #include "foundation/savegame/TextSavegameFetcher.h"
 #include "platform/di/Context.h"
+#include "platform/engine/BackgroundFileWriter.h"
 #include "platform/engine/FileSystem.h"
 #include "shell/ShellTestSupport.h"
 #include "shell/savegame/CurrentSavegameVersionProvider.h"
@@ -80,6 +81,9 @@ TEST(SavegameBindingsTest, ProjectSavegameAndGameContextsResolve) {
     project->Bind<fsave::IMigrationObjectCreator>().To<fsave::MigrationObjectCreator>().AsSingle();
     project->Bind<fsave::IMigrationService>().To<fsave::MigrationService>().AsSingle();
     project->Bind<fsave::ISavegameLoader>().To<fsave::SavegameLoader>().AsSingle();
+    project->BindInstance(
+        std::make_shared<platform::engine::MainThreadQueue>(std::make_shared<platform::engine::ErrorBoundary>()));
+    project->Bind<platform::engine::BackgroundFileWriter>().AsSingle();
     project->Bind<fsave::ISavegameFileWriter>().To<fsave::LocalSavegameFileWriter>().AsSingle();
     project->Bind<fsave::ISavegameSaver>().To<fsave::LocalSaver>().AsSingle().WithArguments(5);
     project->BindInterfacesTo<UnreadableSavegameArchive>().AsSingle();
