@@ -4,11 +4,17 @@
     python3 tools/art/build.py            # every atlas
     python3 tools/art/build.py Rooms Ui   # only these
 
-Standard library only. The output (SVG images and their .atlas.json) is committed.
+Standard library only. The output (SVG images, the PNG each rasterises to, and their
+.atlas.json) is committed. The game loads the PNGs: rasterising SVG at every start-up cost more
+than a third of it. The PNGs come from tools/art/rasterise.cpp (SDL_image, the rasteriser the
+game used), which this script compiles with g++ and pkg-config and runs on every SVG it wrote.
 """
 
 import os
+import shutil
+import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -97,15 +103,31 @@ def count_looks(atlases):
     return looks
 
 
+def rasterise(svg_files):
+    """Writes the PNG beside each SVG; fails loudly when the rasteriser cannot be built or run."""
+    source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "rasterise.cpp")
+    if shutil.which("g++") is None or shutil.which("pkg-config") is None:
+        sys.exit("build.py: g++ and pkg-config are needed to rasterise the atlases to PNG")
+    flags = subprocess.run(["pkg-config", "--cflags", "--libs", "sdl2", "SDL2_image"],
+                           check=True, capture_output=True, text=True).stdout.split()
+    with tempfile.TemporaryDirectory() as scratch:
+        tool = os.path.join(scratch, "art-rasterise")
+        subprocess.run(["g++", "-std=c++20", "-O1", source, "-o", tool] + flags, check=True)
+        subprocess.run([tool] + svg_files, check=True)
+
+
 def main(names):
     from artkit import dressing
     lay = layout_file.load()
     built = []
+    images = []
     for name in names or BUILDERS:
         atlas, folder = BUILDERS[name](lay)
         info = atlas.write(os.path.join(ROOT, "data", "art", folder))
         built.append(atlas)
+        images.append(os.path.join(ROOT, "data", "art", folder, atlas.name + ".svg"))
         print("%-18s %4d x %-4d %3d regions" % (info["name"], info["size"][0], info["size"][1], info["count"]))
+    rasterise(images)
     if not names:
         dressing.LOOKS.update(count_looks(built))
         dressing.write(lay)

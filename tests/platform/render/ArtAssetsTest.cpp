@@ -129,13 +129,41 @@ TEST_F(ArtAssetsTest, NothingIsDrawnOutsideTheRegions) {
     }
 }
 
+// The game loads PNG; each is the rasterised SVG drawn beside it, and must be remade with
+// tools/art/build.py (or tools/art/rasterise.cpp) whenever the SVG changes.
+TEST_F(ArtAssetsTest, EveryAtlasImageIsThePngOfItsSvgAsItStandsNow) {
+    for (const fs::path& file : AtlasFiles()) {
+        SCOPED_TRACE(Relative(file));
+        const Json doc = ReadJson(file);
+        const fs::path image = file.parent_path() / doc["image"].get<std::string>();
+        ASSERT_EQ(image.extension(), ".png");
+        const fs::path source = fs::path(image).replace_extension(".svg");
+        ASSERT_TRUE(fs::exists(source)) << Relative(source);
+        SDL_Surface* png = IMG_Load(image.string().c_str());
+        SDL_Surface* svg = IMG_Load(source.string().c_str());
+        ASSERT_NE(png, nullptr) << IMG_GetError();
+        ASSERT_NE(svg, nullptr) << IMG_GetError();
+        const Image loaded = Image::FromSurface(png);
+        const Image drawn = Image::FromSurface(svg);
+        SDL_FreeSurface(png);
+        SDL_FreeSurface(svg);
+        ASSERT_EQ(loaded.Width(), drawn.Width());
+        ASSERT_EQ(loaded.Height(), drawn.Height());
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < loaded.Pixels().size(); ++i) {
+            const Rgba8 a = loaded.Pixels()[i];
+            const Rgba8 b = drawn.Pixels()[i];
+            differing += (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) ? 1 : 0;
+        }
+        EXPECT_EQ(differing, 0U) << Relative(image) << " is stale: run python3 tools/art/build.py";
+    }
+}
+
 TEST_F(ArtAssetsTest, ImagesKeepToTheSvgSubsetTheRasteriserDrawsWell) {
     for (const fs::path& file : AtlasFiles()) {
         const Json doc = ReadJson(file);
-        const fs::path image = file.parent_path() / doc["image"].get<std::string>();
-        if (image.extension() != ".svg") {
-            continue;
-        }
+        const fs::path image =
+            (file.parent_path() / doc["image"].get<std::string>()).replace_extension(".svg");
         const std::string text = ReadText(image);
         for (const char* banned : {"<text", "<filter", "<image", "<use", "<clipPath", "<mask", "<style",
                                    "href=", "<pattern", "<symbol"}) {

@@ -1,4 +1,5 @@
-"""Packs pieces into one atlas image (SVG) and writes its .atlas.json.
+"""Packs pieces into one atlas image (SVG) and writes its .atlas.json (which names the PNG that
+tools/art/rasterise.cpp makes of the SVG).
 
 Pieces are laid out in rows (tallest first), each on whole pixels with a transparent gutter
 around it, so linear filtering never bleeds a neighbour into a sprite.
@@ -102,7 +103,7 @@ class Atlas:
             if p.border is not None:
                 entry["border"] = list(p.border)
             sprites.append(entry)
-        doc = {"name": self.name, "image": self.name + ".svg", "pixelsPerUnit": self.ppu,
+        doc = {"name": self.name, "image": self.name + ".png", "pixelsPerUnit": self.ppu,
                "pivot": list(self.pivot), "sprites": sprites}
         with open(os.path.join(directory, self.name + ".atlas.json"), "w", encoding="utf-8") as f:
             f.write(_format_atlas_json(doc))
