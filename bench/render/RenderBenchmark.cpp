@@ -1,6 +1,8 @@
-// A headless frame of the game's size: 200 sprites of several textures, sorted and drawn
-// through the draw list, plus 50 rich-text labels with colours and inline sprites. The same frame
-// on the null renderer shows what the views' own work costs once nothing is drawn.
+// A headless frame at the game's default window size (540 x 960, portrait): 200 sprites of
+// several textures, sorted and drawn through the draw list, plus 50 rich-text labels with colours
+// and inline sprites. Every frame benchmark draws one warm-up frame (textures uploaded, glyphs
+// rendered) before it measures. The same frame on the null renderer shows what the views' own
+// work costs once nothing is drawn.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -19,8 +21,8 @@ namespace {
 using namespace corvalla::platform;
 using namespace corvalla::platform::render;
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
 
 std::shared_ptr<SpriteAtlas> MakeAtlas(Renderer& renderer, const std::string& name, Rgba8 color,
                                        const std::vector<std::string>& spriteNames) {
@@ -89,7 +91,7 @@ private:
             const SpriteAtlas& atlas = *atlases_[static_cast<size_t>((i % 8) / 3)];
             SpriteDraw draw;
             draw.sprite = atlas.Find(name);
-            draw.position = {random.Range(-10.0f, 10.0f), random.Range(-5.0f, 5.0f)};
+            draw.position = {random.Range(-3.0f, 3.0f), random.Range(-5.5f, 5.5f)};
             draw.scale = {random.Range(0.8f, 2.0f), random.Range(0.8f, 2.0f)};
             draw.rotation = i % 10 == 0 ? random.Range(-30.0f, 30.0f) : 0.0f;
             draw.flipX = i % 3 == 0;
@@ -118,14 +120,14 @@ private:
         for (int i = 0; i < 50; ++i) {
             text::TextLayoutSettings settings;
             settings.fontSize = i % 2 == 0 ? 24.0f : 28.0f;
-            settings.width = 320.0f;
+            settings.width = 260.0f;
             settings.horizontal =
                 i % 3 == 0 ? text::HorizontalAlignment::Center : text::HorizontalAlignment::Left;
             text::RichTextBlock label(layouter_);
             label.SetSettings(settings);
             label.SetText(texts[i % 10]);
             labels_.push_back(std::move(label));
-            labelPositions_.push_back({static_cast<float>((i % 4) * 320), static_cast<float>((i / 4) * 56)});
+            labelPositions_.push_back({static_cast<float>((i % 2) * 270), static_cast<float>((i / 2) * 38)});
         }
     }
 
@@ -144,7 +146,7 @@ private:
 
 void BM_Frame200SpritesAnd50Labels(benchmark::State& state) {
     Scene scene;
-    scene.DrawFrame(true, true);  // glyphs rendered once, outside the measurement
+    scene.DrawFrame(true, true);  // warm-up: glyphs rendered once, outside the measurement
     for (auto _ : state) {
         scene.DrawFrame(true, true);
     }
@@ -153,7 +155,7 @@ BENCHMARK(BM_Frame200SpritesAnd50Labels)->Unit(benchmark::kMillisecond);
 
 void BM_Frame200SpritesAnd50LabelsOnTheNullRenderer(benchmark::State& state) {
     Scene scene(Renderer::CreateNull(kWidth, kHeight));
-    scene.DrawFrame(true, true);
+    scene.DrawFrame(true, true);  // warm-up
     for (auto _ : state) {
         scene.DrawFrame(true, true);
     }
@@ -162,6 +164,7 @@ BENCHMARK(BM_Frame200SpritesAnd50LabelsOnTheNullRenderer)->Unit(benchmark::kMill
 
 void BM_Frame200Sprites(benchmark::State& state) {
     Scene scene;
+    scene.DrawFrame(true, false);  // warm-up
     for (auto _ : state) {
         scene.DrawFrame(true, false);
     }
@@ -170,7 +173,7 @@ BENCHMARK(BM_Frame200Sprites)->Unit(benchmark::kMillisecond);
 
 void BM_Frame50Labels(benchmark::State& state) {
     Scene scene;
-    scene.DrawFrame(false, true);
+    scene.DrawFrame(false, true);  // warm-up
     for (auto _ : state) {
         scene.DrawFrame(false, true);
     }
