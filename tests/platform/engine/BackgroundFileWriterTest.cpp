@@ -152,16 +152,37 @@ TEST(BackgroundFileWriterTest, TheRealDiskIsWrittenAndWritesAskedForFinishBefore
     EXPECT_THROW(BackgroundFileWriter(mainThread, nullptr), core::ArgumentNullError);
 }
 
+// How far the staged file of the write under way has got, in bytes (-1: none is staged).
+long StagedSize(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(FileSystem::TemporaryPathFor(file), error);
+    return error ? -1 : static_cast<long>(size);
+}
+
 // A child process saves two large versions of a file by turns, as fast as its disk allows, and
-// reports each finished write through a pipe; it is killed after a few of them, in the middle of
-// the next. The file left behind is always one version, whole.
+// reports each finished write through a pipe. After a few of them it is killed at a chosen point of
+// the next: as soon as the write is asked for, or once its staged file holds so many bytes (the
+// parent watches it grow). The file left behind is always one version, whole, and the next write
+// replaces whatever was staged.
 TEST(BackgroundFileWriterTest, AKillDuringAWriteLeavesTheOldOrTheNewFileWhole) {
-    const std::string versionA = std::string(2 << 20, 'a') + "<end of a>";
-    const std::string versionB = std::string(3 << 20, 'b') + "<end of b>";
+    const std::string versionA = std::string(3 << 20, 'a') + "<end of a>";
+    const std::string versionB = std::string(2 << 20, 'b') + "<end of b>";
+    const long shorter = static_cast<long>(versionB.size());
     TempDirectory dir;
     const auto file = dir / "game.json";
-    for (int finishedBeforeKill = 1; finishedBeforeKill <= 3; ++finishedBeforeKill) {
-        SCOPED_TRACE(finishedBeforeKill);
+    struct KillCase {
+        const char* name;
+        int finishedBeforeKill;
+        long stagedAtLeast;  // wait until the staged file has this many bytes; 0: do not wait
+    };
+    const KillCase cases[] = {
+        {"as the write is asked for", 1, 0},
+        {"its first bytes staged", 2, 1},
+        {"a megabyte staged", 3, 1 << 20},
+        {"as much as the shorter version staged", 2, shorter},
+    };
+    for (const KillCase& kill : cases) {
+        SCOPED_TRACE(kill.name);
         int pipeEnds[2];
         ASSERT_EQ(::pipe(pipeEnds), 0);
         const pid_t child = ::fork();
@@ -182,8 +203,14 @@ TEST(BackgroundFileWriterTest, AKillDuringAWriteLeavesTheOldOrTheNewFileWhole) {
         }
         ::close(pipeEnds[1]);
         char finished = 0;
-        for (int i = 0; i < finishedBeforeKill; ++i) {
+        for (int i = 0; i < kill.finishedBeforeKill; ++i) {
             ASSERT_EQ(::read(pipeEnds[0], &finished, 1), 1);
+        }
+        if (kill.stagedAtLeast > 0) {
+            int status = 0;
+            while (StagedSize(file) < kill.stagedAtLeast) {
+                ASSERT_EQ(::waitpid(child, &status, WNOHANG), 0) << "the child ended by itself";
+            }
         }
         ::kill(child, SIGKILL);
         int status = 0;
@@ -193,13 +220,12 @@ TEST(BackgroundFileWriterTest, AKillDuringAWriteLeavesTheOldOrTheNewFileWhole) {
 
         const std::string left = FileSystem::ReadAllText(file).Value();
         EXPECT_TRUE(left == versionA || left == versionB) << "a torn file of " << left.size() << " bytes";
-        // What an interrupted write leaves staged is replaced by the next one.
         auto mainThread = std::make_shared<MainThreadQueue>(std::make_shared<ErrorBoundary>());
         BackgroundFileWriter writer(mainThread);
         writer.Write(file, "after", {});
         ASSERT_TRUE(writer.Flush(1h));
         EXPECT_EQ(FileSystem::ReadAllText(file).Value(), "after");
-        EXPECT_FALSE(FileSystem::Exists(FileSystem::TemporaryPathFor(file)));
+        EXPECT_EQ(StagedSize(file), -1);
     }
 }
 
