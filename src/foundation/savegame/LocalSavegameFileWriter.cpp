@@ -17,11 +17,13 @@ using platform::engine::FileSystem;
 LocalSavegameFileWriter::LocalSavegameFileWriter(std::shared_ptr<ISavegameJsonParser> savegameJsonParser,
                                                  std::shared_ptr<ISavegamePathProvider> savegamePathProvider,
                                                  std::shared_ptr<platform::engine::BackgroundFileWriter> fileWriter,
-                                                 std::shared_ptr<logging::ILogger> logger)
+                                                 std::shared_ptr<logging::ILogger> logger,
+                                                 std::chrono::milliseconds flushTimeout)
     : savegameJsonParser_(std::move(savegameJsonParser)),
       savegamePathProvider_(std::move(savegamePathProvider)),
       fileWriter_(std::move(fileWriter)),
-      logger_(std::move(logger)) {}
+      logger_(std::move(logger)),
+      flushTimeout_(flushTimeout) {}
 
 void LocalSavegameFileWriter::WriteSavegame(const ISavegame& data) {
     const auto directory = savegamePathProvider_->GetDirectoryPath();
@@ -41,11 +43,11 @@ void LocalSavegameFileWriter::WriteSavegame(const ISavegame& data) {
 }
 
 void LocalSavegameFileWriter::Flush() {
-    if (!fileWriter_->Flush(kFlushTimeout)) {
+    if (!fileWriter_->Flush(flushTimeout_)) {
         LoggerExtensions::Error(*logger_,
                                 "The disk didn't finish writing the savegame within {0} ms; the write goes on "
                                 "and the file keeps its last saved state until it ends.",
-                                kFlushTimeout.count());
+                                flushTimeout_.count());
     }
 }
 

@@ -29,17 +29,18 @@ public:
     using Dependencies = platform::di::Deps<ISavegameJsonParser, ISavegamePathProvider,
                                             platform::engine::BackgroundFileWriter, logging::ILogger>;
 
-    // How long Flush waits for the disk.
+    // How long Flush waits for the disk unless told otherwise.
     static constexpr std::chrono::milliseconds kFlushTimeout{2000};
 
     LocalSavegameFileWriter(std::shared_ptr<ISavegameJsonParser> savegameJsonParser,
                             std::shared_ptr<ISavegamePathProvider> savegamePathProvider,
                             std::shared_ptr<platform::engine::BackgroundFileWriter> fileWriter,
-                            std::shared_ptr<logging::ILogger> logger);
+                            std::shared_ptr<logging::ILogger> logger,
+                            std::chrono::milliseconds flushTimeout = kFlushTimeout);
 
     void WriteSavegame(const ISavegame& data) override;
-    // Waits up to kFlushTimeout for the writes asked so far, logging the failed ones; a disk that
-    // does not answer in that time is logged at Error (the write goes on behind).
+    // Waits up to the flush timeout for the writes asked so far, logging the failed ones; a disk
+    // that does not answer in that time is logged at Error (the write goes on behind).
     void Flush() override;
 
 private:
@@ -47,6 +48,7 @@ private:
     std::shared_ptr<ISavegamePathProvider> savegamePathProvider_;
     std::shared_ptr<platform::engine::BackgroundFileWriter> fileWriter_;
     std::shared_ptr<logging::ILogger> logger_;
+    std::chrono::milliseconds flushTimeout_;
 };
 
 }  // namespace corvalla::foundation::savegame

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -283,6 +285,37 @@ TEST(SavegameSchedulerTest, TheFileIsWrittenWholeAndTheTimedSaveKeepsTheStamp) {
     rig.Settle();
     EXPECT_EQ(rig.FileText(), R"({"Id":"first","Version":1,"Data":{"Stamp":1,"Cash":12.5}})");
     EXPECT_THAT(rig.Errors(), IsEmpty());
+}
+
+TEST(SavegameSchedulerTest, APauseWaitsBoundedForADiskThatDoesNotAnswerAndSaysSo) {
+    // A disk that takes nothing until it is let go.
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable opened;
+        bool open = false;
+    };
+    auto gate = std::make_shared<Gate>();
+    SaveRig rig;
+    auto stuck = std::make_shared<platform::engine::BackgroundFileWriter>(
+        rig.mainThread, [gate](const std::filesystem::path&, std::string_view) {
+            std::unique_lock lock(gate->mutex);
+            gate->opened.wait(lock, [&] { return gate->open; });
+            return platform::engine::FileResult<void>::Success();
+        });
+    auto writer = std::make_shared<LocalSavegameFileWriter>(rig.parser, rig.paths, stuck, rig.logger,
+                                                            std::chrono::milliseconds(0));
+    rig.Start({std::make_shared<LocalSaver>(writer, 5)});
+
+    rig.dispatcher->Pause();
+    ASSERT_EQ(rig.Errors().size(), 1U);
+    EXPECT_THAT(rig.Errors()[0], HasSubstr("The disk didn't finish writing the savegame within 0 ms"));
+    {
+        std::lock_guard lock(gate->mutex);
+        gate->open = true;
+    }
+    gate->opened.notify_all();
+    EXPECT_TRUE(stuck->Flush(std::chrono::hours(1)));
+    EXPECT_EQ(rig.Errors().size(), 1U);
 }
 
 // Whatever stops a save part way, the file on disk still loads, as the last good save.
