@@ -1,6 +1,8 @@
 #include "app/DataInstaller.h"
 
-#include "app/ActorStandIns.h"
+#include "actors/customers/data/CustomerSpawnerImporter.h"
+#include "actors/data/ActorBehaviourImporter.h"
+#include "actors/data/ActorImporter.h"
 #include "economy/ad_campaign/AdCampaignImporter.h"
 #include "economy/collectible_cash/CollectibleCashImporter.h"
 #include "economy/game_time/GameTimeImporter.h"
@@ -27,10 +29,10 @@ void DataInstaller::InstallBindings(platform::di::Context& context) {
     namespace areas = world::area_data;
     context.BindInterfacesTo<economy::game_time::GameTimeImporter>().AsSingle();
     context.BindInterfacesTo<areas::PowerGenerationImporter>().AsSingle();
-    //  3 CustomerSpawnerImporter comes here with the customer spawning.
+    context.BindInterfacesTo<actors::customers::data::CustomerSpawnerImporter>().AsSingle();
     context.BindInterfacesTo<economy::staff::AreaStaffImporter>().AsSingle();
     context.BindInterfacesTo<areas::KitchenImporter>().AsSingle();
-    //  6 ActorImporter comes here with the actors.
+    context.BindInterfacesTo<actors::data::ActorImporter>().AsSingle();
     context.BindInterfacesTo<areas::TableImporter>().AsSingle();
     context.BindInterfacesTo<areas::BathroomImporter>().AsSingle();
     context.BindInterfacesAndSelfTo<areas::SmallTableImporter>().AsSingle();
@@ -40,9 +42,7 @@ void DataInstaller::InstallBindings(platform::di::Context& context) {
     context.BindInterfacesTo<areas::LobbyImporter>().AsSingle();
     context.BindInterfacesTo<areas::CleaningRoomImporter>().AsSingle();
     context.BindInterfacesTo<areas::AreaBaseValuesData>().AsSingle();
-    // 16 ActorBehaviourImporter comes here with the behaviour trees; until then the income
-    //    estimate reads the behaviour table through a stand-in.
-    context.BindInterfacesTo<ActorBehaviourDataStandIn>().AsSingle();
+    context.BindInterfacesTo<actors::data::ActorBehaviourImporter>().AsSingle();
     context.BindInterfacesTo<economy::idle_cash::IdleImporter>().AsSingle();
     context.BindInterfacesTo<economy::time_skip::TimeSkipImporter>().AsSingle();
     context.BindInterfacesTo<economy::collectible_cash::CollectibleCashImporter>().AsSingle();

@@ -1,8 +1,10 @@
 #include "app/GameSceneInstaller.h"
 
+#include "actors/installation/ActorBehaviourInstaller.h"
 #include "actors/pathfinding/installation/PathfindingInstaller.h"
 #include "app/HeadlessHud.h"
 #include "app/SessionInstaller.h"
+#include "app/GameSceneStandIns.h"
 #include "economy/boost/IncomeBoostInstaller.h"
 #include "economy/cash/CashInstaller.h"
 #include "economy/collectible_cash/CollectibleCashInstaller.h"
@@ -33,7 +35,7 @@ void GameSceneInstaller::InstallBindings(platform::di::Context& context) {
     context.Install<economy::cash::CashInstaller>();
     context.Install<economy::stats::StatsInstaller>();
     context.Install<actors::pathfinding::installation::PathfindingInstaller>();
-    //  8 ActorBehaviourInstaller comes here with the behaviour trees.
+    context.Install<actors::installation::ActorBehaviourInstaller>();
     context.Install<economy::game_time::GameTimeInstaller>();
     // 10 RewardedVideoLoadingOverlayInstaller and 11 TweenAnimationInstaller come here with their features.
     context.Install<economy::collectible_cash::CollectibleCashInstaller>();
@@ -47,6 +49,9 @@ void GameSceneInstaller::InstallBindings(platform::di::Context& context) {
     context.Install<economy::boost::IncomeBoostInstaller>();
     // The HUD's controllers over headless views, until the HUD is drawn.
     context.BindInterfacesAndSelfTo<HeadlessHud>().AsSingle();
+    // Until the cash gain with its floating texts and the tutorials exist, guests' incomes are
+    // credited without a text and every tutorial reads as done.
+    GameSceneStandIns::BindMissing(context);
 }
 
 }  // namespace corvalla::app

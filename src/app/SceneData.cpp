@@ -1,8 +1,8 @@
 #include "app/SceneData.h"
 
+#include "actors/installation/ActorsInstaller.h"
 #include "actors/layout/WorldLayoutLoader.h"
 #include "actors/pathfinding/installation/PathfindingTemplateInstaller.h"
-#include "app/ActorStandIns.h"
 #include "app/InstallerOf.h"
 #include "economy/ad_campaign/AdCampaignInstaller.h"
 #include "economy/cash_gain/CashGainInstaller.h"
@@ -23,9 +23,9 @@ SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
         // The staff collection first: it makes every staff type's members while it is built, before
         // the staff spawners (ActorsInstaller) read them.
         installers.push_back(std::make_shared<InstallerOf<economy::staff::AreaStaffInstaller>>());
-        // ActorsInstaller comes here with the actors; until then the income estimate reads the
-        // spawn weights through a stand-in that spawns nobody.
-        installers.push_back(std::make_shared<StandInOf<CustomerSpawnWeightsStandIn>>());
+        // The actors draw nothing until the world view gives them views.
+        installers.push_back(std::make_shared<actors::installation::ActorsInstaller>(
+            std::make_shared<actors::spawning::HeadlessActorViewFactory>()));
         installers.push_back(std::make_shared<InstallerOf<economy::ad_campaign::AdCampaignInstaller>>());
         // AreaManagementPanelInstaller and CashGainAnimationTemplateInstaller come here with their
         // features.

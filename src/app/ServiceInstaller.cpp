@@ -1,6 +1,7 @@
 #include "app/ServiceInstaller.h"
 
 #include "outside/rewarded_video/RewardedVideoServiceInstaller.h"
+#include "presentation/tutorials/TutorialEventBus.h"
 #include "shell/services/network/NetworkConnectionService.h"
 #include "shell/services/preferences/PreferencesService.h"
 #include "shell/services/random/RandomNumberService.h"
@@ -19,7 +20,7 @@ void ServiceInstaller::InstallBindings(platform::di::Context& context) {
     context.BindInterfacesTo<shell::services::scenes::SceneManagementService>().AsSingle();
     context.BindInterfacesTo<shell::services::scenes::ScreenTransitionService>().AsSingle();
     context.BindInterfacesTo<shell::services::random::RandomNumberService>().AsSingle();
-    // 11: TutorialEventBus comes here with the tutorials.
+    context.Bind<presentation::tutorials::ITutorialEventBus>().To<presentation::tutorials::TutorialEventBus>().AsSingle();
     // 12-13: DataPlatformInstaller and PushNotificationInstaller are installed here with the
     //        outside services.
     context.Install<outside::rewarded_video::RewardedVideoServiceInstaller>();

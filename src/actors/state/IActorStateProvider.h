@@ -6,6 +6,7 @@
 
 #include "actors/ActorType.h"
 #include "actors/state/ActorReaction.h"
+#include "actors/state/IPositionProvider.h"
 #include "actors/waypoints/IInteractionPoint.h"
 #include "actors/waypoints/IWaypoint.h"
 #include "foundation/extensions/FacingDirection.h"
@@ -18,9 +19,9 @@
 namespace corvalla::actors::state {
 
 // What one actor is and where it stands, and the events its view shows.
-class IActorStateProvider {
+class IActorStateProvider : public virtual IPositionProvider {
 public:
-    virtual ~IActorStateProvider() = default;
+    ~IActorStateProvider() override = default;
 
     virtual ActorType Actor() const = 0;
     // Persons in the group.
@@ -37,8 +38,7 @@ public:
 
     // Null until the actor is placed.
     virtual const platform::rx::IReadOnlyReactiveProperty<waypoints::IWaypoint*>& CurrentWaypoint() const = 0;
-    virtual const platform::rx::IReadOnlyReactiveProperty<platform::core::Vector3>& CurrentPosition()
-        const = 0;
+    // (IPositionProvider) CurrentPosition: where the actor stands.
     virtual const platform::rx::IReadOnlyReactiveProperty<foundation::extensions::FacingDirection>&
     FacingDirection() const = 0;
     // True while walking.

@@ -30,7 +30,7 @@ double StaffCount(const platform::rx::IReadOnlyReactiveProperty<int>* hired) {
 CustomerThroughputModel::CustomerThroughputModel(
     std::shared_ptr<ICustomerThroughputData> customerThroughputData,
     const std::shared_ptr<staff::IAreaStaffCollectionProvider>& areaStaffCollectionProvider,
-    std::shared_ptr<actors::spawning::ICustomerSpawnStrategy> customerSpawningStrategy,
+    std::shared_ptr<actors::customers::spawning::ICustomerSpawnStrategy> customerSpawningStrategy,
     std::shared_ptr<world::lobby::ILobbyProvider> lobbyProvider,
     const std::shared_ptr<world::dining_room::IDiningRoomProvider>& diningRoomProvider,
     std::shared_ptr<world::kitchen::IKitchenProvider> kitchenRoomProvider)
@@ -41,7 +41,7 @@ CustomerThroughputModel::CustomerThroughputModel(
 CustomerThroughputModel::CustomerThroughputModel(
     std::shared_ptr<ICustomerThroughputData> customerThroughputData,
     const std::shared_ptr<staff::IAreaStaffCollectionProvider>& areaStaffCollectionProvider,
-    std::shared_ptr<actors::spawning::ICustomerSpawnStrategy> customerSpawningStrategy,
+    std::shared_ptr<actors::customers::spawning::ICustomerSpawnStrategy> customerSpawningStrategy,
     std::shared_ptr<world::lobby::ILobbyProvider> lobbyProvider,
     std::vector<std::shared_ptr<ITableProvider>> tables,
     std::shared_ptr<world::kitchen::IKitchenProvider> kitchenRoomProvider)

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "actors/spawning/ICustomerSpawnStrategy.h"
+#include "actors/customers/spawning/ICustomerSpawnStrategy.h"
 #include "economy/idle_cash/ICustomerThroughputData.h"
 #include "economy/idle_cash/ICustomerThroughputProvider.h"
 #include "economy/staff/IAreaStaffCollectionProvider.h"
@@ -39,13 +39,13 @@ public:
     using Interfaces = platform::di::Interfaces<ICustomerThroughputProvider>;
     using Dependencies =
         platform::di::Deps<ICustomerThroughputData, staff::IAreaStaffCollectionProvider,
-                           actors::spawning::ICustomerSpawnStrategy, world::lobby::ILobbyProvider,
+                           actors::customers::spawning::ICustomerSpawnStrategy, world::lobby::ILobbyProvider,
                            world::dining_room::IDiningRoomProvider, world::kitchen::IKitchenProvider>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
     CustomerThroughputModel(
         std::shared_ptr<ICustomerThroughputData> customerThroughputData,
         const std::shared_ptr<staff::IAreaStaffCollectionProvider>& areaStaffCollectionProvider,
-        std::shared_ptr<actors::spawning::ICustomerSpawnStrategy> customerSpawningStrategy,
+        std::shared_ptr<actors::customers::spawning::ICustomerSpawnStrategy> customerSpawningStrategy,
         std::shared_ptr<world::lobby::ILobbyProvider> lobbyProvider,
         const std::shared_ptr<world::dining_room::IDiningRoomProvider>& diningRoomProvider,
         std::shared_ptr<world::kitchen::IKitchenProvider> kitchenRoomProvider);
@@ -53,7 +53,7 @@ public:
     CustomerThroughputModel(
         std::shared_ptr<ICustomerThroughputData> customerThroughputData,
         const std::shared_ptr<staff::IAreaStaffCollectionProvider>& areaStaffCollectionProvider,
-        std::shared_ptr<actors::spawning::ICustomerSpawnStrategy> customerSpawningStrategy,
+        std::shared_ptr<actors::customers::spawning::ICustomerSpawnStrategy> customerSpawningStrategy,
         std::shared_ptr<world::lobby::ILobbyProvider> lobbyProvider,
         std::vector<std::shared_ptr<world::dining_room::ITableProvider>> tables,
         std::shared_ptr<world::kitchen::IKitchenProvider> kitchenRoomProvider);
@@ -80,7 +80,7 @@ private:
     void Update();
 
     std::shared_ptr<ICustomerThroughputData> customerThroughputData_;
-    std::shared_ptr<actors::spawning::ICustomerSpawnStrategy> customerSpawningStrategy_;
+    std::shared_ptr<actors::customers::spawning::ICustomerSpawnStrategy> customerSpawningStrategy_;
     std::shared_ptr<world::lobby::ILobbyProvider> lobbyProvider_;
     std::vector<std::shared_ptr<world::dining_room::ITableProvider>> tables_;
     std::shared_ptr<world::kitchen::IKitchenProvider> kitchenRoomProvider_;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "actors/data/IActorBehaviourData.h"
-#include "actors/spawning/ICustomerSpawnStrategy.h"
+#include "actors/customers/spawning/ICustomerSpawnStrategy.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "world/bathroom/IBathroomProvider.h"
@@ -68,7 +68,7 @@ public:
     platform::rx::ReactiveProperty<bool> unlocked;
 };
 
-class SpawnWeightsFake final : public actors::spawning::ICustomerSpawnStrategy {
+class SpawnWeightsFake final : public actors::customers::spawning::ICustomerSpawnStrategy {
 public:
     platform::rx::Observable<int> OnSpawnEntityCount() const override { return platform::rx::Never<int>(); }
     double GetWeight(world::dining_room::TableType type) const override {
