@@ -310,5 +310,63 @@ TEST(ActorsGameTest, AtTheWorkDaysStartHiredWaitersWalkInOneEveryPointSixSeconds
     EXPECT_EQ(restaurant.NewErrors(), std::vector<std::string>{});
 }
 
+std::shared_ptr<actors::staff::spawning::AreaStaffSpawner> SpawnerOf(ShippedRestaurant& restaurant,
+                                                                     economy::staff::StaffType type) {
+    for (const auto& spawner : restaurant.scene->ResolveAll<actors::staff::spawning::IAreaStaffSpawnStrategy>()) {
+        if (spawner->StaffType() == type) {
+            return std::dynamic_pointer_cast<actors::staff::spawning::AreaStaffSpawner>(spawner);
+        }
+    }
+    return nullptr;
+}
+
+TEST(ActorsGameTest, AMemberLetGoBeforeItsWalkInTurnStaysHome_OneHiredDuringTheCommuteAfterTheWalkInComesFromTheEntry) {
+    ShippedRestaurant restaurant;
+    ASSERT_TRUE(restaurant.loaded);
+    restaurant.scene->Resolve<economy::cash::ICashModifier>()->Add(10000);
+    const auto chefs =
+        restaurant.scene->Resolve<economy::staff::IAreaStaffCollectionProvider>()->AreaStaffBundlesByStaffType().at(
+            economy::staff::StaffType::Chef);
+    ASSERT_TRUE(chefs->Modifier()->TryHire());
+    ASSERT_TRUE(chefs->Modifier()->TryHire());
+    const auto actors = SpawnerOf(restaurant, economy::staff::StaffType::Chef)->Actors();
+    ASSERT_EQ(actors.size(), 3u);
+
+    // The shift's end sends everyone home; the next commute begins.
+    SkipTo(restaurant, 1381);
+    ASSERT_TRUE(restaurant.RunUntil(
+        [&] {
+            for (const auto& actor : actors) {
+                if (actor.BehaviourTreeModel->IsActive().Value()) {
+                    return false;
+                }
+            }
+            return true;
+        },
+        120));
+    SkipTo(restaurant, 329);
+    ASSERT_TRUE(restaurant.RunUntil([&] { return actors[0].BehaviourTreeModel->IsActive().Value(); }, 5));
+    restaurant.game->RunFrames(40);  // the second comes 0.6 s after the first
+    EXPECT_TRUE(actors[1].BehaviourTreeModel->IsActive().Value());
+    ASSERT_TRUE(chefs->Modifier()->TryFire());  // the third, before its turn
+    restaurant.game->RunFrames(60);
+    EXPECT_FALSE(actors[2].BehaviourTreeModel->IsActive().Value()) << "let go before its turn";
+
+    // Hired again during the commute, after the walk-in: it walks in from the world entry.
+    ASSERT_TRUE(chefs->Modifier()->TryHire());
+    EXPECT_TRUE(actors[2].BehaviourTreeModel->IsActive().Value());
+    restaurant.game->RunFrames(1);
+    EXPECT_EQ(actors[2].ActorStateProvider->CurrentWaypoint().Value()->WorldLocation()->Location(),
+              actors::waypoints::WorldLocation::WorldEntry);
+
+    // Let go at work: it walks out and its tree ends at the world entry.
+    ASSERT_TRUE(restaurant.RunUntil([&] { return actors[2].ActorStateProvider->IsInTransit().Value(); }, 10));
+    ASSERT_TRUE(chefs->Modifier()->TryFire());
+    ASSERT_TRUE(restaurant.RunUntil([&] { return !actors[2].BehaviourTreeModel->IsActive().Value(); }, 60));
+    EXPECT_EQ(actors[2].ActorStateProvider->CurrentWaypoint().Value()->WorldLocation()->Location(),
+              actors::waypoints::WorldLocation::WorldEntry);
+    EXPECT_EQ(restaurant.NewErrors(), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace corvalla::app
