@@ -9,7 +9,14 @@
 
 #include "actors/customers/spawning/CustomerSpawner.h"
 #include "actors/customers/spawning/ICustomerSpawnStrategy.h"
+#include "actors/special/spawning/InstantCashSpawner.h"
+#include "actors/special/spawning/TutorialCustomerSpawner.h"
 #include "actors/staff/spawning/AreaStaffSpawner.h"
+#include "actors/waypoints/IWaypointSelectionProvider.h"
+#include "economy/instant_cash/IInstantCashActorModifier.h"
+#include "economy/instant_cash/IInstantCashActorProvider.h"
+#include "platform/rx/ReactiveProperty.h"
+#include "platform/rx/Subject.h"
 #include "app/GameHarness.h"
 #include "economy/cash/ICashModifier.h"
 #include "economy/cash/ICashProvider.h"
@@ -24,6 +31,7 @@
 #include "platform/di/Context.h"
 #include "shell/services/scenes/SceneIndex.h"
 #include "world/dining_room/DiningRoomModel.h"
+#include "world/interactions/DefaultInteractionModel.h"
 #include "world/lobby/LobbyInteractionResolver.h"
 #include "world/restaurant/IRestaurantProvider.h"
 
@@ -65,14 +73,78 @@ public:
     }
 };
 
+// A VIP visit the test starts and ends by hand.
+class ScriptedVisit final : public economy::instant_cash::IInstantCashActorProvider,
+                            public economy::instant_cash::IInstantCashActorModifier {
+public:
+    const platform::rx::IReadOnlyReactiveProperty<bool>& IsActive() const override { return isActive; }
+    const platform::rx::IReadOnlyReactiveProperty<double>& CashAmount() const override { return cash; }
+    const platform::rx::IReadOnlyReactiveProperty<economy::instant_cash::InstantCashBubbleIconVariant>& IconVariant()
+        const override {
+        return icon;
+    }
+    platform::rx::Observable<platform::rx::Unit> OnActorArrived() const override { return arrived.AsObservable(); }
+    void Despawn() override { isActive.SetValue(false); }
+    void Collect() override { isActive.SetValue(false); }
+    void Arrive(economy::instant_cash::InstantCashBubbleIconVariant variant) override {
+        icon.SetValue(variant);
+        ++arrivals;
+        arrived.OnNext({});
+    }
+
+    platform::rx::ReactiveProperty<bool> isActive{false};
+    platform::rx::ReactiveProperty<double> cash{0};
+    platform::rx::ReactiveProperty<economy::instant_cash::InstantCashBubbleIconVariant> icon{
+        economy::instant_cash::InstantCashBubbleIconVariant::Variant2};
+    platform::rx::Subject<platform::rx::Unit> arrived;
+    int arrivals = 0;
+};
+
+// The VIP guest's spot finder as the VIP feature will register it: the inside spot while open.
+class VipSpots final : public world::interactions::IInteractionResolver {
+public:
+    using Dependencies = platform::di::Deps<actors::waypoints::IWaypointSelectionProvider,
+                                            world::interactions::DefaultInteractionModel::Factory,
+                                            world::restaurant::IRestaurantProvider>;
+    VipSpots(const std::shared_ptr<actors::waypoints::IWaypointSelectionProvider>& waypoints,
+             const std::shared_ptr<world::interactions::DefaultInteractionModel::Factory>& spots,
+             std::shared_ptr<world::restaurant::IRestaurantProvider> restaurant)
+        : restaurant_(std::move(restaurant)) {
+        for (auto* waypoint : waypoints->GetAll(actors::waypoints::Interaction::InstantCash)) {
+            spots_.push_back(spots->Create(waypoint));
+        }
+    }
+    actors::waypoints::Interaction Interaction() const override { return actors::waypoints::Interaction::InstantCash; }
+    bool TryFindInteraction(int, std::shared_ptr<world::interactions::IInteractionProvider>& spot) override {
+        spot = spots_.at(restaurant_->IsOpen().Value() ? 1 : 0);
+        return true;
+    }
+
+private:
+    std::shared_ptr<world::restaurant::IRestaurantProvider> restaurant_;
+    std::vector<std::shared_ptr<world::interactions::DefaultInteractionModel>> spots_;
+};
+
 // A new game on the shipped restaurant, its payments recorded, the guests' spawn ticks off.
 class ShippedRestaurant {
 public:
     ShippedRestaurant() {
         options.directory = directory.Path();
-        options.extraGameDataAssets = [] {
+        options.extraGameDataAssets = [visit = visit] {
+            class VisitInstaller final : public platform::di::IInstaller {
+            public:
+                explicit VisitInstaller(std::shared_ptr<ScriptedVisit> visit) : visit_(std::move(visit)) {}
+                void InstallBindings(platform::di::Context& context) override {
+                    context.Bind<economy::instant_cash::IInstantCashActorProvider>().FromInstance(visit_);
+                    context.Bind<economy::instant_cash::IInstantCashActorModifier>().FromInstance(visit_);
+                    context.Bind<world::interactions::IInteractionResolver>().To<VipSpots>().AsSingle();
+                }
+
+            private:
+                std::shared_ptr<ScriptedVisit> visit_;
+            };
             return std::vector<std::shared_ptr<platform::di::IInstaller>>{
-                std::make_shared<RecordingCashGainInstaller>()};
+                std::make_shared<RecordingCashGainInstaller>(), std::make_shared<VisitInstaller>(visit)};
         };
         game = std::make_unique<GameHarness>(options);
         game->Start();
@@ -115,6 +187,7 @@ public:
     }
 
     foundation::savegame::testing::TempDirectory directory;
+    std::shared_ptr<ScriptedVisit> visit = std::make_shared<ScriptedVisit>();
     HarnessOptions options;
     std::unique_ptr<GameHarness> game;
     bool loaded = false;
@@ -365,6 +438,72 @@ TEST(ActorsGameTest, AMemberLetGoBeforeItsWalkInTurnStaysHome_OneHiredDuringTheC
     ASSERT_TRUE(restaurant.RunUntil([&] { return !actors[2].BehaviourTreeModel->IsActive().Value(); }, 60));
     EXPECT_EQ(actors[2].ActorStateProvider->CurrentWaypoint().Value()->WorldLocation()->Location(),
               actors::waypoints::WorldLocation::WorldEntry);
+    EXPECT_EQ(restaurant.NewErrors(), std::vector<std::string>{});
+}
+
+TEST(ActorsGameTest, AStaffMemberWhoseWorkFailsStillWalksOutToTheWorldEntry) {
+    ShippedRestaurant restaurant;
+    ASSERT_TRUE(restaurant.loaded);
+    restaurant.scene->Resolve<economy::cash::ICashModifier>()->Add(10000);
+    // Every stove taken: a newly hired chef finds none.
+    for (auto* stove : restaurant.scene->Resolve<actors::waypoints::IWaypointSelectionProvider>()->GetAll(
+             actors::waypoints::Interaction::Cook)) {
+        stove->InteractionPoint()->SetIsOccupied(true);
+    }
+    const auto chefs =
+        restaurant.scene->Resolve<economy::staff::IAreaStaffCollectionProvider>()->AreaStaffBundlesByStaffType().at(
+            economy::staff::StaffType::Chef);
+    ASSERT_TRUE(chefs->Modifier()->TryHire());
+    const auto hired = SpawnerOf(restaurant, economy::staff::StaffType::Chef)->Actors().at(1);
+    EXPECT_TRUE(hired.BehaviourTreeModel->IsActive().Value());
+    ASSERT_TRUE(restaurant.RunUntil([&] { return !hired.BehaviourTreeModel->IsActive().Value(); }, 60));
+    EXPECT_EQ(hired.ActorStateProvider->CurrentWaypoint().Value()->WorldLocation()->Location(),
+              actors::waypoints::WorldLocation::WorldEntry);
+    EXPECT_EQ(restaurant.NewErrors().size(), 1u) << "the missing stove is logged";
+}
+
+TEST(ActorsGameTest, TheVipGuestWalksToItsSpotArrivesAndLeavesWhenItsVisitEnds) {
+    ShippedRestaurant restaurant;
+    ASSERT_TRUE(restaurant.loaded);
+    const auto spawner = restaurant.scene->Resolve<actors::special::spawning::InstantCashSpawner>();
+    EXPECT_FALSE(spawner->Actor().has_value());
+    restaurant.visit->isActive.SetValue(true);
+    ASSERT_TRUE(spawner->Actor().has_value());
+    const auto vip = *spawner->Actor();
+    ASSERT_TRUE(restaurant.RunUntil([&] { return restaurant.visit->arrivals == 1; }, 60));
+    EXPECT_EQ(vip.ActorStateProvider->CurrentWaypoint().Value()->InteractionPoint()->Interaction(),
+              actors::waypoints::Interaction::InstantCash);
+    EXPECT_EQ(restaurant.visit->icon.Value(), economy::instant_cash::InstantCashBubbleIconVariant::Variant1)
+        << "the shipped VIP skins hold no female name";
+    restaurant.game->RunFrames(120);
+    EXPECT_TRUE(vip.BehaviourTreeModel->IsActive().Value()) << "it waits while the visit lasts";
+    restaurant.visit->isActive.SetValue(false);
+    ASSERT_TRUE(restaurant.RunUntil([&] { return !vip.BehaviourTreeModel->IsActive().Value(); }, 60));
+    EXPECT_EQ(vip.ActorStateProvider->CurrentWaypoint().Value()->WorldLocation()->Location(),
+              actors::waypoints::WorldLocation::WorldEntry);
+    EXPECT_EQ(restaurant.NewErrors(), std::vector<std::string>{});
+}
+
+TEST(ActorsGameTest, TheTutorialGroupWithEveryTutorialDoneVisitsTableAndRestroomAndLeaves) {
+    ShippedRestaurant restaurant;
+    ASSERT_TRUE(restaurant.loaded);
+    restaurant.scene->Resolve<world::rooms::IRoomCollectionProvider>()->GetRoomModel(world::AreaType::Bathroom)->Unlock();
+    restaurant.game->RunFrames(60 * 20);
+    const auto spawner = restaurant.scene->Resolve<actors::special::spawning::TutorialCustomerSpawner>();
+    EXPECT_EQ(spawner->GetActorStateModel(), nullptr);
+    spawner->Spawn();
+    const auto group = spawner->GetActorStateModel();
+    ASSERT_NE(group, nullptr);
+    spawner->Spawn();
+    EXPECT_EQ(spawner->GetActorStateModel(), group) << "a second Spawn does nothing";
+    ASSERT_TRUE(restaurant.RunUntil(
+        [&] {
+            const auto* waypoint = group->CurrentWaypoint().Value();
+            return restaurant.cash->payments.size() >= 7 && waypoint && waypoint->WorldLocation() &&
+                   waypoint->WorldLocation()->Location() == actors::waypoints::WorldLocation::WorldEntry;
+        },
+        300));
+    EXPECT_EQ(restaurant.cash->payments.size(), 7u) << "lobby, four chunks, the bill and the restroom fee";
     EXPECT_EQ(restaurant.NewErrors(), std::vector<std::string>{});
 }
 
