@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,7 +42,11 @@ using shell::services::scenes::SceneIndex;
 class QuietSink final : public foundation::logging::ILogSink {
 public:
     void Info(std::string_view) override {}
-    void Error(std::string_view) override { ++errors; }
+    void Error(std::string_view text) override {
+        if (++errors <= 3) {
+            std::cerr << "game log error: " << text << "\n";
+        }
+    }
     int errors = 0;
 };
 

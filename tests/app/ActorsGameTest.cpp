@@ -266,9 +266,14 @@ TEST(ActorsGameTest, ASmallGroupsWholeVisitPaysInOrderAndWalksTheTableThroughIts
     ASSERT_NE(entry, nullptr);
     ASSERT_NE(entry->WorldLocation(), nullptr);
     EXPECT_EQ(entry->WorldLocation()->Location(), actors::waypoints::WorldLocation::WorldEntry);
+    // Even one whose last tree ended elsewhere starts at the world entry.
+    auto* elsewhere = tables.front()->Waypoint();
+    group.ActorStateModifier->SpawnAt(elsewhere);
     std::dynamic_pointer_cast<actors::customers::spawning::IDebugCustomerSpawnStrategy>(restaurant.strategy)
         ->Spawn(world::dining_room::TableType::Small);
     EXPECT_EQ(restaurant.spawner->Pool().size(), 1u);
+    EXPECT_EQ(group.ActorStateProvider->CurrentWaypoint().Value(), entry);
+    EXPECT_FLOAT_EQ(group.ActorStateProvider->CurrentPosition().Value().x, entry->Position().x);
     EXPECT_TRUE(group.BehaviourTreeModel->IsActive().Value());
     EXPECT_NE(group.ActorStateProvider->Skins(), firstSkins);
     EXPECT_EQ(restaurant.NewErrors(), std::vector<std::string>{});
