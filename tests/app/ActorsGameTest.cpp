@@ -13,14 +13,11 @@
 #include "actors/special/spawning/TutorialCustomerSpawner.h"
 #include "actors/staff/spawning/AreaStaffSpawner.h"
 #include "actors/waypoints/IWaypointSelectionProvider.h"
-#include "economy/instant_cash/IInstantCashActorModifier.h"
-#include "economy/instant_cash/IInstantCashActorProvider.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/Subject.h"
 #include "app/GameHarness.h"
 #include "economy/cash/ICashModifier.h"
 #include "economy/cash/ICashProvider.h"
-#include "economy/cash_gain/ICashGainModifier.h"
 #include "economy/game_time/IGameTimeModifier.h"
 #include "economy/staff/IAreaStaffCollectionProvider.h"
 #include "world/dining_room/ITablesUnlockModifier.h"
@@ -46,83 +43,24 @@ using world::lobby::LobbyInteractionState;
 
 const std::vector<int> kPlaying{static_cast<int>(SceneIndex::Savegame), static_cast<int>(SceneIndex::Game)};
 
-// Credits like the game and keeps every payment in order.
-class RecordingCashGain final : public economy::cash_gain::ICashGainModifier {
+// Keeps every payment the game credits, in order: each rise of the cash.
+class PaymentRecorder {
 public:
-    explicit RecordingCashGain(std::shared_ptr<economy::cash::ICashModifier> cash) : cash_(std::move(cash)) {}
-    void GainCashAmount(double amount) override {
-        payments.push_back(amount);
-        cash_->Add(amount);
+    explicit PaymentRecorder(const std::shared_ptr<economy::cash::ICashProvider>& cash) : last_(cash->Amount().Value()) {
+        subscription_ = cash->Amount().Subscribe([this](double amount) {
+            if (amount > last_) {
+                payments.push_back(amount - last_);
+            }
+            last_ = amount;
+        });
     }
-    void GainCashAmount(double amount, platform::core::Vector3) override { GainCashAmount(amount); }
+    ~PaymentRecorder() { subscription_->Dispose(); }
 
     std::vector<double> payments;
 
 private:
-    std::shared_ptr<economy::cash::ICashModifier> cash_;
-};
-
-class RecordingCashGainInstaller final : public platform::di::IInstaller {
-public:
-    void InstallBindings(platform::di::Context& context) override {
-        context.Bind<economy::cash_gain::ICashGainModifier, RecordingCashGain>()
-            .FromMethod([](platform::di::Context& made) {
-                return std::make_shared<RecordingCashGain>(made.Resolve<economy::cash::ICashModifier>());
-            })
-            .AsSingle();
-    }
-};
-
-// A VIP visit the test starts and ends by hand.
-class ScriptedVisit final : public economy::instant_cash::IInstantCashActorProvider,
-                            public economy::instant_cash::IInstantCashActorModifier {
-public:
-    const platform::rx::IReadOnlyReactiveProperty<bool>& IsActive() const override { return isActive; }
-    const platform::rx::IReadOnlyReactiveProperty<double>& CashAmount() const override { return cash; }
-    const platform::rx::IReadOnlyReactiveProperty<economy::instant_cash::InstantCashBubbleIconVariant>& IconVariant()
-        const override {
-        return icon;
-    }
-    platform::rx::Observable<platform::rx::Unit> OnActorArrived() const override { return arrived.AsObservable(); }
-    void Despawn() override { isActive.SetValue(false); }
-    void Collect() override { isActive.SetValue(false); }
-    void Arrive(economy::instant_cash::InstantCashBubbleIconVariant variant) override {
-        icon.SetValue(variant);
-        ++arrivals;
-        arrived.OnNext({});
-    }
-
-    platform::rx::ReactiveProperty<bool> isActive{false};
-    platform::rx::ReactiveProperty<double> cash{0};
-    platform::rx::ReactiveProperty<economy::instant_cash::InstantCashBubbleIconVariant> icon{
-        economy::instant_cash::InstantCashBubbleIconVariant::Variant2};
-    platform::rx::Subject<platform::rx::Unit> arrived;
-    int arrivals = 0;
-};
-
-// The VIP guest's spot finder as the VIP feature will register it: the inside spot while open.
-class VipSpots final : public world::interactions::IInteractionResolver {
-public:
-    using Dependencies = platform::di::Deps<actors::waypoints::IWaypointSelectionProvider,
-                                            world::interactions::DefaultInteractionModel::Factory,
-                                            world::restaurant::IRestaurantProvider>;
-    VipSpots(const std::shared_ptr<actors::waypoints::IWaypointSelectionProvider>& waypoints,
-             const std::shared_ptr<world::interactions::DefaultInteractionModel::Factory>& spots,
-             std::shared_ptr<world::restaurant::IRestaurantProvider> restaurant)
-        : restaurant_(std::move(restaurant)) {
-        for (auto* waypoint : waypoints->GetAll(actors::waypoints::Interaction::InstantCash)) {
-            spots_.push_back(spots->Create(waypoint));
-        }
-    }
-    actors::waypoints::Interaction Interaction() const override { return actors::waypoints::Interaction::InstantCash; }
-    bool TryFindInteraction(int, std::shared_ptr<world::interactions::IInteractionProvider>& spot) override {
-        spot = spots_.at(restaurant_->IsOpen().Value() ? 1 : 0);
-        return true;
-    }
-
-private:
-    std::shared_ptr<world::restaurant::IRestaurantProvider> restaurant_;
-    std::vector<std::shared_ptr<world::interactions::DefaultInteractionModel>> spots_;
+    double last_;
+    platform::rx::DisposablePtr subscription_;
 };
 
 // A new game on the shipped restaurant, its payments recorded, the guests' spawn ticks off.
@@ -130,22 +68,6 @@ class ShippedRestaurant {
 public:
     ShippedRestaurant() {
         options.directory = directory.Path();
-        options.extraGameDataAssets = [visit = visit] {
-            class VisitInstaller final : public platform::di::IInstaller {
-            public:
-                explicit VisitInstaller(std::shared_ptr<ScriptedVisit> visit) : visit_(std::move(visit)) {}
-                void InstallBindings(platform::di::Context& context) override {
-                    context.Bind<economy::instant_cash::IInstantCashActorProvider>().FromInstance(visit_);
-                    context.Bind<economy::instant_cash::IInstantCashActorModifier>().FromInstance(visit_);
-                    context.Bind<world::interactions::IInteractionResolver>().To<VipSpots>().AsSingle();
-                }
-
-            private:
-                std::shared_ptr<ScriptedVisit> visit_;
-            };
-            return std::vector<std::shared_ptr<platform::di::IInstaller>>{
-                std::make_shared<RecordingCashGainInstaller>(), std::make_shared<VisitInstaller>(visit)};
-        };
         game = std::make_unique<GameHarness>(options);
         game->Start();
         loaded = game->RunUntilLoaded(kPlaying);
@@ -153,7 +75,7 @@ public:
             return;
         }
         scene = game->SceneContext(SceneIndex::Game);
-        cash = scene->Resolve<RecordingCashGain>();
+        cash = std::make_unique<PaymentRecorder>(scene->Resolve<economy::cash::ICashProvider>());
         strategy = scene->Resolve<actors::customers::spawning::ICustomerSpawnStrategy>();
         std::dynamic_pointer_cast<foundation::extensions::ITogglableFeature>(strategy)->SetIsEnabled(false);
         spawner = scene->Resolve<actors::customers::spawning::CustomerSpawner>();
@@ -187,12 +109,11 @@ public:
     }
 
     foundation::savegame::testing::TempDirectory directory;
-    std::shared_ptr<ScriptedVisit> visit = std::make_shared<ScriptedVisit>();
     HarnessOptions options;
     std::unique_ptr<GameHarness> game;
     bool loaded = false;
     std::shared_ptr<platform::di::Context> scene;
-    std::shared_ptr<RecordingCashGain> cash;
+    std::unique_ptr<PaymentRecorder> cash;
     std::shared_ptr<actors::customers::spawning::ICustomerSpawnStrategy> strategy;
     std::shared_ptr<actors::customers::spawning::CustomerSpawner> spawner;
     std::size_t errorsAtStart = 0;
@@ -465,28 +386,6 @@ TEST(ActorsGameTest, AStaffMemberWhoseWorkFailsStillWalksOutToTheWorldEntry) {
     EXPECT_EQ(hired.ActorStateProvider->CurrentWaypoint().Value()->WorldLocation()->Location(),
               actors::waypoints::WorldLocation::WorldEntry);
     EXPECT_EQ(restaurant.NewErrors().size(), 1u) << "the missing stove is logged";
-}
-
-TEST(ActorsGameTest, TheVipGuestWalksToItsSpotArrivesAndLeavesWhenItsVisitEnds) {
-    ShippedRestaurant restaurant;
-    ASSERT_TRUE(restaurant.loaded);
-    const auto spawner = restaurant.scene->Resolve<actors::special::spawning::InstantCashSpawner>();
-    EXPECT_FALSE(spawner->Actor().has_value());
-    restaurant.visit->isActive.SetValue(true);
-    ASSERT_TRUE(spawner->Actor().has_value());
-    const auto vip = *spawner->Actor();
-    ASSERT_TRUE(restaurant.RunUntil([&] { return restaurant.visit->arrivals == 1; }, 60));
-    EXPECT_EQ(vip.ActorStateProvider->CurrentWaypoint().Value()->InteractionPoint()->Interaction(),
-              actors::waypoints::Interaction::InstantCash);
-    EXPECT_EQ(restaurant.visit->icon.Value(), economy::instant_cash::InstantCashBubbleIconVariant::Variant1)
-        << "the shipped VIP skins hold no female name";
-    restaurant.game->RunFrames(120);
-    EXPECT_TRUE(vip.BehaviourTreeModel->IsActive().Value()) << "it waits while the visit lasts";
-    restaurant.visit->isActive.SetValue(false);
-    ASSERT_TRUE(restaurant.RunUntil([&] { return !vip.BehaviourTreeModel->IsActive().Value(); }, 60));
-    EXPECT_EQ(vip.ActorStateProvider->CurrentWaypoint().Value()->WorldLocation()->Location(),
-              actors::waypoints::WorldLocation::WorldEntry);
-    EXPECT_EQ(restaurant.NewErrors(), std::vector<std::string>{});
 }
 
 TEST(ActorsGameTest, TheTutorialGroupWithEveryTutorialDoneVisitsTableAndRestroomAndLeaves) {

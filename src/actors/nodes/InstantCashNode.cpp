@@ -1,6 +1,6 @@
 #include "actors/nodes/InstantCashNode.h"
 
-#include "economy/instant_cash/BubbleIconVariantExtensions.h"
+#include "economy/instant_cash/InstantCashBubbleIconVariant.h"
 #include "foundation/reactive/ReactivePropertyExtensions.h"
 
 namespace corvalla::actors::nodes {
