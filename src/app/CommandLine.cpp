@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -31,6 +33,17 @@ std::optional<long long> ParseCount(const std::string& text) {
         return std::nullopt;
     }
     return value;
+}
+
+// The screenshot is always a PNG: a name that says otherwise would mislead whoever opens it.
+bool EndsWithPng(const std::string& name) {
+    constexpr std::string_view kExtension = ".png";
+    if (name.size() <= kExtension.size()) {
+        return false;
+    }
+    const std::string_view tail = std::string_view(name).substr(name.size() - kExtension.size());
+    return std::equal(tail.begin(), tail.end(), kExtension.begin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
 // Stores the option's value; returns the error text or empty.
@@ -77,6 +90,9 @@ const std::map<std::string, ValueSetter, std::less<>>& ValueOptions() {
          [](Options& o, const std::string& value) -> std::string {
              if (value.empty()) {
                  return "--screenshot needs a file name";
+             }
+             if (!EndsWithPng(value)) {
+                 return "--screenshot writes a PNG file: its name must end in .png, not \"" + value + "\"";
              }
              o.screenshotFile = value;
              return {};
@@ -151,7 +167,7 @@ std::string CommandLine::Usage(const std::string& program) {
            "  --frames N             run exactly N frames of 1/60 s each as fast as they can go,\n"
            "                         then quit (and save) and print the frame rate; for\n"
            "                         simulations and benchmarks\n"
-           "  --screenshot FILE      write the last frame as a PNG file when quitting\n"
+           "  --screenshot FILE.png  write the last frame as a PNG file when quitting\n"
            "  --version              print the version and exit\n"
            "  --help, -h             print this help and exit\n";
 }

@@ -1,21 +1,31 @@
 #include "app/GameProgram.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <string>
 
 #include "app/CompositionRoot.h"
+#include "app/HeadlessStatus.h"
+#include "economy/cash/ICashProvider.h"
+#include "economy/game_time/IGameTimeProvider.h"
+#include "foundation/savegame/ISavegamePathProvider.h"
 #include "platform/core/TextExcerpt.h"
 #include "platform/engine/AppDirectories.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Environment.h"
+#include "platform/engine/InstanceLock.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/ReachabilityProbe.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/WritableDirectory.h"
 #include "platform/render/SpriteAtlasLoader.h"
 #include "platform/render/SpriteAtlasRegistry.h"
 #include "platform/render/TextureCache.h"
@@ -24,15 +34,23 @@
 #include "platform/render/text/TextRenderer.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/ui/UiSystem.h"
+#include "shell/services/scenes/SceneIndex.h"
 
 namespace corvalla::app {
 
 namespace engine = platform::engine;
+namespace fs = std::filesystem;
+using shell::services::scenes::SceneIndex;
 
 namespace {
 
 // The UI draws over the world's passes.
 constexpr int kUiDrawOrder = 100;
+// The file in the data directory whose lock says that a game runs from it.
+constexpr const char* kLockFileName = "corvalla.lock";
+// How often a headless game tells how the restaurant does, in real time.
+constexpr std::chrono::seconds kHeadlessStatusInterval{30};
+constexpr const char* kChooseAnotherFolder = "choose another folder with --data-dir DIR";
 
 #ifdef CORVALLA_DEBUG_BUILD
 constexpr bool kDebugBuild = true;
@@ -55,11 +73,10 @@ private:
     std::weak_ptr<engine::Engine> engine_;
 };
 
-ProjectEnvironment MakeEnvironment(const CommandLineOptions& options, const std::filesystem::path& data,
+ProjectEnvironment MakeEnvironment(std::shared_ptr<engine::AppDirectories> directories,
+                                   const std::filesystem::path& data,
                                    const std::shared_ptr<engine::Engine>& engine,
                                    std::shared_ptr<platform::ui::UiSystem> ui) {
-    auto directories = std::make_shared<engine::AppDirectories>(
-        engine::AppDirectories::Resolve(engine::Environment::Process(), options.dataDirectory));
     auto preferences = std::make_shared<engine::PreferenceStore>(directories->PreferencesFile(),
                                                                  std::make_shared<EngineLogForward>(engine));
     ProjectEnvironment environment;
@@ -106,16 +123,128 @@ void ReportFrames(std::ostream& messages, std::int64_t frames, std::chrono::stea
                             seconds > 0.0 ? static_cast<double>(frames) / seconds : 0.0);
 }
 
+// The game never plays without a place to save: every folder it writes is tried with a real write
+// before anything else, and a failure is the one line the player reads.
+bool CheckWritable(const engine::AppDirectories& directories, std::ostream& messages) {
+    for (const fs::path& directory : {directories.DataDirectory(), directories.ConfigDirectory()}) {
+        if (auto probe = engine::WritableDirectory::Ensure(directory); !probe) {
+            messages << probe.Error().message
+                     << ". Corvalla does not play where it cannot save: make that folder "
+                     << "writable or " << kChooseAnotherFolder << ".\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+// One game per data directory: two would overwrite each other's savegame.
+std::unique_ptr<engine::InstanceLock> LockDataDirectory(const fs::path& directory, std::ostream& messages) {
+    auto attempt = engine::InstanceLock::TryAcquire(directory / kLockFileName);
+    switch (attempt.outcome) {
+        case engine::InstanceLock::Outcome::Acquired:
+            return std::move(attempt.lock);
+        case engine::InstanceLock::Outcome::HeldElsewhere:
+            messages << "Another Corvalla"
+                     << (attempt.holderProcessId
+                             ? " (process " + std::to_string(*attempt.holderProcessId) + ")"
+                             : std::string())
+                     << " is already playing from " << directory.string() << ": quit that one first, or "
+                     << kChooseAnotherFolder << ".\n";
+            return nullptr;
+        case engine::InstanceLock::Outcome::Failed:
+            break;
+    }
+    messages << "Cannot lock " << (directory / kLockFileName).string() << ": " << attempt.error << ". "
+             << "Corvalla does not play where it cannot save: " << kChooseAnotherFolder << ".\n";
+    return nullptr;
+}
+
+// The screenshot's folder must exist and take a file; found out before the game runs.
+bool CheckScreenshotFolder(const fs::path& file, std::ostream& messages) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    if (auto probe = engine::WritableDirectory::Probe(folder); !probe) {
+        messages << "--screenshot " << file.string() << ": " << probe.Error().message << ".\n";
+        return false;
+    }
+    return true;
+}
+
+// Which file a path names at a moment: an atomic replace makes a new one, so a changed identity
+// tells that the savegame was written since.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+std::optional<FileIdentity> IdentityOf(const fs::path& file) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return FileIdentity{status.st_dev, status.st_ino};
+}
+
+// Whether the quit saved the game: the savegame as it was when the quit began, and whether a
+// game was running then.
+struct QuitWatch {
+    bool savegameRunning = false;
+    std::optional<FileIdentity> before;
+};
+
+std::string HeadlessLine(const CommandLineOptions& options, const std::string& reason) {
+    std::string line = reason.empty() ? "Corvalla is running headless"
+                                      : "No display (" + reason + "): Corvalla is running headless";
+    if (options.frames) {
+        return line + fmt::format(" and quits after {0} frames; Ctrl-C stops it sooner (it saves first).",
+                                  *options.frames);
+    }
+    if (options.quitAfterSeconds) {
+        return line + fmt::format(
+                          " and quits after {0:g} s of game frames; Ctrl-C stops it sooner (it saves first).",
+                          *options.quitAfterSeconds);
+    }
+    return line + ". Stop it with Ctrl-C (or kill " + std::to_string(::getpid()) + "); it saves first.";
+}
+
+std::optional<HeadlessStatus::Snapshot> RestaurantSnapshot(const engine::Engine& engine) {
+    auto scene = engine.Scenes()->Find(static_cast<int>(SceneIndex::Game));
+    if (!scene || !scene->Context()) {
+        return std::nullopt;
+    }
+    const auto& context = scene->Context();
+    auto time = context->Resolve<economy::game_time::IGameTimeProvider>();
+    auto cash = context->Resolve<economy::cash::ICashProvider>();
+    return HeadlessStatus::Snapshot{time->TotalDays().Value(), time->Hours().Value(), time->Minutes().Value(),
+                                    cash->Amount().Value()};
+}
+
 }  // namespace
 
 int GameProgram::Run(const CommandLineOptions& options, const std::filesystem::path& shippedDataDirectory,
                      std::ostream& messages) {
-    // Where there is no display the window runs headless by itself and says so.
+    auto directories = std::make_shared<engine::AppDirectories>(
+        engine::AppDirectories::Resolve(engine::Environment::Process(), options.dataDirectory));
+    if (!CheckWritable(*directories, messages)) {
+        return 1;
+    }
+    const auto lock = LockDataDirectory(directories->DataDirectory(), messages);
+    if (!lock) {
+        return 1;
+    }
+    if (options.screenshotFile && !CheckScreenshotFolder(*options.screenshotFile, messages)) {
+        return 1;
+    }
+
+    // Where there is no display the window runs headless by itself; the player is told so.
     platform::sdl::WindowOptions windowOptions;
     windowOptions.headless = options.headless;
     // Only a screenshot needs the frames drawn when there is no window to show them.
     windowOptions.drawHeadlessFrames = options.screenshotFile.has_value();
     auto window = platform::sdl::GameWindow::Create(windowOptions);
+    if (window->IsHeadless()) {
+        messages << HeadlessLine(options, window->HeadlessReason()) << std::endl;
+    }
 
     engine::EngineSettings settings;
     settings.mode = window->PreferredLoopMode();
@@ -141,7 +270,7 @@ int GameProgram::Run(const CommandLineOptions& options, const std::filesystem::p
 
     std::unique_ptr<CompositionRoot> game;
     try {
-        auto environment = MakeEnvironment(options, shippedDataDirectory, engine, ui);
+        auto environment = MakeEnvironment(directories, shippedDataDirectory, engine, ui);
         environment.uiAtlases = uiAtlases;
         environment.textLayouter = textLayouter;
         auto assets = CompositionRoot::Assets::Load(environment);
@@ -164,6 +293,22 @@ int GameProgram::Run(const CommandLineOptions& options, const std::filesystem::p
     if (options.screenshotFile) {
         window->RequestScreenshotAtQuit(options.screenshotFile->string());
     }
+    platform::rx::DisposablePtr statusLines;
+    std::unique_ptr<HeadlessStatus> statusReport;
+    if (window->IsHeadless() && !options.frames) {
+        statusReport = std::make_unique<HeadlessStatus>(
+            messages, kHeadlessStatusInterval, [&engine] { return RestaurantSnapshot(*engine); },
+            [] { return std::chrono::steady_clock::now(); });
+        statusLines = engine->AddHook(engine::FrameHook::Render, [&statusReport] { statusReport->Update(); });
+    }
+    // Subscribed before any scene is up, so this sees the quit before the savegame scheduler saves.
+    const fs::path savegameFile =
+        game->Project()->Resolve<foundation::savegame::ISavegamePathProvider>()->GetCompleteInternalPath();
+    QuitWatch quit;
+    auto quitSubscription = engine->Events()->OnQuit().Subscribe([&](platform::rx::Unit) {
+        quit.savegameRunning = engine->Scenes()->Find(static_cast<int>(SceneIndex::Savegame)) != nullptr;
+        quit.before = IdentityOf(savegameFile);
+    });
     game->Start();
     const auto started = std::chrono::steady_clock::now();
     engine->RunUntilQuit();
@@ -177,17 +322,36 @@ int GameProgram::Run(const CommandLineOptions& options, const std::filesystem::p
     if (frameCounter) {
         frameCounter->Dispose();
     }
+    if (statusLines) {
+        statusLines->Dispose();
+    }
+    quitSubscription->Dispose();
     game->Shutdown();
     uiPass->Dispose();
     window->Detach();
-    if (const auto& signal = engine->QuitSignal()) {
-        messages << "Corvalla quit on " << *signal << " after its final save.\n";
-    }
     if (const auto& failure = engine->Failure()) {
         messages << "The game cannot start: " << platform::core::TextExcerpt::Escaped(*failure) << "\n";
         return 1;
     }
-    return 0;
+    if (const auto& signal = engine->QuitSignal()) {
+        messages << "Corvalla quit on " << *signal << " after its final save.\n";
+    }
+    int exitStatus = 0;
+    if (quit.savegameRunning) {
+        if (const auto after = IdentityOf(savegameFile); after && after != quit.before) {
+            messages << "Game saved to " << savegameFile.string() << "\n";
+        } else {
+            messages << "The game could not be saved to " << savegameFile.string()
+                     << " (see the errors above).\n";
+            exitStatus = 1;
+        }
+    }
+    if (options.screenshotFile && !window->ScreenshotError().empty()) {
+        messages << "The screenshot could not be written to " << options.screenshotFile->string() << ": "
+                 << window->ScreenshotError() << "\n";
+        exitStatus = 1;
+    }
+    return exitStatus;
 }
 
 }  // namespace corvalla::app

@@ -25,6 +25,8 @@ TEST(CommandLineTest, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(options.quitAfterSeconds, 2.0);
     EXPECT_EQ(options.screenshotFile, std::filesystem::path("last.png"));
     EXPECT_EQ(options.frames, 20000);
+    EXPECT_TRUE(CommandLine::Parse(std::vector<std::string>{"--screenshot", "dir/Shot.PNG"}).options)
+        << "the case of .png is free";
 
     auto defaults = CommandLine::Parse(std::vector<std::string>{});
     ASSERT_TRUE(defaults.options);
@@ -58,6 +60,9 @@ TEST(CommandLineTest, RefusesBadArgumentsWithAReason) {
         {{"--frames", "1e3"}, "--frames needs a whole number"},
         {{"--frames", "99999999999999999999"}, "--frames needs a whole number"},
         {{"--frames="}, "--frames needs a whole number"},
+        {{"--screenshot", "shot.jpg"}, "its name must end in .png, not \"shot.jpg\""},
+        {{"--screenshot", "shot"}, "its name must end in .png"},
+        {{"--screenshot=.png"}, "its name must end in .png"},
     };
     for (const auto& [arguments, reason] : cases) {
         auto result = CommandLine::Parse(arguments);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,8 +30,9 @@ struct GameRun {
     std::string output;
 };
 
-GameRun RunGame(const std::string& arguments) {
-    const std::string command = std::string("'") + CORVALLA_EXECUTABLE + "' " + arguments + " 2>&1";
+// prefix: a command the game runs under (setpriv to run it as another user).
+GameRun RunGame(const std::string& arguments, const std::string& prefix = "") {
+    const std::string command = prefix + "'" + CORVALLA_EXECUTABLE + "' " + arguments + " 2>&1";
     GameRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) {
@@ -48,6 +50,72 @@ GameRun RunGame(const std::string& arguments) {
 std::string Quoted(const std::filesystem::path& path) {
     return "'" + path.string() + "'";
 }
+
+// A game left running in the background: its output is read as it comes, and it is stopped by a
+// signal, as a player would stop it.
+class RunningGame {
+public:
+    explicit RunningGame(const std::string& arguments) {
+        int fds[2];
+        if (::pipe(fds) != 0) {
+            return;
+        }
+        const std::string command = std::string("exec '") + CORVALLA_EXECUTABLE + "' " + arguments + " 2>&1";
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(fds[1], STDOUT_FILENO);
+            ::close(fds[0]);
+            ::close(fds[1]);
+            ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        output_ = ::fdopen(fds[0], "r");
+    }
+    ~RunningGame() {
+        if (pid_ > 0 && status_ < 0) {
+            ::kill(pid_, SIGKILL);
+            Wait();
+        }
+        if (output_) {
+            std::fclose(output_);
+        }
+    }
+    RunningGame(const RunningGame&) = delete;
+    RunningGame& operator=(const RunningGame&) = delete;
+
+    // Reads until a line holding the text has come (true) or the output ends (false).
+    bool WaitForLine(const std::string& text) {
+        std::array<char, 4096> line{};
+        while (output_ && std::fgets(line.data(), line.size(), output_)) {
+            output.append(line.data());
+            if (std::string(line.data()).find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // Sends the signal and reads the rest of the output; the exit status.
+    int Stop(int signal) {
+        ::kill(pid_, signal);
+        WaitForLine("\x01never printed");
+        return Wait();
+    }
+
+    std::string output;
+
+private:
+    int Wait() {
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return status_;
+    }
+
+    pid_t pid_ = -1;
+    FILE* output_ = nullptr;
+    int status_ = -1;
+};
 
 nlohmann::ordered_json ReadJson(const std::filesystem::path& file) {
     return nlohmann::ordered_json::parse(platform::engine::FileSystem::ReadAllText(file).Value());
@@ -114,6 +182,7 @@ TEST_F(ExecutableTest, AShortRunSavesTheTwelveRecordsAndASecondRunLoadsThem) {
     const GameRun first = RunGame(ShortRun());
     ASSERT_EQ(first.status, 0) << first.output;
     ASSERT_TRUE(platform::engine::FileSystem::Exists(Savegame())) << first.output;
+    EXPECT_THAT(first.output, HasSubstr("Game saved to " + Savegame().string() + "\n"));
     const auto saved = ReadJson(Savegame());
     EXPECT_THAT(RecordNames(saved), ::testing::ElementsAreArray(kRecords));
     EXPECT_EQ(saved.at("Version"), 1);
@@ -307,8 +376,8 @@ TEST_F(ExecutableTest, TheFileOfAnInterruptedSaveIsRemovedAtTheNextStart) {
 }
 
 TEST_F(ExecutableTest, SighupSavesAndQuitsLikeSigterm) {
-    // The game runs without a time limit; once it says it is loading (the first start's log line
-    // about the missing savegame comes after the signal handlers are in place), it gets SIGHUP.
+    // The game runs without a time limit; once it tells how the restaurant does (its first status
+    // line comes when the game scene runs, after the signal handlers are in place), it gets SIGHUP.
     int output[2];
     ASSERT_EQ(::pipe(output), 0);
     const std::string dataDirectory = directory_.Path().string();
@@ -332,7 +401,7 @@ TEST_F(ExecutableTest, SighupSavesAndQuitsLikeSigterm) {
             break;
         }
         text.append(buffer.data(), static_cast<std::size_t>(got));
-        if (!signalled && text.find("Error when reading the local file") != std::string::npos) {
+        if (!signalled && text.find("Day 1, ") != std::string::npos) {
             ::kill(child, SIGHUP);
             signalled = true;
         }
@@ -345,6 +414,93 @@ TEST_F(ExecutableTest, SighupSavesAndQuitsLikeSigterm) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << text;
     EXPECT_THAT(text, HasSubstr("Corvalla quit on SIGHUP after its final save."));
     EXPECT_THAT(RecordNames(ReadJson(Savegame())), ::testing::ElementsAreArray(kRecords)) << "the final save";
+}
+
+// Without a display the game says it runs headless and how to stop it, tells how the restaurant
+// does, refuses a second game on its data directory, and saves when stopped by a signal.
+TEST_F(ExecutableTest, AHeadlessGameSaysHowToStopItRefusesASecondGameAndSavesOnASignal) {
+    RunningGame first("--data-dir " + Quoted(directory_.Path()));
+    ASSERT_TRUE(first.WaitForLine("running headless")) << first.output;
+    EXPECT_THAT(first.output, HasSubstr("No display"));
+    EXPECT_THAT(first.output, HasSubstr("Stop it with Ctrl-C"));
+    ASSERT_TRUE(first.WaitForLine("Day 1, ")) << first.output;
+    EXPECT_THAT(first.output, ::testing::ContainsRegex("Day 1, [0-9][0-9]:[0-9][0-9], cash [0-9]"));
+
+    const GameRun second = RunGame(ShortRun());
+    EXPECT_EQ(second.status, 1) << second.output;
+    EXPECT_THAT(second.output,
+                ::testing::MatchesRegex("Another Corvalla \\(process [0-9]+\\) is already playing "
+                                        "from " +
+                                        directory_.Path().string() + ": [^\n]*\n"));
+
+    EXPECT_EQ(first.Stop(SIGTERM), 0) << first.output;
+    EXPECT_THAT(first.output, HasSubstr("Game saved to " + Savegame().string()));
+    EXPECT_THAT(RecordNames(ReadJson(Savegame())), ::testing::ElementsAreArray(kRecords));
+}
+
+std::string ReadBytes(const std::filesystem::path& file) {
+    return platform::engine::FileSystem::ReadAllText(file).Value();
+}
+
+// Root writes through permission bits, so a folder the game cannot write is made two ways that
+// hold for root too: a path through a regular file (ENOTDIR), and a read-only folder with an old
+// savegame in it played by a user without rights there (when the test runs as root, the game
+// runs as nobody through setpriv).
+TEST_F(ExecutableTest, AFolderTheGameCannotWriteIsRefusedAtStartAndTheSavegameKept) {
+    ASSERT_TRUE(platform::engine::FileSystem::WriteAllTextAtomic(directory_.Path() / "plain-file", "x"));
+    const auto throughAFile = directory_.Path() / "plain-file" / "data";
+    const GameRun notADirectory = RunGame("--headless --quit-after 1 --data-dir " + Quoted(throughAFile));
+    EXPECT_EQ(notADirectory.status, 1) << notADirectory.output;
+    EXPECT_THAT(notADirectory.output,
+                ::testing::MatchesRegex("Cannot create the folder " + throughAFile.string() +
+                                        ": Not a directory\\. Corvalla does not play where it cannot save: "
+                                        "[^\n]*--data-dir DIR\\.\n"));
+
+    // A folder with an old savegame, readable but not writable.
+    const GameRun played = RunGame(ShortRun());
+    ASSERT_EQ(played.status, 0) << played.output;
+    const std::string before = ReadBytes(Savegame());
+    std::filesystem::permissions(
+        directory_.Path(), std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                               std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                               std::filesystem::perms::others_exec);
+    const auto readOnly = directory_.Path() / "old";
+    std::filesystem::create_directory(readOnly);
+    std::filesystem::rename(Savegame(), readOnly / "savegame.json");
+    std::filesystem::permissions(
+        readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                      std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                      std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+    const GameRun refused =
+        RunGame("--headless --quit-after 1 --data-dir " + Quoted(readOnly),
+                ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "");
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_all);
+    EXPECT_EQ(refused.status, 1) << refused.output;
+    EXPECT_THAT(refused.output,
+                HasSubstr("Cannot write in the folder " + readOnly.string() + ": Permission denied."));
+    EXPECT_EQ(ReadBytes(readOnly / "savegame.json"), before) << "the old savegame is untouched";
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(readOnly), std::filesystem::directory_iterator()),
+        1)
+        << "nothing was written beside it";
+}
+
+TEST_F(ExecutableTest, AScreenshotThatCannotBeWrittenIsAnErrorWithANonZeroExit) {
+    ASSERT_TRUE(platform::engine::FileSystem::WriteAllTextAtomic(directory_.Path() / "plain-file", "x"));
+    struct Case {
+        std::filesystem::path file;
+        int status;
+        const char* message;
+    };
+    for (const Case& c : {Case{directory_.Path() / "missing" / "shot.png", 1, "No such file or directory"},
+                          Case{directory_.Path() / "plain-file" / "shot.png", 1, "Not a directory"},
+                          Case{directory_.Path() / "shot.jpg", 2, "its name must end in .png"}}) {
+        const GameRun run = RunGame(ShortRun() + " --screenshot " + Quoted(c.file));
+        EXPECT_EQ(run.status, c.status) << c.file << run.output;
+        EXPECT_THAT(run.output, HasSubstr(c.message)) << c.file;
+        EXPECT_FALSE(platform::engine::FileSystem::Exists(c.file)) << c.file;
+    }
+    EXPECT_FALSE(platform::engine::FileSystem::Exists(Savegame())) << "the game was not played";
 }
 
 }  // namespace

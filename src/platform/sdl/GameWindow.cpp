@@ -91,7 +91,8 @@ void GameWindow::OpenHeadless(const WindowOptions& options, const std::string& r
     const std::string frames =
         options.drawHeadlessFrames ? "frames are drawn off-screen" : "frames are not drawn";
     if (!reason.empty()) {
-        Log(engine::LogLevel::Warning, "No display (" + reason + "): running headless, " + frames);
+        headlessReason_ = reason;
+        Log(engine::LogLevel::Debug, "No display (" + reason + "): running headless, " + frames);
     } else if (!options.drawHeadlessFrames) {
         Log(engine::LogLevel::Information, "Running headless, " + frames);
     }
@@ -192,18 +193,25 @@ void GameWindow::RequestScreenshotAtQuit(std::string path) {
             "(drawHeadlessFrames)");
     }
     screenshotPath_ = std::move(path);
+    screenshotError_.clear();
 }
 
 void GameWindow::WriteScreenshot() {
-    if (!screenshotPath_ || framesDrawn_ == 0) {
+    if (!screenshotPath_) {
         return;
     }
     const std::string path = *std::exchange(screenshotPath_, std::nullopt);
-    if (renderer_->SaveScreenshot(path)) {
+    if (framesDrawn_ == 0) {
+        screenshotError_ = "no frame was drawn";
+    } else if (renderer_->SaveScreenshot(path)) {
         Log(engine::LogLevel::Information, "Screenshot written to " + path);
+        return;
     } else {
-        Log(engine::LogLevel::Error, "Screenshot could not be written to " + path);
+        const char* reason = SDL_GetError();
+        screenshotError_ =
+            reason != nullptr && reason[0] != '\0' ? reason : "the PNG file could not be written";
     }
+    Log(engine::LogLevel::Error, "Screenshot could not be written to " + path + ": " + screenshotError_);
 }
 
 void GameWindow::SetFullscreen(bool fullscreen) {

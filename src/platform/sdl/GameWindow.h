@@ -31,7 +31,8 @@ class DebugConsole;
 // The game's screen: a desktop window with its renderer, or, when running headless, an off-screen
 // frame (WindowOptions::drawHeadlessFrames) or the null renderer, which draws nothing. Asked for a window
 // where there is no display (no DISPLAY or WAYLAND_DISPLAY, SDL's video refusing, a window or renderer that
-// cannot be made), it runs headless by itself and says so in the log.
+// cannot be made), it runs headless by itself, logs why at Debug and tells it through HeadlessReason, for
+// the game to say in its own words.
 //
 // Attached to an engine, it pumps SDL's events at the start of every frame (input, pause,
 // quit, F11 for fullscreen; see EventPump) and draws the frame at its end: the renderer's frame
@@ -62,6 +63,9 @@ public:
     GameWindow& operator=(const GameWindow&) = delete;
 
     bool IsHeadless() const { return window_ == nullptr; }
+    // Why a window was asked for and the game runs headless; empty when it has a window or was
+    // asked to run headless.
+    const std::string& HeadlessReason() const { return headlessReason_; }
     // RealTime for a window, Headless otherwise.
     engine::LoopMode PreferredLoopMode() const;
     const std::shared_ptr<render::Renderer>& Renderer() const { return renderer_; }
@@ -87,8 +91,11 @@ public:
 
     // Writes the last frame as PNG when the engine quits (or when the window is detached before
     // that). Works headless when the frames are drawn; InvalidOperationError when they are not. A
-    // failure to write is logged; the game still quits normally.
+    // failure to write is logged and kept in ScreenshotError; the game still quits normally.
     void RequestScreenshotAtQuit(std::string path);
+    // Why the screenshot asked for was not written (no frame was drawn, the file could not be
+    // written); empty while it is pending or once it is written.
+    const std::string& ScreenshotError() const { return screenshotError_; }
 
     bool IsFullscreen() const;
     void SetFullscreen(bool fullscreen);
@@ -121,7 +128,9 @@ private:
     std::vector<rx::DisposablePtr> attachments_;
     std::unique_ptr<debug::DebugConsole> console_;  // before the renderer and window are gone
 
+    std::string headlessReason_;
     std::optional<std::string> screenshotPath_;
+    std::string screenshotError_;
     int framesDrawn_ = 0;
 };
 

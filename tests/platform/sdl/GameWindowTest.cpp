@@ -1,4 +1,5 @@
 #include <SDL_image.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -58,6 +59,7 @@ protected:
 TEST_F(GameWindowTest, PumpedEventsBecomeTheFramesInputFromTheBottomLeft) {
     EXPECT_EQ(device_->Screen(), (engine::ScreenSize{100, 200}));
     EXPECT_EQ(window_->PreferredLoopMode(), engine::LoopMode::Headless);
+    EXPECT_EQ(window_->HeadlessReason(), "") << "headless as asked";
 
     Push(MouseMotion(10, 20));
     Push(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20));
@@ -137,6 +139,21 @@ TEST_F(GameWindowTest, TheScreenshotAskedForIsTheLastFrameWrittenAtQuit) {
     EXPECT_EQ(image.PixelAt(0, 0), (render::Rgba8{255, 0, 0, 255}));
     EXPECT_EQ(image.PixelAt(99, 199), (render::Rgba8{0, 0, 255, 255}));
     EXPECT_TRUE(log_->Contains("Screenshot written"));
+    EXPECT_EQ(window_->ScreenshotError(), "");
+}
+
+TEST_F(GameWindowTest, AScreenshotThatCannotBeWrittenKeepsWhy) {
+    window_->RequestScreenshotAtQuit(TempFile("corvalla-missing-folder") + "/shot.png");
+    window_->Detach();
+    EXPECT_EQ(window_->ScreenshotError(), "no frame was drawn");
+
+    window_->Attach(engine_);
+    window_->RequestScreenshotAtQuit(TempFile("corvalla-missing-folder") + "/shot.png");
+    EXPECT_EQ(window_->ScreenshotError(), "") << "pending again";
+    engine_.RunFrame();
+    window_->Detach();
+    EXPECT_THAT(window_->ScreenshotError(), ::testing::Not(::testing::IsEmpty()));
+    EXPECT_TRUE(log_->Contains("Screenshot could not be written", engine::LogLevel::Error)) << log_->Text();
 }
 
 TEST_F(GameWindowTest, AScreenshotIsStillWrittenWhenTheWindowIsDetachedWithoutAQuit) {
@@ -198,13 +215,14 @@ TEST(GameWindowFallbackTest, WithoutADisplayTheWindowRunsHeadlessAndSaysWhy) {
         EXPECT_TRUE(window->IsHeadless());
         EXPECT_EQ(window->PreferredLoopMode(), engine::LoopMode::Headless);
         EXPECT_EQ(window->ScreenSize(), (engine::ScreenSize{540, 960}));
-        EXPECT_TRUE(log->Contains(c.reason, engine::LogLevel::Warning)) << log->Text();
-        EXPECT_TRUE(log->Contains("frames are drawn off-screen", engine::LogLevel::Warning)) << log->Text();
+        EXPECT_EQ(window->HeadlessReason(), c.reason);
+        EXPECT_TRUE(log->Contains(c.reason, engine::LogLevel::Debug)) << log->Text();
+        EXPECT_TRUE(log->Contains("frames are drawn off-screen", engine::LogLevel::Debug)) << log->Text();
     }
     auto log = std::make_shared<engine::MemoryLogSink>();
     auto window = GameWindow::Create({.drawHeadlessFrames = false}, log, engine::Environment::FromValues({}));
     EXPECT_FALSE(window->Renderer()->DrawsFrames());
-    EXPECT_TRUE(log->Contains("running headless, frames are not drawn", engine::LogLevel::Warning))
+    EXPECT_TRUE(log->Contains("running headless, frames are not drawn", engine::LogLevel::Debug))
         << log->Text();
 }
 
