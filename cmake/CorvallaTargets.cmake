@@ -12,13 +12,10 @@
 #
 #   corvalla_bench(<name> SOURCES <files>... [LINKS <targets>...])
 
+# Warnings are errors in every build type. Where g++ 12's optimiser reports a buffer overflow or
+# an overlap inside the standard library's inlined copies that cannot happen (known false
+# positives at -O2/-O3), the code is written so that it does not, and says so.
 set(CORVALLA_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-error=deprecated-declarations)
-# g++ 12's optimiser reports buffer and overlap warnings inside the standard library's inlined
-# copies that do not hold (known false positives at -O2/-O3); they stay warnings there.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
-  list(APPEND CORVALLA_WARNINGS -Wno-error=stringop-overflow -Wno-error=restrict -Wno-error=array-bounds
-    -Wno-error=stringop-overread)
-endif()
 
 if(CORVALLA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -7,7 +7,10 @@ namespace corvalla::economy::stats {
 
 std::string StatValueExtensions::GetSuffix(const IStatValue& stat) {
     StatTypeExtensions::GetValueType(stat.StatType());
-    return "/" + shell::services::localization::LocalizationService::SuffixSecond();
+    // Appended rather than "/" + text: g++ 12 at -O3 sees an overlap in the latter that is not there.
+    std::string suffix = "/";
+    suffix += shell::services::localization::LocalizationService::SuffixSecond();
+    return suffix;
 }
 
 }  // namespace corvalla::economy::stats

@@ -9,8 +9,12 @@ namespace corvalla::platform::audio {
 
 namespace {
 
+// Byte by byte: a ranged insert into the reserved vector makes g++ 12 at -O3 warn of an overflow
+// that cannot happen.
 void PutText(std::vector<std::uint8_t>& out, std::string_view text) {
-    out.insert(out.end(), text.begin(), text.end());
+    for (const char c : text) {
+        out.push_back(static_cast<std::uint8_t>(c));
+    }
 }
 
 // WAV is little-endian whatever the machine.

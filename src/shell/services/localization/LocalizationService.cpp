@@ -298,9 +298,12 @@ std::string LocalizationService::AreaMainStat(AreaType areaType, double value, d
         case AreaType::Lobby:
             return text::Format("{0}{1}%", InLineSprite::Clock, value * 100.0) +
                    Colorize(text::Format("+{0}", upgradeValue * 100.0), Green);
-        case AreaType::Power:
-            return PlusPowerWithIcon(TruncateToInt(value)) +
-                   Colorize("+" + foundation::formatting::NumberFormatter::MinifyFormat(upgradeValue), Green);
+        case AreaType::Power: {
+            // Appended rather than "+" + text: g++ 12 at -O3 sees an overlap in the latter that is not there.
+            std::string upgrade = "+";
+            upgrade += foundation::formatting::NumberFormatter::MinifyFormat(upgradeValue);
+            return PlusPowerWithIcon(TruncateToInt(value)) + Colorize(upgrade, Green);
+        }
         default:
             throw platform::core::ArgumentOutOfRangeWithValue("areaType", static_cast<int>(areaType));
     }
