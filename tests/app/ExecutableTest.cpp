@@ -4,10 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
-
+#include <algorithm>
 #include <array>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -45,6 +45,10 @@ GameRun RunGame(const std::string& arguments, const std::string& prefix = "") {
     const int status = ::pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+std::size_t Lines(const std::string& output) {
+    return static_cast<std::size_t>(std::count(output.begin(), output.end(), '\n'));
 }
 
 std::string Quoted(const std::filesystem::path& path) {
@@ -428,10 +432,9 @@ TEST_F(ExecutableTest, AHeadlessGameSaysHowToStopItRefusesASecondGameAndSavesOnA
 
     const GameRun second = RunGame(ShortRun());
     EXPECT_EQ(second.status, 1) << second.output;
-    EXPECT_THAT(second.output,
-                ::testing::MatchesRegex("Another Corvalla \\(process [0-9]+\\) is already playing "
-                                        "from " +
-                                        directory_.Path().string() + ": [^\n]*\n"));
+    EXPECT_THAT(second.output, ::testing::StartsWith("Another Corvalla (process "));
+    EXPECT_THAT(second.output, HasSubstr(") is already playing from " + directory_.Path().string() + ": "));
+    EXPECT_EQ(Lines(second.output), 1) << second.output;
 
     EXPECT_EQ(first.Stop(SIGTERM), 0) << first.output;
     EXPECT_THAT(first.output, HasSubstr("Game saved to " + Savegame().string()));
@@ -452,9 +455,10 @@ TEST_F(ExecutableTest, AFolderTheGameCannotWriteIsRefusedAtStartAndTheSavegameKe
     const GameRun notADirectory = RunGame("--headless --quit-after 1 --data-dir " + Quoted(throughAFile));
     EXPECT_EQ(notADirectory.status, 1) << notADirectory.output;
     EXPECT_THAT(notADirectory.output,
-                ::testing::MatchesRegex("Cannot create the folder " + throughAFile.string() +
-                                        ": Not a directory\\. Corvalla does not play where it cannot save: "
-                                        "[^\n]*--data-dir DIR\\.\n"));
+                ::testing::StartsWith("Cannot create the folder " + throughAFile.string() +
+                                      ": Not a directory. Corvalla does not play where it cannot save: "));
+    EXPECT_THAT(notADirectory.output, ::testing::EndsWith("--data-dir DIR.\n"));
+    EXPECT_EQ(Lines(notADirectory.output), 1) << notADirectory.output;
 
     // A folder with an old savegame, readable but not writable.
     const GameRun played = RunGame(ShortRun());
