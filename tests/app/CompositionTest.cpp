@@ -100,9 +100,7 @@ TEST_F(CompositionTest, TheStartChainNestsTheContextsAndAQuitSavesTheTwelveRecor
     auto gameScene = game.SceneContext(SceneIndex::Game);
     EXPECT_EQ(savegameScene->Parent(), game.Project().get());
     EXPECT_EQ(gameScene->Parent(), savegameScene.get());
-    EXPECT_TRUE(game.log->errors.size() == 1 &&
-                game.log->errors[0].find("Error when reading the local file") != std::string::npos)
-        << "a first start logs the missing file and nothing else";
+    EXPECT_TRUE(game.log->errors.empty()) << "a first start is no error";
 
     auto savegame = savegameScene->Resolve<shell::savegame::Savegame>();
     EXPECT_EQ(game.Project()->Resolve<shell::services::preferences::IPreferences>()->SavegameId(),

@@ -45,6 +45,21 @@ std::optional<std::string> CannotReadReason(const foundation::savegame::ILoadErr
     }
 }
 
+// Whether the load failed only because there is no savegame file yet.
+bool IsFirstStart(const foundation::savegame::ILoadError& error) {
+    const auto* loadError = dynamic_cast<const foundation::savegame::LoadError*>(&error);
+    if (!loadError || !loadError->Exception()) {
+        return false;
+    }
+    try {
+        std::rethrow_exception(loadError->Exception());
+    } catch (const foundation::savegame::SavegameFileError& fileError) {
+        return fileError.Code() == std::errc::no_such_file_or_directory;
+    } catch (...) {
+        return false;
+    }
+}
+
 }  // namespace
 
 SavegameLoaderService::SavegameLoaderService(
@@ -102,6 +117,12 @@ std::shared_ptr<Savegame> SavegameLoaderService::Finish(
     std::optional<std::string> cannotRead;
     created->Then([&result](const LoadedSavegame& value) { result = value; },
                   [&](const LoadErrorPtr& error) {
+                      if (localFile && IsFirstStart(*error)) {
+                          foundation::logging::LoggerExtensions::Info(
+                              *logger_, "No savegame at \"{0}\" yet: a new game starts.",
+                              pathProvider_->GetCompleteInternalPath().string());
+                          return;
+                      }
                       if (localFile && (cannotRead = CannotReadReason(*error))) {
                           return;
                       }

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -405,9 +406,10 @@ TEST(SavegameLoaderServiceTest, NoFileIsAFirstStart) {
     LoaderScene scene;
     const auto savegame = scene.service->LoadLocal();
     ASSERT_TRUE(savegame);
-    const auto errors = scene.Errors();
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(errors[0].starts_with("Unknown Error when reading the local file:\r\n")) << errors[0];
+    EXPECT_TRUE(scene.Errors().empty()) << "a missing savegame is no error, only a new game";
+    EXPECT_THAT(
+        scene.logger->Texts(LogLevel::Information),
+        ::testing::ElementsAre("No savegame at \"" + scene.File().string() + "\" yet: a new game starts."));
     EXPECT_TRUE(fs::is_empty(scene.directory.Path()));
 }
 
