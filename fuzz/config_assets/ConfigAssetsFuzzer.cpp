@@ -23,17 +23,19 @@ namespace {
 namespace fs = std::filesystem;
 using corvalla::platform::engine::FileSystem;
 
-constexpr std::array<const char*, 3> kAssets{"SessionConfig.json", "EntranceDoorConfig.json",
-                                             "AdConfig.json"};
+constexpr std::array<const char*, 4> kAssets{"SessionConfig.json", "EntranceDoorConfig.json", "AdConfig.json",
+                                             "IngameNotificationConfig.json"};
 
 // A directory holding the shipped assets, made once per process.
 const fs::path& Directory() {
     static const fs::path directory = [] {
         fs::path made = fs::temp_directory_path() / ("corvalla-fuzz-config-" + std::to_string(::getpid()));
         fs::create_directories(made);
-        for (const char* asset : kAssets) {
-            fs::copy_file(fs::path(CORVALLA_SOURCE_DIR) / "data" / "config" / asset, made / asset,
-                          fs::copy_options::overwrite_existing);
+        // Every shipped asset, so that the one fuzzed is the only one that can fail.
+        for (const auto& entry : fs::directory_iterator(fs::path(CORVALLA_SOURCE_DIR) / "data" / "config")) {
+            if (entry.is_regular_file() && entry.path().extension() == ".json") {
+                fs::copy_file(entry.path(), made / entry.path().filename(), fs::copy_options::overwrite_existing);
+            }
         }
         return made;
     }();
