@@ -11,26 +11,11 @@ namespace corvalla::app {
 
 InitSceneInitializer::InitSceneInitializer(
     std::shared_ptr<shell::services::scenes::ISceneManagementService> sceneManagementService,
-    std::shared_ptr<foundation::lifetime::IDisposer> disposer, std::shared_ptr<platform::engine::Engine> engine)
+    std::shared_ptr<foundation::lifetime::IDisposer> disposer,
+    std::shared_ptr<platform::engine::Engine> engine)
     : sceneManagementService_(std::move(sceneManagementService)),
       disposer_(std::move(disposer)),
       engine_(std::move(engine)) {}
-
-namespace {
-
-std::string Describe(const std::exception_ptr& error) {
-    try {
-        if (error) {
-            std::rethrow_exception(error);
-        }
-    } catch (const std::exception& e) {
-        return platform::core::TextExcerpt::Of(e.what());
-    } catch (...) {
-    }
-    return "the start-up scene chain stopped";
-}
-
-}  // namespace
 
 void InitSceneInitializer::Initialize() {
     // A failing step has already been logged by the chain; without the scenes there is no game.
@@ -38,7 +23,8 @@ void InitSceneInitializer::Initialize() {
         [](const platform::rx::Unit&) {},
         [engine = engine_](std::exception_ptr error) {
             if (auto target = engine.lock()) {
-                target->QuitWithFailure(Describe(error));
+                target->QuitWithFailure(
+                    platform::core::TextExcerpt::OfError(error, "the start-up scene chain stopped"));
             }
         }));
 }

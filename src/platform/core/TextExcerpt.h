@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,19 @@ struct TextExcerpt {
             excerpt += "[... " + std::to_string(text.size() - cut) + " more bytes]";
         }
         return excerpt;
+    }
+
+    // The excerpt of an error's message; `fallback` when there is none or it is no std::exception.
+    static std::string OfError(const std::exception_ptr& error, std::string_view fallback) {
+        try {
+            if (error) {
+                std::rethrow_exception(error);
+            }
+        } catch (const std::exception& e) {
+            return Of(e.what());
+        } catch (...) {
+        }
+        return std::string(fallback);
     }
 
     // The whole text with the escapes of Of.

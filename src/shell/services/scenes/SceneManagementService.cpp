@@ -22,15 +22,7 @@ const char* const kStartUpChain = "start-up";
 const char* const kReloadChain = "reload";
 
 std::string MessageOf(const std::exception_ptr& error) {
-    try {
-        if (error) {
-            std::rethrow_exception(error);
-        }
-    } catch (const std::exception& e) {
-        return platform::core::TextExcerpt::Of(e.what());
-    } catch (...) {
-    }
-    return "an unknown error";
+    return platform::core::TextExcerpt::OfError(error, "an unknown error");
 }
 
 }  // namespace
