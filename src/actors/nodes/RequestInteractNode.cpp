@@ -82,9 +82,7 @@ void RequestRandomInteractNode::Execute(behaviour_tree::NodeCompletedCallback on
     Begin(std::move(onNodeCompleted));
     std::shared_ptr<world::interactions::IInteractionProvider> spot;
     if (resolver_->TryFindRandomInteraction(actorState_->EntityCount(), spot) && spot) {
-        blackboard_->NextWaypoint().Store(spot->Waypoint());
-        blackboard_->NextInteractionProvider().Store(spot);
-        spot->Occupy();
+        Claim(*blackboard_, spot);
         Report(NodeStatus::Success);
         return;
     }

@@ -12,15 +12,6 @@ using world::dining_room::TableType;
 
 namespace {
 
-std::vector<std::shared_ptr<ITableProvider>> TablesOf(
-    const world::dining_room::IDiningRoomProvider& diningRoom) {
-    std::vector<std::shared_ptr<ITableProvider>> tables;
-    for (const auto& bundle : diningRoom.TableBundles()) {
-        tables.push_back(bundle->Provider());
-    }
-    return tables;
-}
-
 double StaffCount(const platform::rx::IReadOnlyReactiveProperty<int>* hired) {
     return hired ? static_cast<double>(hired->Value()) : 0.0;
 }
@@ -36,7 +27,7 @@ CustomerThroughputModel::CustomerThroughputModel(
     std::shared_ptr<world::kitchen::IKitchenProvider> kitchenRoomProvider)
     : CustomerThroughputModel(std::move(customerThroughputData), areaStaffCollectionProvider,
                               std::move(customerSpawningStrategy), std::move(lobbyProvider),
-                              TablesOf(*diningRoomProvider), std::move(kitchenRoomProvider)) {}
+                              diningRoomProvider->TableProviders(), std::move(kitchenRoomProvider)) {}
 
 CustomerThroughputModel::CustomerThroughputModel(
     std::shared_ptr<ICustomerThroughputData> customerThroughputData,

@@ -7,24 +7,11 @@ namespace corvalla::economy::idle_cash {
 using world::dining_room::ITableProvider;
 using world::dining_room::TableType;
 
-namespace {
-
-std::vector<std::shared_ptr<ITableProvider>> TablesOf(
-    const world::dining_room::IDiningRoomProvider& diningRoom) {
-    std::vector<std::shared_ptr<ITableProvider>> tables;
-    for (const auto& bundle : diningRoom.TableBundles()) {
-        tables.push_back(bundle->Provider());
-    }
-    return tables;
-}
-
-}  // namespace
-
 RestaurantIdleCashModel::RestaurantIdleCashModel(
     std::shared_ptr<ICustomerThroughputProvider> customerThroughputProvider,
     const std::shared_ptr<world::dining_room::IDiningRoomProvider>& diningRoomProvider,
     std::shared_ptr<world::kitchen::IKitchenProvider> kitchenProvider)
-    : RestaurantIdleCashModel(std::move(customerThroughputProvider), TablesOf(*diningRoomProvider),
+    : RestaurantIdleCashModel(std::move(customerThroughputProvider), diningRoomProvider->TableProviders(),
                               std::move(kitchenProvider)) {}
 
 RestaurantIdleCashModel::RestaurantIdleCashModel(

@@ -21,6 +21,15 @@ public:
         const = 0;
     // Unlocked tables per type, kept current before anyone else hears of an unlock.
     virtual const std::map<TableType, int>& UnlockedTableCounts() const = 0;
+
+    // The read side of every table, in savegame record order.
+    std::vector<std::shared_ptr<ITableProvider>> TableProviders() const {
+        std::vector<std::shared_ptr<ITableProvider>> tables;
+        for (const auto& bundle : TableBundles()) {
+            tables.push_back(bundle->Provider());
+        }
+        return tables;
+    }
 };
 
 }  // namespace corvalla::world::dining_room
