@@ -5,6 +5,8 @@
 #     library when the folder holds headers only). LINKS are public: a layer
 #     declares what it stands on, and the build shows the architecture.
 #     EXCLUDE leaves out subfolders that another target builds.
+#     NO_VIEWS leaves out every file below a folder named views/ (at any depth), VIEWS takes
+#     only those: a subsystem's drawn views form a library of their own above its logic.
 #
 #   corvalla_test(<name> DIR <folder under tests/> [EXCLUDE <subfolders>...] [LINKS <targets>...])
 #     A GoogleTest program of every .cpp below tests/<folder>, registered
@@ -40,8 +42,25 @@ function(corvalla_exclude_subfolders list_var root)
   set(${list_var} ${kept} PARENT_SCOPE)
 endfunction()
 
+# Keeps the files below a views/ folder under <root> (keep_views TRUE) or every other file.
+function(corvalla_filter_views list_var root keep_views)
+  set(kept)
+  foreach(file IN LISTS ${list_var})
+    file(RELATIVE_PATH relative ${root} ${file})
+    if("/${relative}" MATCHES "/views/")
+      set(in_views TRUE)
+    else()
+      set(in_views FALSE)
+    endif()
+    if(in_views STREQUAL keep_views)
+      list(APPEND kept ${file})
+    endif()
+  endforeach()
+  set(${list_var} ${kept} PARENT_SCOPE)
+endfunction()
+
 function(corvalla_library name)
-  cmake_parse_arguments(ARG "" "DIR" "ONLY;EXCLUDE;FILES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "VIEWS;NO_VIEWS" "DIR" "ONLY;EXCLUDE;FILES;LINKS" ${ARGN})
   set(root ${PROJECT_SOURCE_DIR}/src/${ARG_DIR})
   if(ARG_FILES)
     # A library of named headers that live in the folders of their namespaces.
@@ -65,6 +84,13 @@ function(corvalla_library name)
   endif()
   corvalla_exclude_subfolders(sources ${root} ${ARG_EXCLUDE})
   corvalla_exclude_subfolders(headers ${root} ${ARG_EXCLUDE})
+  if(ARG_VIEWS)
+    corvalla_filter_views(sources ${root} TRUE)
+    corvalla_filter_views(headers ${root} TRUE)
+  elseif(ARG_NO_VIEWS)
+    corvalla_filter_views(sources ${root} FALSE)
+    corvalla_filter_views(headers ${root} FALSE)
+  endif()
   # An executable's entry point is never part of a library.
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(sources)
@@ -109,8 +135,14 @@ function(corvalla_library name)
   list(JOIN only ", " only)
   list(JOIN excluded ", " excluded)
   list(JOIN files ", " files)
+  set(views "all")
+  if(ARG_VIEWS)
+    set(views "only")
+  elseif(ARG_NO_VIEWS)
+    set(views "none")
+  endif()
   set_property(GLOBAL APPEND_STRING PROPERTY CORVALLA_MANIFEST
-    "    {\"name\": \"${name}\", \"dir\": \"${ARG_DIR}\", \"only\": [${only}], \"exclude\": [${excluded}], \"files\": [${files}], \"links\": [${links}]},\n")
+    "    {\"name\": \"${name}\", \"dir\": \"${ARG_DIR}\", \"only\": [${only}], \"exclude\": [${excluded}], \"files\": [${files}], \"views\": \"${views}\", \"links\": [${links}]},\n")
 endfunction()
 
 # Writes the architecture manifest: the stated library order and every library with its folders

@@ -42,7 +42,7 @@ def load_manifest(path):
 def owner_finder(libraries):
     """Returns a function that names the library a source path (relative to src/) belongs to."""
     by_file = {}
-    folders = []  # (folder, excluded folders, library)
+    folders = []  # (folder, excluded folders, which files below views/ folders, library)
     for library in libraries:
         for name in library['files']:
             by_file[name] = library['name']
@@ -50,16 +50,19 @@ def owner_finder(libraries):
             continue
         roots = library['only'] or [library['dir']]
         for root in roots:
-            folders.append((root, library['exclude'], library['name']))
+            folders.append((root, library['exclude'], library.get('views', 'all'), library['name']))
 
     def owners(relative):
         if relative in by_file:
             return [by_file[relative]]
         found = []
-        for root, excluded, name in folders:
+        for root, excluded, views, name in folders:
             if not relative.startswith(root + '/'):
                 continue
             if any(relative.startswith(folder + '/') for folder in excluded):
+                continue
+            in_views = '/views/' in '/' + relative[len(root) + 1:]
+            if (views == 'only' and not in_views) or (views == 'none' and in_views):
                 continue
             found.append((len(root), name))
         if not found:
