@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "economy/ingame_notifications/IngameNotificationController.h"
-#include "economy/ingame_notifications/views/HeadlessIngameNotificationView.h"
+#include "economy/ingame_notifications/HeadlessIngameNotificationView.h"
 #include "economy/staff/notification/StaffFiredNotificationController.h"
-#include "economy/staff/notification/views/HeadlessStaffFiredNotificationView.h"
+#include "economy/staff/notification/HeadlessStaffFiredNotificationView.h"
 #include "platform/di/Dependencies.h"
 #include "platform/di/Hooks.h"
 #include "platform/rx/IScheduler.h"
@@ -31,17 +31,17 @@ public:
 
     void Initialize() override {
         staffFiredView =
-            std::make_shared<economy::staff::notification::views::HeadlessStaffFiredNotificationView>(
+            std::make_shared<economy::staff::notification::HeadlessStaffFiredNotificationView>(
                 scheduler_);
         staffFired_ = staffFiredFactory_->Create(staffFiredView);
         staffFired_->Initialize();
-        toastsView = std::make_shared<economy::ingame_notifications::views::HeadlessIngameNotificationView>();
+        toastsView = std::make_shared<economy::ingame_notifications::HeadlessIngameNotificationView>();
         toasts_ = toastsFactory_->Create(toastsView);
         toasts_->Initialize();
     }
 
-    std::shared_ptr<economy::staff::notification::views::HeadlessStaffFiredNotificationView> staffFiredView;
-    std::shared_ptr<economy::ingame_notifications::views::HeadlessIngameNotificationView> toastsView;
+    std::shared_ptr<economy::staff::notification::HeadlessStaffFiredNotificationView> staffFiredView;
+    std::shared_ptr<economy::ingame_notifications::HeadlessIngameNotificationView> toastsView;
 
 private:
     std::shared_ptr<economy::staff::notification::StaffFiredNotificationController::Factory>

@@ -9,7 +9,7 @@
 #include "economy/cash/ICashProvider.h"
 #include "economy/idle_cash/IIdleCashProvider.h"
 #include "economy/idle_cash/pop_up/IIdleCashPopUpProvider.h"
-#include "economy/idle_cash/pop_up/views/HeadlessIdleCashPopupView.h"
+#include "economy/idle_cash/pop_up/HeadlessIdleCashPopupView.h"
 #include "foundation/savegame/SavegameTestSupport.h"
 #include "shell/services/scenes/SceneIndex.h"
 
@@ -58,8 +58,8 @@ TEST(IdleCashGameTest, AnHourAwayOpensThePopUpWithTheProfitCredited) {
     ASSERT_TRUE(again.RunUntilLoaded(kPlaying));
     auto scene = again.SceneContext(SceneIndex::Game);
     auto popUp = scene->Resolve<economy::idle_cash::pop_up::IIdleCashPopUpProvider>();
-    auto view = std::dynamic_pointer_cast<economy::idle_cash::pop_up::views::HeadlessIdleCashPopupView>(
-        scene->Resolve<economy::idle_cash::pop_up::views::IIdleCashPopupView>());
+    auto view = std::dynamic_pointer_cast<economy::idle_cash::pop_up::HeadlessIdleCashPopupView>(
+        scene->Resolve<economy::idle_cash::pop_up::IIdleCashPopupView>());
     ASSERT_NE(view, nullptr);
 
     const double earned = 2550 * rate;

@@ -10,7 +10,7 @@
 #include "economy/idle_cash/IIdleCashProvider.h"
 #include "economy/instant_cash/IInstantCashActorProvider.h"
 #include "economy/instant_cash/InstantCashCharacterPanelController.h"
-#include "economy/instant_cash/views/HeadlessInstantCashCharacterPanelView.h"
+#include "economy/instant_cash/HeadlessInstantCashCharacterPanelView.h"
 #include "foundation/savegame/SavegameTestSupport.h"
 #include "platform/time/TimeSpan.h"
 #include "shell/services/scenes/SceneIndex.h"
@@ -57,7 +57,7 @@ TEST(VipGuestGameTest, AVisitStartsOnTheHourAndWatchPaysItsSumOnce) {
 
     auto panel = scene->Resolve<economy::instant_cash::InstantCashCharacterPanelController>();
     auto view =
-        std::dynamic_pointer_cast<economy::instant_cash::views::HeadlessInstantCashCharacterPanelView>(
+        std::dynamic_pointer_cast<economy::instant_cash::HeadlessInstantCashCharacterPanelView>(
             panel->View());
     ASSERT_NE(view, nullptr);
     panel->Open();

@@ -4,7 +4,7 @@
 #include "economy/cash_gain/FloatingCashItemController.h"
 #include "economy/cash_gain/FloatingCashItemModel.h"
 #include "economy/cash_gain/FloatingCashPoolModel.h"
-#include "economy/cash_gain/views/HeadlessFloatingCashItemView.h"
+#include "economy/cash_gain/HeadlessFloatingCashItemView.h"
 #include "platform/di/Context.h"
 
 namespace corvalla::economy::cash_gain {
@@ -15,7 +15,7 @@ namespace corvalla::economy::cash_gain {
 class CashGainInstaller {
 public:
     void InstallBindings(platform::di::Context& context) {
-        context.Bind<views::IFloatingCashItemView>().To<views::HeadlessFloatingCashItemView>().AsTransient();
+        context.Bind<IFloatingCashItemView>().To<HeadlessFloatingCashItemView>().AsTransient();
         context.BindFactory<FloatingCashItemModel::Factory>();
         context.BindFactory<FloatingCashItemController::Factory>();
         context.BindInterfacesTo<CashGainModifier>().AsSingle();

@@ -8,12 +8,12 @@ namespace corvalla::economy::cash_gain {
 FloatingCashItemController::FloatingCashItemController(
     std::shared_ptr<IFloatingCashItemProvider> floatingCashItemProvider,
     std::shared_ptr<IFloatingCashItemModifier> floatingCashItemModifier,
-    std::shared_ptr<views::IFloatingCashItemView> floatingCashView)
+    std::shared_ptr<IFloatingCashItemView> floatingCashView)
     : floatingCashItemProvider_(std::move(floatingCashItemProvider)),
       floatingCashItemModifier_(std::move(floatingCashItemModifier)),
       floatingCashView_(std::move(floatingCashView)) {
     // The animation is killed with the controller's bag, without its completion.
-    std::weak_ptr<views::IFloatingCashItemView> view = floatingCashView_;
+    std::weak_ptr<IFloatingCashItemView> view = floatingCashView_;
     disposer_->Add(platform::rx::Disposable::Create([view] {
         if (auto v = view.lock()) {
             v->Stop();

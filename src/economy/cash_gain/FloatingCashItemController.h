@@ -4,7 +4,7 @@
 
 #include "economy/cash_gain/IFloatingCashItemModifier.h"
 #include "economy/cash_gain/IFloatingCashItemProvider.h"
-#include "economy/cash_gain/views/IFloatingCashItemView.h"
+#include "economy/cash_gain/IFloatingCashItemView.h"
 #include "foundation/lifetime/AbstractDisposableFeature.h"
 #include "foundation/lifetime/IDisposer.h"
 #include "platform/di/Context.h"
@@ -19,24 +19,24 @@ class FloatingCashItemController final : public foundation::lifetime::AbstractDi
 public:
     using Dependencies = platform::di::Deps<platform::di::Arg<std::shared_ptr<IFloatingCashItemProvider>>,
                                             platform::di::Arg<std::shared_ptr<IFloatingCashItemModifier>>,
-                                            views::IFloatingCashItemView>;
+                                            IFloatingCashItemView>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
     FloatingCashItemController(std::shared_ptr<IFloatingCashItemProvider> floatingCashItemProvider,
                                std::shared_ptr<IFloatingCashItemModifier> floatingCashItemModifier,
-                               std::shared_ptr<views::IFloatingCashItemView> floatingCashView);
+                               std::shared_ptr<IFloatingCashItemView> floatingCashView);
     ~FloatingCashItemController() override;
     using Factory =
         platform::di::Factory<FloatingCashItemController, std::shared_ptr<IFloatingCashItemProvider>,
                               std::shared_ptr<IFloatingCashItemModifier>>;
 
-    const std::shared_ptr<views::IFloatingCashItemView>& View() const { return floatingCashView_; }
+    const std::shared_ptr<IFloatingCashItemView>& View() const { return floatingCashView_; }
 
 private:
     void Show();
 
     std::shared_ptr<IFloatingCashItemProvider> floatingCashItemProvider_;
     std::shared_ptr<IFloatingCashItemModifier> floatingCashItemModifier_;
-    std::shared_ptr<views::IFloatingCashItemView> floatingCashView_;
+    std::shared_ptr<IFloatingCashItemView> floatingCashView_;
 };
 
 }  // namespace corvalla::economy::cash_gain

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "economy/collectible_cash/ICollectibleCashProvider.h"
-#include "economy/collectible_cash/views/ICollectibleCashView.h"
+#include "economy/collectible_cash/ICollectibleCashView.h"
 #include "foundation/lifetime/AbstractDisposableFeature.h"
 #include "foundation/lifetime/IDisposer.h"
 #include "platform/di/Dependencies.h"
@@ -17,9 +17,9 @@ class CollectibleCashController final : public foundation::lifetime::AbstractDis
 public:
     using Interfaces = platform::di::Interfaces<>;
     using Dependencies =
-        platform::di::Deps<views::ICollectibleCashView, ICollectibleCashProvider, ICollectibleCashModifier>;
+        platform::di::Deps<ICollectibleCashView, ICollectibleCashProvider, ICollectibleCashModifier>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
-    CollectibleCashController(std::shared_ptr<views::ICollectibleCashView> view,
+    CollectibleCashController(std::shared_ptr<ICollectibleCashView> view,
                               std::shared_ptr<ICollectibleCashProvider> collectibleCashProvider,
                               std::shared_ptr<ICollectibleCashModifier> collectibleCashModifier)
         : view_(std::move(view)),
@@ -36,10 +36,10 @@ public:
         }));
     }
 
-    const std::shared_ptr<views::ICollectibleCashView>& View() const { return view_; }
+    const std::shared_ptr<ICollectibleCashView>& View() const { return view_; }
 
 private:
-    std::shared_ptr<views::ICollectibleCashView> view_;
+    std::shared_ptr<ICollectibleCashView> view_;
     std::shared_ptr<ICollectibleCashProvider> collectibleCashProvider_;
     std::shared_ptr<ICollectibleCashModifier> collectibleCashModifier_;
 };

@@ -2,7 +2,7 @@
 
 #include "economy/collectible_cash/CollectibleCashController.h"
 #include "economy/collectible_cash/CollectibleCashModel.h"
-#include "economy/collectible_cash/views/HeadlessCollectibleCashView.h"
+#include "economy/collectible_cash/HeadlessCollectibleCashView.h"
 #include "platform/di/Context.h"
 
 namespace corvalla::economy::collectible_cash {
@@ -14,7 +14,7 @@ public:
     void InstallBindings(platform::di::Context& context) {
         context.BindInterfacesAndSelfTo<CollectibleCashModel>().AsSingle();
         context.BindInterfacesAndSelfTo<CollectibleCashController>().AsSingle();
-        context.Bind<views::ICollectibleCashView>().To<views::HeadlessCollectibleCashView>().AsTransient();
+        context.Bind<ICollectibleCashView>().To<HeadlessCollectibleCashView>().AsTransient();
     }
 };
 

@@ -10,7 +10,7 @@
 #include "economy/idle_cash/RestaurantIdleCashModel.h"
 #include "economy/idle_cash/pop_up/IdleCashPopUpModel.h"
 #include "economy/idle_cash/pop_up/IdleCashPopupController.h"
-#include "economy/idle_cash/pop_up/views/HeadlessIdleCashPopupView.h"
+#include "economy/idle_cash/pop_up/HeadlessIdleCashPopupView.h"
 #include "platform/di/Context.h"
 
 namespace corvalla::economy::idle_cash {
@@ -28,8 +28,8 @@ public:
         context.BindInterfacesTo<RestaurantIdleCashModel>().AsSingle();
         context.BindInterfacesTo<IdleSpendingModel>().AsSingle();
         context.BindInterfacesTo<IdleTimeModel>().AsSingle();
-        context.Bind<pop_up::views::IIdleCashPopupView>()
-            .To<pop_up::views::HeadlessIdleCashPopupView>()
+        context.Bind<pop_up::IIdleCashPopupView>()
+            .To<pop_up::HeadlessIdleCashPopupView>()
             .AsSingle();
         context.BindInterfacesTo<pop_up::IdleCashPopUpModel>().AsSingle();
         context.BindInterfacesAndSelfTo<pop_up::IdleCashPopupController>().AsSingle().NonLazy();

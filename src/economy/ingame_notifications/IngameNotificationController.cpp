@@ -3,7 +3,7 @@
 namespace corvalla::economy::ingame_notifications {
 
 IngameNotificationController::IngameNotificationController(
-    std::shared_ptr<views::IIngameNotificationView> view,
+    std::shared_ptr<IIngameNotificationView> view,
     std::shared_ptr<IIngameNotificationProvider> ingameNotificationProvider,
     std::shared_ptr<IIngameNotificationConfig> config)
     : view_(std::move(view)),

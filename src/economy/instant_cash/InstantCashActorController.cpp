@@ -5,7 +5,7 @@ namespace corvalla::economy::instant_cash {
 InstantCashActorController::InstantCashActorController(
     std::shared_ptr<actors::state::IActorStateProvider> actorStateProvider,
     std::shared_ptr<actors::behaviour::IBehaviourTreeModel> behaviourTreeModel,
-    std::shared_ptr<views::IInstantCashCharacterView> view,
+    std::shared_ptr<IInstantCashCharacterView> view,
     std::shared_ptr<InstantCashCharacterPanelController> panelController)
     : actorStateProvider_(std::move(actorStateProvider)),
       behaviourTreeModel_(std::move(behaviourTreeModel)),

@@ -5,7 +5,7 @@
 #include "actors/behaviour/IBehaviourTreeModel.h"
 #include "actors/state/IActorStateProvider.h"
 #include "economy/instant_cash/InstantCashCharacterPanelController.h"
-#include "economy/instant_cash/views/IInstantCashCharacterView.h"
+#include "economy/instant_cash/IInstantCashCharacterView.h"
 #include "foundation/lifetime/AbstractDisposableFeature.h"
 #include "foundation/lifetime/IDisposer.h"
 #include "platform/di/Context.h"
@@ -21,11 +21,11 @@ public:
     using Dependencies =
         platform::di::Deps<platform::di::Arg<std::shared_ptr<actors::state::IActorStateProvider>>,
                            platform::di::Arg<std::shared_ptr<actors::behaviour::IBehaviourTreeModel>>,
-                           views::IInstantCashCharacterView, InstantCashCharacterPanelController>;
+                           IInstantCashCharacterView, InstantCashCharacterPanelController>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
     InstantCashActorController(std::shared_ptr<actors::state::IActorStateProvider> actorStateProvider,
                                std::shared_ptr<actors::behaviour::IBehaviourTreeModel> behaviourTreeModel,
-                               std::shared_ptr<views::IInstantCashCharacterView> view,
+                               std::shared_ptr<IInstantCashCharacterView> view,
                                std::shared_ptr<InstantCashCharacterPanelController> panelController);
     ~InstantCashActorController() override;
     using Factory =
@@ -37,7 +37,7 @@ private:
 
     std::shared_ptr<actors::state::IActorStateProvider> actorStateProvider_;
     std::shared_ptr<actors::behaviour::IBehaviourTreeModel> behaviourTreeModel_;
-    std::shared_ptr<views::IInstantCashCharacterView> view_;
+    std::shared_ptr<IInstantCashCharacterView> view_;
     std::shared_ptr<InstantCashCharacterPanelController> panelController_;
 };
 

@@ -5,8 +5,8 @@
 #include "economy/instant_cash/InstantCashCharacterPanelController.h"
 #include "economy/instant_cash/InstantCashCharacterPanelModel.h"
 #include "economy/instant_cash/InstantCashInteractionResolver.h"
-#include "economy/instant_cash/views/HeadlessInstantCashCharacterPanelView.h"
-#include "economy/instant_cash/views/HeadlessInstantCashCharacterView.h"
+#include "economy/instant_cash/HeadlessInstantCashCharacterPanelView.h"
+#include "economy/instant_cash/HeadlessInstantCashCharacterView.h"
 #include "platform/di/Context.h"
 
 namespace corvalla::economy::instant_cash {
@@ -23,11 +23,11 @@ public:
         context.BindInterfacesTo<InstantCashCharacterPanelModel>().AsSingle();
         context.BindInterfacesAndSelfTo<InstantCashCharacterPanelController>().AsSingle().NonLazy();
         context.BindFactory<InstantCashActorController::Factory>();
-        context.Bind<views::IInstantCashCharacterPanelView>()
-            .To<views::HeadlessInstantCashCharacterPanelView>()
+        context.Bind<IInstantCashCharacterPanelView>()
+            .To<HeadlessInstantCashCharacterPanelView>()
             .AsSingle();
-        context.Bind<views::IInstantCashCharacterView>()
-            .To<views::HeadlessInstantCashCharacterView>()
+        context.Bind<IInstantCashCharacterView>()
+            .To<HeadlessInstantCashCharacterView>()
             .AsSingle();
     }
 };

@@ -11,7 +11,7 @@ InstantCashCharacterPanelController::InstantCashCharacterPanelController(
     std::shared_ptr<IInstantCashCharacterPanelProvider> instantCashCharacterPanelProvider,
     std::shared_ptr<IInstantCashActorProvider> instantCashActorProvider,
     std::shared_ptr<IInstantCashActorModifier> instantCashActorModifier,
-    std::shared_ptr<views::IInstantCashCharacterPanelView> view)
+    std::shared_ptr<IInstantCashCharacterPanelView> view)
     : instantCashCharacterPanelProvider_(std::move(instantCashCharacterPanelProvider)),
       instantCashActorProvider_(std::move(instantCashActorProvider)),
       instantCashActorModifier_(std::move(instantCashActorModifier)),

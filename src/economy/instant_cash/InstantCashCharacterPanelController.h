@@ -5,7 +5,7 @@
 #include "economy/instant_cash/IInstantCashActorModifier.h"
 #include "economy/instant_cash/IInstantCashActorProvider.h"
 #include "economy/instant_cash/IInstantCashCharacterPanelProvider.h"
-#include "economy/instant_cash/views/IInstantCashCharacterPanelView.h"
+#include "economy/instant_cash/IInstantCashCharacterPanelView.h"
 #include "foundation/lifetime/AbstractDisposableFeature.h"
 #include "foundation/lifetime/IDisposer.h"
 #include "platform/di/Dependencies.h"
@@ -22,13 +22,13 @@ class InstantCashCharacterPanelController final : public foundation::lifetime::A
 public:
     using Interfaces = platform::di::Interfaces<>;
     using Dependencies = platform::di::Deps<IInstantCashCharacterPanelProvider, IInstantCashActorProvider,
-                                            IInstantCashActorModifier, views::IInstantCashCharacterPanelView>;
+                                            IInstantCashActorModifier, IInstantCashCharacterPanelView>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
     InstantCashCharacterPanelController(
         std::shared_ptr<IInstantCashCharacterPanelProvider> instantCashCharacterPanelProvider,
         std::shared_ptr<IInstantCashActorProvider> instantCashActorProvider,
         std::shared_ptr<IInstantCashActorModifier> instantCashActorModifier,
-        std::shared_ptr<views::IInstantCashCharacterPanelView> view);
+        std::shared_ptr<IInstantCashCharacterPanelView> view);
     ~InstantCashCharacterPanelController() override;
 
     // Closes the panel whenever the visit ends.
@@ -36,7 +36,7 @@ public:
 
     // Opens the offer while a visit runs (the world button and the HUD bubble ask for it).
     void Open();
-    const std::shared_ptr<views::IInstantCashCharacterPanelView>& View() const { return view_; }
+    const std::shared_ptr<IInstantCashCharacterPanelView>& View() const { return view_; }
 
 private:
     void InitializeView();
@@ -45,7 +45,7 @@ private:
     std::shared_ptr<IInstantCashCharacterPanelProvider> instantCashCharacterPanelProvider_;
     std::shared_ptr<IInstantCashActorProvider> instantCashActorProvider_;
     std::shared_ptr<IInstantCashActorModifier> instantCashActorModifier_;
-    std::shared_ptr<views::IInstantCashCharacterPanelView> view_;
+    std::shared_ptr<IInstantCashCharacterPanelView> view_;
     bool isViewInitialized_ = false;
 };
 

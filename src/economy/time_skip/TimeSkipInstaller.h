@@ -2,7 +2,7 @@
 
 #include "economy/time_skip/TimeSkipModel.h"
 #include "economy/time_skip/TimeSkipPanelController.h"
-#include "economy/time_skip/views/HeadlessTimeSkipPanelView.h"
+#include "economy/time_skip/HeadlessTimeSkipPanelView.h"
 #include "platform/di/Context.h"
 
 namespace corvalla::economy::time_skip {
@@ -14,7 +14,7 @@ public:
     void InstallBindings(platform::di::Context& context) {
         context.BindInterfacesTo<TimeSkipModel>().AsSingle();
         context.BindInterfacesAndSelfTo<TimeSkipPanelController>().AsSingle().NonLazy();
-        context.Bind<views::ITimeSkipPanelView>().To<views::HeadlessTimeSkipPanelView>().AsSingle();
+        context.Bind<ITimeSkipPanelView>().To<HeadlessTimeSkipPanelView>().AsSingle();
     }
 };
 

@@ -8,7 +8,7 @@ using shell::services::localization::LocalizationService;
 
 TimeSkipPanelController::TimeSkipPanelController(std::shared_ptr<ITimeSkipProvider> timeSkipProvider,
                                                  std::shared_ptr<ITimeSkipModifier> timeSkipModifier,
-                                                 std::shared_ptr<views::ITimeSkipPanelView> view)
+                                                 std::shared_ptr<ITimeSkipPanelView> view)
     : timeSkipProvider_(std::move(timeSkipProvider)),
       timeSkipModifier_(std::move(timeSkipModifier)),
       view_(std::move(view)) {}

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "economy/time_skip/ITimeSkipProvider.h"
-#include "economy/time_skip/views/ITimeSkipPanelView.h"
+#include "economy/time_skip/ITimeSkipPanelView.h"
 #include "foundation/lifetime/AbstractDisposableFeature.h"
 #include "foundation/lifetime/IDisposer.h"
 #include "platform/di/Dependencies.h"
@@ -15,22 +15,22 @@ namespace corvalla::economy::time_skip {
 class TimeSkipPanelController final : public foundation::lifetime::AbstractDisposableFeature {
 public:
     using Interfaces = platform::di::Interfaces<>;
-    using Dependencies = platform::di::Deps<ITimeSkipProvider, ITimeSkipModifier, views::ITimeSkipPanelView>;
+    using Dependencies = platform::di::Deps<ITimeSkipProvider, ITimeSkipModifier, ITimeSkipPanelView>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
     TimeSkipPanelController(std::shared_ptr<ITimeSkipProvider> timeSkipProvider,
                             std::shared_ptr<ITimeSkipModifier> timeSkipModifier,
-                            std::shared_ptr<views::ITimeSkipPanelView> view);
+                            std::shared_ptr<ITimeSkipPanelView> view);
     ~TimeSkipPanelController() override;
 
     void Open();
-    const std::shared_ptr<views::ITimeSkipPanelView>& View() const { return view_; }
+    const std::shared_ptr<ITimeSkipPanelView>& View() const { return view_; }
 
 private:
     void InitializeView();
 
     std::shared_ptr<ITimeSkipProvider> timeSkipProvider_;
     std::shared_ptr<ITimeSkipModifier> timeSkipModifier_;
-    std::shared_ptr<views::ITimeSkipPanelView> view_;
+    std::shared_ptr<ITimeSkipPanelView> view_;
     bool isViewInitialized_ = false;
 };
 

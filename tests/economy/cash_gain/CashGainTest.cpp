@@ -16,9 +16,9 @@ namespace corvalla::economy::cash_gain {
 namespace {
 
 // A text whose animation the test finishes.
-class HeldView final : public views::IFloatingCashItemView {
+class HeldView final : public IFloatingCashItemView {
 public:
-    using Interfaces = platform::di::Interfaces<views::IFloatingCashItemView>;
+    using Interfaces = platform::di::Interfaces<IFloatingCashItemView>;
     using Dependencies = platform::di::Deps<>;
     void SetPosition(const platform::core::Vector3&) override {}
     void SetCashGainText(const std::string& value) override { text = value; }
@@ -56,7 +56,7 @@ TEST_F(CashGainTest, FloatsOnlyWhatWasCreditedAndOnlyAboveZero) {
     gain->GainCashAmount(7.0, {1, 2, 0});
     ASSERT_EQ(pool->Items().size(), 1u);
     auto* view =
-        dynamic_cast<views::HeadlessFloatingCashItemView*>(pool->Items()[0].Controller->View().get());
+        dynamic_cast<HeadlessFloatingCashItemView*>(pool->Items()[0].Controller->View().get());
     ASSERT_NE(view, nullptr);
     EXPECT_NE(view->Text().find('7'), std::string::npos);
     EXPECT_FALSE(pool->Items()[0].ItemModel->IsActive()) << "the headless text finishes at once";
@@ -75,7 +75,7 @@ TEST(CashGainPoolTest, TheFirstFreeTextIsReusedAndTheListGrowsOnlyWhenAllShow) {
     auto bag = testing::MakeBag();
     auto context = platform::di::Context::CreateRoot("Game");
     context->Bind<foundation::lifetime::IDisposer>().FromInstance(bag);
-    context->Bind<views::IFloatingCashItemView>().To<HeldView>().AsTransient();
+    context->Bind<IFloatingCashItemView>().To<HeldView>().AsTransient();
     context->BindFactory<FloatingCashItemModel::Factory>();
     context->BindFactory<FloatingCashItemController::Factory>();
     context->BindInterfacesTo<FloatingCashPoolModel>().AsSingle();

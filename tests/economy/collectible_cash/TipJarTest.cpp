@@ -7,7 +7,7 @@
 #include "economy/collectible_cash/CollectibleCashController.h"
 #include "economy/collectible_cash/CollectibleCashImporter.h"
 #include "economy/collectible_cash/CollectibleCashModel.h"
-#include "economy/collectible_cash/views/HeadlessCollectibleCashView.h"
+#include "economy/collectible_cash/HeadlessCollectibleCashView.h"
 #include "economy/support/TestBag.h"
 #include "economy/support/WorldFakes.h"
 #include "platform/rx/ManualScheduler.h"
@@ -89,8 +89,8 @@ protected:
     std::shared_ptr<DiningRoomFake> diningRoom = std::make_shared<DiningRoomFake>();
     std::shared_ptr<TablesInServiceFake> tables = std::make_shared<TablesInServiceFake>();
     std::shared_ptr<CashGainRecorder> cashGain = std::make_shared<CashGainRecorder>();
-    std::shared_ptr<views::HeadlessCollectibleCashView> view =
-        std::make_shared<views::HeadlessCollectibleCashView>();
+    std::shared_ptr<HeadlessCollectibleCashView> view =
+        std::make_shared<HeadlessCollectibleCashView>();
     std::shared_ptr<CollectibleCashModel> model;
     std::shared_ptr<CollectibleCashController> controller;
 };

@@ -12,7 +12,7 @@
 #include "economy/idle_cash/IdleTimeModel.h"
 #include "economy/idle_cash/pop_up/IdleCashPopUpModel.h"
 #include "economy/idle_cash/pop_up/IdleCashPopupController.h"
-#include "economy/idle_cash/pop_up/views/HeadlessIdleCashPopupView.h"
+#include "economy/idle_cash/pop_up/HeadlessIdleCashPopupView.h"
 #include "economy/staff/StaffTestRig.h"
 #include "economy/support/FakeRewardedVideoService.h"
 #include "economy/support/WorldFakes.h"
@@ -115,8 +115,8 @@ public:
     std::shared_ptr<testing::RestaurantFake> restaurant = std::make_shared<testing::RestaurantFake>();
     std::shared_ptr<testing::FakeRewardedVideoService> video =
         std::make_shared<testing::FakeRewardedVideoService>();
-    std::shared_ptr<pop_up::views::HeadlessIdleCashPopupView> view =
-        std::make_shared<pop_up::views::HeadlessIdleCashPopupView>();
+    std::shared_ptr<pop_up::HeadlessIdleCashPopupView> view =
+        std::make_shared<pop_up::HeadlessIdleCashPopupView>();
     std::shared_ptr<IdleTimeModel> idleTime;
     std::shared_ptr<IdleSpendingModel> spending;
     std::shared_ptr<IdleBoostModel> boost;

@@ -10,7 +10,7 @@
 #include "economy/instant_cash/InstantCashCharacterImporter.h"
 #include "economy/instant_cash/InstantCashCharacterPanelController.h"
 #include "economy/instant_cash/InstantCashCharacterPanelModel.h"
-#include "economy/instant_cash/views/HeadlessInstantCashCharacterPanelView.h"
+#include "economy/instant_cash/HeadlessInstantCashCharacterPanelView.h"
 #include "economy/support/ClockStub.h"
 #include "economy/support/FakeRewardedVideoService.h"
 #include "economy/support/TestBag.h"
@@ -113,8 +113,8 @@ protected:
     std::shared_ptr<ScriptedRandom> random = std::make_shared<ScriptedRandom>();
     std::shared_ptr<testing::FakeRewardedVideoService> video =
         std::make_shared<testing::FakeRewardedVideoService>();
-    std::shared_ptr<views::HeadlessInstantCashCharacterPanelView> view =
-        std::make_shared<views::HeadlessInstantCashCharacterPanelView>();
+    std::shared_ptr<HeadlessInstantCashCharacterPanelView> view =
+        std::make_shared<HeadlessInstantCashCharacterPanelView>();
     std::shared_ptr<InstantCashActorModel> model;
     std::shared_ptr<InstantCashCharacterPanelModel> panelModel;
     std::shared_ptr<InstantCashCharacterPanelController> panel;

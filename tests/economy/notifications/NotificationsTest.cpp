@@ -8,11 +8,11 @@
 #include "economy/ingame_notifications/IngameNotificationConfig.h"
 #include "economy/ingame_notifications/IngameNotificationController.h"
 #include "economy/ingame_notifications/IngameNotificationModel.h"
-#include "economy/ingame_notifications/views/HeadlessIngameNotificationView.h"
+#include "economy/ingame_notifications/HeadlessIngameNotificationView.h"
 #include "economy/staff/StaffTestRig.h"
 #include "economy/staff/notification/StaffFiredNotificationController.h"
 #include "economy/staff/notification/StaffFiredNotificationModel.h"
-#include "economy/staff/notification/views/HeadlessStaffFiredNotificationView.h"
+#include "economy/staff/notification/HeadlessStaffFiredNotificationView.h"
 #include "platform/core/Errors.h"
 #include "platform/rx/ManualScheduler.h"
 
@@ -86,7 +86,7 @@ TEST_F(StaffQuitNoticeTest, QuitsWithinOneSecondShareANotice) {
 }
 
 TEST_F(StaffQuitNoticeTest, TheNoticeNamesTheStaffAndASecondNoticeIsNotCutShort) {
-    auto view = std::make_shared<staff::notification::views::HeadlessStaffFiredNotificationView>(scheduler);
+    auto view = std::make_shared<staff::notification::HeadlessStaffFiredNotificationView>(scheduler);
     auto controller = std::make_shared<staff::notification::StaffFiredNotificationController>(view, model);
     controller->Inject(rig.bag);
     controller->Initialize();
@@ -122,7 +122,7 @@ TEST(IngameNotificationTest, EachShiftEndsWagesShowAToastOfTheirArea) {
         rig.payments, std::vector<std::shared_ptr<world::rooms::IRevenueNotificationProvider>>{});
     model->Inject(rig.bag);
     model->Initialize();
-    auto view = std::make_shared<ingame_notifications::views::HeadlessIngameNotificationView>();
+    auto view = std::make_shared<ingame_notifications::HeadlessIngameNotificationView>();
     auto controller =
         std::make_shared<ingame_notifications::IngameNotificationController>(view, model, config);
     controller->Inject(rig.bag);

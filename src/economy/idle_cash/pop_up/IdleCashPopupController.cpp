@@ -9,7 +9,7 @@ using shell::services::localization::LocalizationService;
 IdleCashPopupController::IdleCashPopupController(
     std::shared_ptr<IIdleCashPopUpProvider> idleCashPopUpProvider,
     std::shared_ptr<IIdleCashPopUpModifier> idleCashPopUpModifier,
-    std::shared_ptr<views::IIdleCashPopupView> view)
+    std::shared_ptr<IIdleCashPopupView> view)
     : idleCashPopUpProvider_(std::move(idleCashPopUpProvider)),
       idleCashPopUpModifier_(std::move(idleCashPopUpModifier)),
       view_(std::move(view)) {

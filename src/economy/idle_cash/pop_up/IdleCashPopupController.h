@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "economy/idle_cash/pop_up/IIdleCashPopUpProvider.h"
-#include "economy/idle_cash/pop_up/views/IIdleCashPopupView.h"
+#include "economy/idle_cash/pop_up/IIdleCashPopupView.h"
 #include "foundation/lifetime/AbstractDisposableFeature.h"
 #include "foundation/lifetime/IDisposer.h"
 #include "platform/di/Dependencies.h"
@@ -20,11 +20,11 @@ class IdleCashPopupController final : public foundation::lifetime::AbstractDispo
 public:
     using Interfaces = platform::di::Interfaces<>;
     using Dependencies =
-        platform::di::Deps<IIdleCashPopUpProvider, IIdleCashPopUpModifier, views::IIdleCashPopupView>;
+        platform::di::Deps<IIdleCashPopUpProvider, IIdleCashPopUpModifier, IIdleCashPopupView>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
     IdleCashPopupController(std::shared_ptr<IIdleCashPopUpProvider> idleCashPopUpProvider,
                             std::shared_ptr<IIdleCashPopUpModifier> idleCashPopUpModifier,
-                            std::shared_ptr<views::IIdleCashPopupView> view);
+                            std::shared_ptr<IIdleCashPopupView> view);
     ~IdleCashPopupController() override;
 
     // Listens for returns; must run before the offline timer's first value.
@@ -36,7 +36,7 @@ private:
 
     std::shared_ptr<IIdleCashPopUpProvider> idleCashPopUpProvider_;
     std::shared_ptr<IIdleCashPopUpModifier> idleCashPopUpModifier_;
-    std::shared_ptr<views::IIdleCashPopupView> view_;
+    std::shared_ptr<IIdleCashPopupView> view_;
     // The subscriptions of the current opening.
     std::shared_ptr<platform::rx::CompositeDisposable> customLifecycle_ =
         std::make_shared<platform::rx::CompositeDisposable>();

@@ -10,7 +10,7 @@ namespace corvalla::economy::staff::notification {
 using shell::services::localization::LocalizationService;
 
 StaffFiredNotificationController::StaffFiredNotificationController(
-    std::shared_ptr<views::IStaffFiredNotificationView> view,
+    std::shared_ptr<IStaffFiredNotificationView> view,
     std::shared_ptr<IStaffFiredNotificationProvider> staffFiredNotificationProvider)
     : view_(std::move(view)), staffFiredNotificationProvider_(std::move(staffFiredNotificationProvider)) {}
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "economy/staff/notification/IStaffFiredNotificationProvider.h"
-#include "economy/staff/notification/views/IStaffFiredNotificationView.h"
+#include "economy/staff/notification/IStaffFiredNotificationView.h"
 #include "foundation/lifetime/AbstractDisposableFeature.h"
 #include "foundation/lifetime/IDisposer.h"
 #include "platform/di/Context.h"
@@ -15,21 +15,21 @@ namespace corvalla::economy::staff::notification {
 class StaffFiredNotificationController final : public foundation::lifetime::AbstractDisposableFeature {
 public:
     using Dependencies =
-        platform::di::Deps<platform::di::Arg<std::shared_ptr<views::IStaffFiredNotificationView>>,
+        platform::di::Deps<platform::di::Arg<std::shared_ptr<IStaffFiredNotificationView>>,
                            IStaffFiredNotificationProvider>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
     StaffFiredNotificationController(
-        std::shared_ptr<views::IStaffFiredNotificationView> view,
+        std::shared_ptr<IStaffFiredNotificationView> view,
         std::shared_ptr<IStaffFiredNotificationProvider> staffFiredNotificationProvider);
     ~StaffFiredNotificationController() override;
     using Factory = platform::di::Factory<StaffFiredNotificationController,
-                                          std::shared_ptr<views::IStaffFiredNotificationView>>;
+                                          std::shared_ptr<IStaffFiredNotificationView>>;
 
     // The HUD calls it right after making the controller.
     void Initialize();
 
 private:
-    std::shared_ptr<views::IStaffFiredNotificationView> view_;
+    std::shared_ptr<IStaffFiredNotificationView> view_;
     std::shared_ptr<IStaffFiredNotificationProvider> staffFiredNotificationProvider_;
 };
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "economy/instant_cash/views/IInstantCashCharacterPanelView.h"
+#include "economy/instant_cash/IInstantCashCharacterPanelView.h"
 #include "platform/di/Dependencies.h"
 #include "platform/rx/Subject.h"
 
-namespace corvalla::economy::instant_cash::views {
+namespace corvalla::economy::instant_cash {
 
 // The offer panel until the panels are drawn: keeps what it shows; Tap* stand for the player.
 class HeadlessInstantCashCharacterPanelView final : public IInstantCashCharacterPanelView {
@@ -44,4 +44,4 @@ private:
     bool isOpen_ = false;
 };
 
-}  // namespace corvalla::economy::instant_cash::views
+}  // namespace corvalla::economy::instant_cash

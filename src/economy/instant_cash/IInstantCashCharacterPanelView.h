@@ -6,7 +6,7 @@
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
 
-namespace corvalla::economy::instant_cash::views {
+namespace corvalla::economy::instant_cash {
 
 // The VIP offer panel: the sum, the guest's icon, "Watch" and "No, thanks".
 class IInstantCashCharacterPanelView {
@@ -26,4 +26,4 @@ public:
     virtual bool IsOpen() const = 0;
 };
 
-}  // namespace corvalla::economy::instant_cash::views
+}  // namespace corvalla::economy::instant_cash

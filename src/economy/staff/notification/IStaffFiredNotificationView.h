@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace corvalla::economy::staff::notification::views {
+namespace corvalla::economy::staff::notification {
 
 // The HUD's staff-quit notice: grows in, stays five seconds, shrinks away.
 class IStaffFiredNotificationView {
@@ -14,4 +14,4 @@ public:
     virtual void Hide(bool instant) = 0;
 };
 
-}  // namespace corvalla::economy::staff::notification::views
+}  // namespace corvalla::economy::staff::notification

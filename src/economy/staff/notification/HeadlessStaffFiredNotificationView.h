@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "economy/staff/notification/views/IStaffFiredNotificationView.h"
+#include "economy/staff/notification/IStaffFiredNotificationView.h"
 #include "platform/di/Dependencies.h"
 #include "platform/rx/IScheduler.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/SerialDisposable.h"
 
-namespace corvalla::economy::staff::notification::views {
+namespace corvalla::economy::staff::notification {
 
 // The notice until the HUD is drawn: shown for five seconds on the game's timer, then hidden.
 class HeadlessStaffFiredNotificationView final : public IStaffFiredNotificationView {
@@ -45,4 +45,4 @@ private:
         std::make_shared<platform::rx::SerialDisposable>();
 };
 
-}  // namespace corvalla::economy::staff::notification::views
+}  // namespace corvalla::economy::staff::notification

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "economy/ingame_notifications/views/IIngameNotificationView.h"
+#include "economy/ingame_notifications/IIngameNotificationView.h"
 #include "platform/di/Dependencies.h"
 
-namespace corvalla::economy::ingame_notifications::views {
+namespace corvalla::economy::ingame_notifications {
 
 // The toasts until the HUD is drawn: keeps every toast it was asked to show.
 class HeadlessIngameNotificationView final : public IIngameNotificationView {
@@ -27,4 +27,4 @@ public:
     std::vector<Toast> toasts;
 };
 
-}  // namespace corvalla::economy::ingame_notifications::views
+}  // namespace corvalla::economy::ingame_notifications

@@ -5,7 +5,7 @@
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
 
-namespace corvalla::economy::time_skip::views {
+namespace corvalla::economy::time_skip {
 
 // The night skip's offer panel.
 class ITimeSkipPanelView {
@@ -23,4 +23,4 @@ public:
     virtual bool IsOpen() const = 0;
 };
 
-}  // namespace corvalla::economy::time_skip::views
+}  // namespace corvalla::economy::time_skip

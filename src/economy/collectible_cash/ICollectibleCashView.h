@@ -4,7 +4,7 @@
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
 
-namespace corvalla::economy::collectible_cash::views {
+namespace corvalla::economy::collectible_cash {
 
 // The tip jar in the lobby: the full or empty jar, the hovering tap icon and its button.
 class ICollectibleCashView {
@@ -18,4 +18,4 @@ public:
     virtual platform::rx::Observable<platform::rx::Unit> OnCollectClicked() const = 0;
 };
 
-}  // namespace corvalla::economy::collectible_cash::views
+}  // namespace corvalla::economy::collectible_cash

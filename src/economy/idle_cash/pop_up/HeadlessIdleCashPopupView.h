@@ -3,11 +3,11 @@
 #include <map>
 #include <string>
 
-#include "economy/idle_cash/pop_up/views/IIdleCashPopupView.h"
+#include "economy/idle_cash/pop_up/IIdleCashPopupView.h"
 #include "platform/di/Dependencies.h"
 #include "platform/rx/Subject.h"
 
-namespace corvalla::economy::idle_cash::pop_up::views {
+namespace corvalla::economy::idle_cash::pop_up {
 
 // The pop-up until the panels are drawn: keeps what it shows; Tap* stand for the player.
 class HeadlessIdleCashPopupView final : public IIdleCashPopupView {
@@ -68,4 +68,4 @@ private:
     platform::rx::Subject<platform::rx::Unit> collect_;
 };
 
-}  // namespace corvalla::economy::idle_cash::pop_up::views
+}  // namespace corvalla::economy::idle_cash::pop_up

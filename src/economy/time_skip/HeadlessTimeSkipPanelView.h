@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "economy/time_skip/views/ITimeSkipPanelView.h"
+#include "economy/time_skip/ITimeSkipPanelView.h"
 #include "platform/di/Dependencies.h"
 #include "platform/rx/Subject.h"
 
-namespace corvalla::economy::time_skip::views {
+namespace corvalla::economy::time_skip {
 
 // The offer panel until the panels are drawn; Tap* stand for the player.
 class HeadlessTimeSkipPanelView final : public ITimeSkipPanelView {
@@ -44,4 +44,4 @@ private:
     bool isOpen_ = false;
 };
 
-}  // namespace corvalla::economy::time_skip::views
+}  // namespace corvalla::economy::time_skip

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "economy/instant_cash/views/IInstantCashCharacterView.h"
+#include "economy/instant_cash/IInstantCashCharacterView.h"
 #include "platform/di/Dependencies.h"
 #include "platform/rx/Subject.h"
 
-namespace corvalla::economy::instant_cash::views {
+namespace corvalla::economy::instant_cash {
 
 // The guest's world button until the world is drawn; Tap stands for the player.
 class HeadlessInstantCashCharacterView final : public IInstantCashCharacterView {
@@ -29,4 +29,4 @@ private:
     platform::rx::Subject<platform::rx::Unit> clicked_;
 };
 
-}  // namespace corvalla::economy::instant_cash::views
+}  // namespace corvalla::economy::instant_cash

@@ -5,7 +5,7 @@
 
 #include "platform/core/Vector.h"
 
-namespace corvalla::economy::cash_gain::views {
+namespace corvalla::economy::cash_gain {
 
 // The drawn side of one floating cash text: a label under a container placed in the world, and
 // its rise-and-fade animation.
@@ -21,4 +21,4 @@ public:
     virtual void Stop() = 0;
 };
 
-}  // namespace corvalla::economy::cash_gain::views
+}  // namespace corvalla::economy::cash_gain

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "economy/collectible_cash/views/ICollectibleCashView.h"
+#include "economy/collectible_cash/ICollectibleCashView.h"
 #include "platform/di/Dependencies.h"
 #include "platform/rx/Subject.h"
 
-namespace corvalla::economy::collectible_cash::views {
+namespace corvalla::economy::collectible_cash {
 
 // The tip jar until the world is drawn; Tap stands for the player.
 class HeadlessCollectibleCashView final : public ICollectibleCashView {
@@ -31,4 +31,4 @@ private:
     platform::rx::Subject<platform::rx::Unit> clicked_;
 };
 
-}  // namespace corvalla::economy::collectible_cash::views
+}  // namespace corvalla::economy::collectible_cash

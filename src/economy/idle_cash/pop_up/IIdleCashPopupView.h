@@ -7,7 +7,7 @@
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
 
-namespace corvalla::economy::idle_cash::pop_up::views {
+namespace corvalla::economy::idle_cash::pop_up {
 
 // The idle-cash pop-up: what was earned and spent, the profit or loss, the time away, who quit,
 // the video that pays the profit again, and "Let's go!".
@@ -42,4 +42,4 @@ public:
     virtual void Close() = 0;
 };
 
-}  // namespace corvalla::economy::idle_cash::pop_up::views
+}  // namespace corvalla::economy::idle_cash::pop_up

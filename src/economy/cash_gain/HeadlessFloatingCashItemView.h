@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "economy/cash_gain/views/IFloatingCashItemView.h"
+#include "economy/cash_gain/IFloatingCashItemView.h"
 #include "platform/di/Dependencies.h"
 
-namespace corvalla::economy::cash_gain::views {
+namespace corvalla::economy::cash_gain {
 
 // The floating text until the world is drawn: keeps what it was given and finishes its
 // animation at once.
@@ -33,4 +33,4 @@ private:
     platform::core::Vector3 position_{};
 };
 
-}  // namespace corvalla::economy::cash_gain::views
+}  // namespace corvalla::economy::cash_gain

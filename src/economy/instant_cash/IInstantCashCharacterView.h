@@ -4,7 +4,7 @@
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
 
-namespace corvalla::economy::instant_cash::views {
+namespace corvalla::economy::instant_cash {
 
 // The VIP guest's tappable button and particle effect in the world, following the guest.
 class IInstantCashCharacterView {
@@ -17,4 +17,4 @@ public:
     virtual platform::rx::Observable<platform::rx::Unit> OnButtonClicked() const = 0;
 };
 
-}  // namespace corvalla::economy::instant_cash::views
+}  // namespace corvalla::economy::instant_cash

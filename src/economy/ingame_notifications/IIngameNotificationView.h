@@ -4,7 +4,7 @@
 
 #include "platform/core/Vector.h"
 
-namespace corvalla::economy::ingame_notifications::views {
+namespace corvalla::economy::ingame_notifications {
 
 // The HUD's toast container: each toast is a new item that grows in, stays, shrinks away and is
 // destroyed; several can show at once.
@@ -15,4 +15,4 @@ public:
                                   float durationSeconds) = 0;
 };
 
-}  // namespace corvalla::economy::ingame_notifications::views
+}  // namespace corvalla::economy::ingame_notifications
