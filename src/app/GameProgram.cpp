@@ -33,6 +33,7 @@
 #include "platform/render/text/TextLayouter.h"
 #include "platform/render/text/TextRenderer.h"
 #include "platform/sdl/GameWindow.h"
+#include "platform/ui/UiInputBridge.h"
 #include "platform/ui/UiSystem.h"
 #include "shell/services/scenes/SceneIndex.h"
 
@@ -267,6 +268,9 @@ int GameProgram::Run(const CommandLineOptions& options, const std::filesystem::p
         std::make_shared<platform::render::text::TextRenderer>(window->Renderer(), fonts));
     auto uiPass =
         window->AddDrawPass(kUiDrawOrder, [ui](platform::render::Renderer& renderer) { ui->Draw(renderer); });
+    // The player's presses reach the UI first; what it does not take is the world's.
+    auto uiInput = std::make_shared<platform::ui::UiInputBridge>(window->Input(), ui);
+    auto uiInputHook = engine->AddHook(platform::engine::FrameHook::Input, [uiInput] { uiInput->Pump(); });
 
     std::unique_ptr<CompositionRoot> game;
     try {
