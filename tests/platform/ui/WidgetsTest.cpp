@@ -10,11 +10,13 @@
 #include "platform/rx/ReactiveCommand.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/HorizontalList.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LinkLabel.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/VerticalList.h"
 
 namespace corvalla::platform::ui {
@@ -96,6 +98,52 @@ TEST_F(WidgetsTest, VerticalListStacksChildrenAndFitsItsHeight) {
     EXPECT_GT(textHeight, 30.0f);  // wraps over several lines at 90 wide
     EXPECT_NEAR(label->CanvasRect().height, textHeight, 0.01f);
     EXPECT_NEAR(list->CanvasRect().height, 10 + 30 + 4 + 40 + 4 + textHeight + 20, 0.01f);
+}
+
+TEST_F(WidgetsTest, HorizontalListLinesChildrenUpAndFitsItsWidth) {
+    auto list = canvas_->CreateChild<HorizontalList>();
+    list->SetTransform(RectTransform::At({0, 0}, {0, 50}, {0, 0}));  // bottom-left, width from the content
+    list->SetPadding({.left = 5, .right = 7, .top = 4, .bottom = 6});
+    list->SetSpacing(3);
+    list->SetFitWidthToContent(true);
+    auto first = list->CreateChild<UiElement>("first");
+    first->SetSizeDelta({20, 0});
+    auto hidden = list->CreateChild<UiElement>("hidden");
+    hidden->SetSizeDelta({500, 0});
+    hidden->SetActive(false);
+    auto second = list->CreateChild<UiElement>("second");
+    second->SetSizeDelta({30, 10});
+
+    // 5 + 20 + 3 + 30 + 7 wide; children span the inner height (50 - 4 - 6).
+    EXPECT_EQ(list->CanvasRect().width, 65.0f);
+    EXPECT_EQ(first->CanvasRect(), (render::RectF{list->CanvasRect().x + 5, 6, 20, 40}));
+    EXPECT_EQ(second->CanvasRect(), (render::RectF{list->CanvasRect().x + 28, 6, 30, 40}));
+
+    // Children that keep their height line up in the middle, or at the bottom.
+    list->SetControlChildHeight(false);
+    second->SetSizeDelta({30, 10});  // the list drove it to the inner height
+    EXPECT_EQ(second->CanvasRect().y, 6 + 15.0f);
+    list->SetChildAlignment(render::text::VerticalAlignment::Bottom);
+    EXPECT_EQ(second->CanvasRect().y, 6.0f);
+}
+
+TEST_F(WidgetsTest, ToggleFlipsOnInteractableClicksAndShowsItsCheckmark) {
+    auto toggle = Place(canvas_->CreateChild<Toggle>(), {0, 0, 50, 50});
+    auto checkmark = toggle->CreateChild<Image>("checkmark");
+    toggle->SetCheckmark(checkmark);
+    EXPECT_FALSE(checkmark->ActiveSelf());
+    std::vector<bool> states;
+    auto subscription = toggle->IsOnChanged().Subscribe([&](bool on) { states.push_back(on); });
+
+    Tap({10, 10});
+    EXPECT_TRUE(toggle->IsOn());
+    EXPECT_TRUE(checkmark->ActiveSelf());
+    toggle->SetInteractable(false);
+    Tap({10, 10});  // refused: stays on
+    toggle->SetInteractable(true);
+    Tap({10, 10});
+    EXPECT_EQ(states, (std::vector<bool>{false, true, false}));
+    EXPECT_FALSE(checkmark->ActiveSelf());
 }
 
 TEST_F(WidgetsTest, ScrollRectMovesItsContentWithinItsEdges) {
