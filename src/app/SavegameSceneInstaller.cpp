@@ -3,6 +3,7 @@
 #include "foundation/lifetime/DisposerExtensionsUtil.h"
 #include "app/PersistenceInstaller.h"
 #include "app/SavegameInstaller.h"
+#include "presentation/panels/PanelFrameworkInstaller.h"
 #include "shell/services/sessions/SessionService.h"
 
 namespace corvalla::app {
@@ -17,7 +18,7 @@ void SavegameSceneInstaller::InstallBindings(platform::di::Context& context) {
     // AnalyticsInstaller comes here with the outside services and binds AnalyticsService,
     // SessionService and DataPlatformAnalyticsProvider; until then the sessions stand alone.
     context.BindInterfacesTo<shell::services::sessions::SessionService>().AsSingle();
-    // PanelFrameworkInstaller (panel stack, OpenPanelService, open strategies) comes here.
+    context.Install<presentation::panels::PanelFrameworkInstaller>();
 }
 
 }  // namespace corvalla::app

@@ -2,19 +2,23 @@
 
 #include <memory>
 
-#include "platform/rx/IReadOnlyReactiveCollection.h"
+#include "presentation/panels/IPanelView.h"
+#include "presentation/panels/IReadOnlyReactiveStack.h"
 
 namespace corvalla::presentation::panels {
 
-class IPanelView;
-
-// The stack of open panels (the topmost last).
+// The stack of open panels, the last opened on top. Closing a panel closes every panel above it
+// first.
 class IPanelManagementService {
 public:
     virtual ~IPanelManagementService() = default;
 
-    virtual const platform::rx::IReadOnlyReactiveCollection<std::shared_ptr<IPanelView>>& OpenPanelViews()
-        const = 0;
+    // Does nothing when the view is already open, wherever it lies on the stack.
+    virtual void OpenPanel(const std::shared_ptr<IPanelView>& view, bool closeTopMostPanel) = 0;
+    // Does nothing for a view that is gone, hidden or not on the stack.
+    virtual void ClosePanel(const std::shared_ptr<IPanelView>& view, bool instantly) = 0;
+    virtual void CloseAllPanels(bool instantly) = 0;
+    virtual const IReadOnlyReactiveStack<std::shared_ptr<IPanelView>>& OpenPanelViews() const = 0;
 };
 
 }  // namespace corvalla::presentation::panels

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/di/Dependencies.h"
+#include "presentation/panels/IPanelManagementService.h"
+#include "presentation/panels/IPanelOpenStrategy.h"
+
+namespace corvalla::presentation::panels {
+
+// Opening closes every open panel first; closing takes the panel and those above it off the stack.
+class PanelOpenAndCloseAllOthersStrategy final : public IPanelOpenAndCloseAllOthersStrategy {
+public:
+    using Dependencies = platform::di::Deps<IPanelManagementService>;
+
+    explicit PanelOpenAndCloseAllOthersStrategy(std::shared_ptr<IPanelManagementService> panelManagementService)
+        : panelManagementService_(std::move(panelManagementService)) {}
+
+    void Open(const std::shared_ptr<IPanelView>& view) override {
+        panelManagementService_->CloseAllPanels(false);
+        panelManagementService_->OpenPanel(view, false);
+    }
+    void Close(const std::shared_ptr<IPanelView>& view, bool instantly) override {
+        panelManagementService_->ClosePanel(view, instantly);
+    }
+
+private:
+    std::shared_ptr<IPanelManagementService> panelManagementService_;
+};
+
+}  // namespace corvalla::presentation::panels
