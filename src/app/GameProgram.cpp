@@ -17,6 +17,7 @@
 #include "economy/cash/ICashProvider.h"
 #include "economy/game_time/IGameTimeProvider.h"
 #include "foundation/savegame/ISavegamePathProvider.h"
+#include "outside/secrets/Secrets.h"
 #include "platform/core/TextExcerpt.h"
 #include "platform/engine/AppDirectories.h"
 #include "platform/engine/Engine.h"
@@ -88,6 +89,7 @@ ProjectEnvironment MakeEnvironment(std::shared_ptr<engine::AppDirectories> direc
     environment.ui = std::move(ui);
     environment.projectObjects = std::make_shared<engine::Scene>("Project");
     environment.dataDirectory = data;
+    environment.secretsFile = outside::secrets::Secrets::DefaultPath(engine::Environment::Process());
     environment.isDebugBuild = kDebugBuild;
     return environment;
 }

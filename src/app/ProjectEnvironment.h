@@ -33,6 +33,9 @@ struct ProjectEnvironment {
     std::shared_ptr<foundation::logging::ILogSink> logSink;
     // The shipped data: design/ (tables), config/ (configuration assets), world/ (the layout).
     std::filesystem::path dataDirectory;
+    // The player's secrets file (keys of the outside services); empty or missing: the services
+    // that need a key stay off.
+    std::filesystem::path secretsFile;
     // A development build: the savegame reader refuses unknown keys and writes nulls.
     bool isDebugBuild = false;
 

@@ -9,6 +9,7 @@
 #include "foundation/timing/EngineTime.h"
 #include "foundation/timing/SyncedCountdownTimer.h"
 #include "outside/debug/DebugService.h"
+#include "outside/secrets/Secrets.h"
 #include "app/DataInstaller.h"
 #include "app/SavegameServicesInstaller.h"
 #include "app/ServiceInstaller.h"
@@ -30,6 +31,13 @@ void ProjectInstaller::InstallBindings(di::Context& context) {
     context.Bind<foundation::logging::ILogger, foundation::logging::ICrashReportLogger>()
         .FromMethod(
             [sink = environment_.logSink] { return std::make_shared<foundation::logging::Logger>(sink); })
+        .AsSingle();
+    context.Bind<outside::secrets::ISecrets>()
+        .FromMethod([file = environment_.secretsFile](di::Context& c) {
+            auto& logger = *c.Resolve<foundation::logging::ILogger>();
+            return file.empty() ? std::make_shared<outside::secrets::Secrets>()
+                                : std::make_shared<outside::secrets::Secrets>(outside::secrets::Secrets::Load(file, logger));
+        })
         .AsSingle();
     context.Bind<foundation::events::IDispatcher>()
         .To<foundation::events::EngineEventDispatcher>()

@@ -12,6 +12,10 @@
 #include "outside/debug/DebugService.h"
 #include "outside/rewarded_video/AdConfig.h"
 #include "outside/rewarded_video/AdSdkNetwork.h"
+#include <map>
+
+#include "outside/secrets/SecretKeys.h"
+#include "outside/secrets/Secrets.h"
 #include "outside/rewarded_video/FallbackAdNetwork.h"
 #include "outside/rewarded_video/RewardedVideoService.h"
 #include "outside/support/FakeAdvertisementSdk.h"
@@ -29,6 +33,12 @@ using platform::ads::AdShowResult;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
+// Secrets that give the ad network its game id.
+std::shared_ptr<secrets::Secrets> AdSecrets() {
+    return std::make_shared<secrets::Secrets>(
+        std::map<std::string, std::string, std::less<>>{{std::string(secrets::SecretKeys::KAdNetworkGameId), "test-game"}});
+}
+
 // The service over the real networks, with the SDK, the reachability and the clock in the test's
 // hands. The SDK network reports ready and the device is online unless a test says otherwise.
 class RewardedVideoServiceTest : public ::testing::Test {
@@ -40,7 +50,7 @@ protected:
         sdk = std::make_shared<testing::FakeAdvertisementSdk>();
         auto fallback = std::make_shared<FallbackAdNetwork>(
             logger, std::make_shared<AdConfig>(dummyAdSeconds), scheduler);
-        sdkNetwork = std::make_shared<AdSdkNetwork>(std::make_shared<debug::DebugService>(false), sdk);
+        sdkNetwork = std::make_shared<AdSdkNetwork>(std::make_shared<debug::DebugService>(false), sdk, AdSecrets());
         sdkNetwork->Initialize();
         sdk->Ready(AdSdkNetwork::RewardedVideoAdId);
         service = std::make_shared<RewardedVideoService>(fallback, sdkNetwork, network, logger, scheduler);
@@ -222,20 +232,31 @@ TEST_F(RewardedVideoServiceTest, TheEventNamesTheLocationAndUnTrackedHasNoPlacem
 TEST(AdSdkNetworkTest, TheHookRegistersAndStartsTheSdkInTestModeForDebugBuilds) {
     for (const bool debugBuild : {false, true}) {
         auto sdk = std::make_shared<testing::FakeAdvertisementSdk>();
-        auto network = std::make_shared<AdSdkNetwork>(std::make_shared<debug::DebugService>(debugBuild), sdk);
+        auto network =
+            std::make_shared<AdSdkNetwork>(std::make_shared<debug::DebugService>(debugBuild), sdk, AdSecrets());
         EXPECT_EQ(sdk->initializeCount, 0) << "nothing happens before the hook";
 
         network->Initialize();
         EXPECT_EQ(sdk->ListenerCount(), 1u);
         EXPECT_EQ(sdk->initializeCount, 1);
-        EXPECT_EQ(sdk->gameId, AdSdkNetwork::AndroidGameId);
+        EXPECT_EQ(sdk->gameId, "test-game");
         EXPECT_EQ(sdk->testMode, debugBuild);
     }
 }
 
+TEST(AdSdkNetworkTest, WithoutAGameIdInTheSecretsTheSdkIsNeverStartedAndNothingBecomesReady) {
+    auto sdk = std::make_shared<testing::FakeAdvertisementSdk>();
+    auto network = std::make_shared<AdSdkNetwork>(std::make_shared<debug::DebugService>(false), sdk,
+                                                  std::make_shared<secrets::Secrets>());
+    network->Initialize();
+    EXPECT_EQ(sdk->initializeCount, 0);
+    EXPECT_EQ(sdk->ListenerCount(), 0u);
+    EXPECT_FALSE(network->IsReady().Value());
+}
+
 TEST(AdSdkNetworkTest, ReadyFromTheFirstReadyPlacementUntilAnErrorAndShowsOnlyWhatTheSdkHasReady) {
     auto sdk = std::make_shared<testing::FakeAdvertisementSdk>();
-    auto network = std::make_shared<AdSdkNetwork>(std::make_shared<debug::DebugService>(false), sdk);
+    auto network = std::make_shared<AdSdkNetwork>(std::make_shared<debug::DebugService>(false), sdk, AdSecrets());
     network->Initialize();
     std::vector<bool> rewarded;
     network->OnIsRewarded().Subscribe([&](bool value) { rewarded.push_back(value); });
