@@ -132,6 +132,12 @@ std::shared_ptr<economy::ingame_notifications::IngameNotificationConfig> ReadIng
                                     std::move(configItems));
 }
 
+std::shared_ptr<presentation::management::BuildItemsConfig> ReadBuildItemsConfig(const std::filesystem::path& file) {
+    const Json document = ReadObject(file, {"TableItemSettings", "AreaItemSettings", "AreaTypeSortOrder"});
+    return std::make_shared<presentation::management::BuildItemsConfig>(
+        presentation::management::BuildItemsConfig::FromJson(document));
+}
+
 }  // namespace
 
 ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
@@ -152,6 +158,7 @@ ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
     read("AdConfig", [&](const auto& file) { assets.adConfig = ReadAdConfig(file); });
     read("IngameNotificationConfig",
          [&](const auto& file) { assets.ingameNotificationConfig = ReadIngameNotificationConfig(file); });
+    read("BuildItemsConfig", [&](const auto& file) { assets.buildItemsConfig = ReadBuildItemsConfig(file); });
 
     if (!failures.empty()) {
         std::string lines;

@@ -13,9 +13,10 @@ void ConfigInstaller::InstallBindings(platform::di::Context& context) {
     context.Bind<outside::rewarded_video::IAdConfig>().FromInstance(assets_.adConfig);
     context.Bind<economy::ingame_notifications::IIngameNotificationConfig>().FromInstance(
         assets_.ingameNotificationConfig);
-    // 10-18: ActorSkinConfig, ComponentVisualsConfig, StaffIconsConfig,
-    //        BuildItemsConfig, ActorReactionConfig, CollectibleCashConfig, GameCameraConfig,
-    //        TutorialArrowConfig, TutorialDialogConfig.
+    // 10-12: ActorSkinConfig, ComponentVisualsConfig, StaffIconsConfig.
+    context.BindInstance(assets_.buildItemsConfig);
+    // 14-18: ActorReactionConfig, CollectibleCashConfig, GameCameraConfig, TutorialArrowConfig,
+    //        TutorialDialogConfig.
     context.BindInstance(assets_.entranceDoorConfig);
     // 20-23: NightVisualsConfig, DecorativeCarsConfig, IdleCashConfig, InstantCashConfig.
 }

@@ -9,6 +9,7 @@
 #include "economy/idle_cash/IdleSavegamePersistence.h"
 #include "economy/staff/AllAreaStaffPersistence.h"
 #include "economy/stars/StarsPersistence.h"
+#include "outside/rate_us/RateUsPersistence.h"
 #include "platform/core/Errors.h"
 #include "shell/services/time/ApplicationTimePersistence.h"
 #include "world/installation/WorldPersistenceInstaller.h"
@@ -40,7 +41,8 @@ void PersistenceInstaller::InstallBindings(platform::di::Context& context) {
     world::installation::WorldPersistenceInstaller(std::shared_ptr<SavegameData>(savegame_, &savegame_->Data))
         .InstallBindings(context);
     context.BindFactory<economy::components::UpgradeableComponentPersistence::Factory>();
-    // 14 RateUsPersistence (RateUsSavegame) comes here with the rate-us flow.
+    context.BindInstance(Record(&SavegameData::RateUsSavegame));
+    context.BindInterfacesTo<outside::rate_us::RateUsPersistence>().AsSingle();
     context.BindInstance(Record(&SavegameData::AdCampaignSavegame));
     context.BindInterfacesTo<economy::ad_campaign::AdCampaignPersistence>().AsSingle();
 }

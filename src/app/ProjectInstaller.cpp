@@ -10,6 +10,8 @@
 #include "foundation/timing/SyncedCountdownTimer.h"
 #include "outside/debug/DebugService.h"
 #include "outside/secrets/Secrets.h"
+#include "platform/render/text/FontLibrary.h"
+#include "presentation/ui_kit/views/WidgetBuilder.h"
 #include "app/DataInstaller.h"
 #include "app/SavegameServicesInstaller.h"
 #include "app/ServiceInstaller.h"
@@ -68,6 +70,15 @@ void ProjectInstaller::BindEngineObjects(di::Context& context) const {
     context.BindInstance(environment_.reachability);
     // The default place of the project's views.
     context.BindInstance(environment_.projectObjects);
+    // The widgets of panels and the HUD, in the UI's art and fonts (none without a window).
+    auto uiAtlases = environment_.uiAtlases ? environment_.uiAtlases
+                                            : std::make_shared<const platform::render::SpriteAtlasRegistry>();
+    auto layouter = environment_.textLayouter
+                        ? environment_.textLayouter
+                        : std::make_shared<platform::render::text::TextLayouter>(
+                              std::make_shared<platform::render::text::FontLibrary>());
+    context.BindInstance(std::make_shared<presentation::ui_kit::views::WidgetBuilder>(uiAtlases, layouter));
 }
 
 }  // namespace corvalla::app
+

@@ -9,6 +9,7 @@
 #include "economy/components/UpgradeComponentsInstaller.h"
 #include "economy/idle_cash/IdleCashInstaller.h"
 #include "economy/staff/AreaStaffInstaller.h"
+#include "presentation/management/views/ManagementInstaller.h"
 #include "world/installation/WorldAreaTemplateInstaller.h"
 #include "world/restaurant/RestaurantInstaller.h"
 
@@ -35,7 +36,9 @@ SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
         // The idle cash (its pop-up listens before the offline timer's first value, which the game
         // scene installer's start hooks publish after these).
         installers.push_back(std::make_shared<InstallerOf<economy::idle_cash::IdleCashInstaller>>());
-        // The InstantCashCharacterTemplateInstaller and ManagementInstaller come here with their features.
+        // The InstantCashCharacterTemplateInstaller comes here with its feature.
+        installers.push_back(std::make_shared<presentation::management::views::ManagementInstaller>(
+            presentation::management::views::ManagementInstaller::OfficeButtonPosition(layout)));
         installers.push_back(
             std::make_shared<actors::pathfinding::installation::PathfindingTemplateInstaller>(layout.graph,
                                                                                               world));

@@ -10,7 +10,8 @@ namespace corvalla::presentation::panels {
 
 // What the panel framework needs of a panel's view: it is hidden whenever it is not on the
 // stack of open panels, Open plays its appearing animation (which makes it visible) and Close
-// hides it at once.
+// hides it at once. A feature's view interface derives from it virtually, so the one panel view
+// class that implements both answers for it once.
 class IPanelView {
 public:
     virtual ~IPanelView() = default;

@@ -11,7 +11,7 @@ namespace corvalla::presentation::panels::views {
 
 // The base of every feature's panel view: the panel behaviour (BasicPanelView, usually a
 // DefaultPanelView over the panel's frame) answers for it; the feature's view adds its widgets.
-class PanelView : public IPanelView {
+class PanelView : public virtual IPanelView {
 public:
     PanelView(std::string name, std::shared_ptr<BasicPanelView> basicPanelView);
 

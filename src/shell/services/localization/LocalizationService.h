@@ -117,6 +117,10 @@ struct LocalizationService {
     static std::string MaxLevel();
     static std::string Unlock();
     static std::string Build();
+    // The label of a room the build panel lists but nobody can buy yet.
+    static std::string ComingSoon();
+    // The build panel's title.
+    static std::string BuildPanelTitle();
     static std::string SkipToMorning();
     static std::string SkipToMorningPrompt();
     static std::string SkipToMorningHeadline();

@@ -234,6 +234,14 @@ std::string LocalizationService::Build() {
     return "Build";
 }
 
+std::string LocalizationService::ComingSoon() {
+    return "Coming soon";
+}
+
+std::string LocalizationService::BuildPanelTitle() {
+    return "Build";
+}
+
 std::string LocalizationService::SkipToMorning() {
     return "Skip to Morning";
 }
