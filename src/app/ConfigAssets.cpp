@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -138,6 +139,31 @@ std::shared_ptr<presentation::management::BuildItemsConfig> ReadBuildItemsConfig
         presentation::management::BuildItemsConfig::FromJson(document));
 }
 
+// The values are checked by GameCameraConfig itself (zoom range, durations, focus height).
+std::shared_ptr<presentation::camera::GameCameraConfig> ReadGameCameraConfig(
+    const std::filesystem::path& file) {
+    const Json document = ReadObject(
+        file, {"DefaultPosition", "FocusRelativeOffset", "MoveDurationInSeconds", "MoveEndDelayInSeconds",
+               "MouseZoomSpeed", "DefaultZoom", "FocusZoom", "MinZoom", "MaxZoom"});
+    const Json& position = document.at("DefaultPosition");
+    if (!position.is_array() || position.size() != 3 ||
+        !std::all_of(position.begin(), position.end(), [](const Json& v) { return v.is_number(); })) {
+        throw platform::core::InvalidOperationError("\"DefaultPosition\" must be three numbers: x, y, z");
+    }
+    auto number = [&](const char* key) { return static_cast<float>(ReadNumber(document, key)); };
+    presentation::camera::GameCameraConfig::Values values;
+    values.defaultPosition = {position[0].get<float>(), position[1].get<float>(), position[2].get<float>()};
+    values.focusRelativeOffset = number("FocusRelativeOffset");
+    values.moveDurationInSeconds = number("MoveDurationInSeconds");
+    values.moveEndDelayInSeconds = number("MoveEndDelayInSeconds");
+    values.mouseZoomSpeed = number("MouseZoomSpeed");
+    values.defaultZoom = number("DefaultZoom");
+    values.focusZoom = number("FocusZoom");
+    values.minZoom = number("MinZoom");
+    values.maxZoom = number("MaxZoom");
+    return std::make_shared<presentation::camera::GameCameraConfig>(values);
+}
+
 }  // namespace
 
 ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
@@ -159,6 +185,7 @@ ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
     read("IngameNotificationConfig",
          [&](const auto& file) { assets.ingameNotificationConfig = ReadIngameNotificationConfig(file); });
     read("BuildItemsConfig", [&](const auto& file) { assets.buildItemsConfig = ReadBuildItemsConfig(file); });
+    read("GameCameraConfig", [&](const auto& file) { assets.gameCameraConfig = ReadGameCameraConfig(file); });
 
     if (!failures.empty()) {
         std::string lines;

@@ -5,6 +5,7 @@
 
 #include "economy/ingame_notifications/IngameNotificationConfig.h"
 #include "outside/rewarded_video/AdConfig.h"
+#include "presentation/camera/GameCameraConfig.h"
 #include "presentation/management/BuildItemsConfig.h"
 #include "shell/services/sessions/SessionConfig.h"
 #include "world/restaurant/EntranceDoorConfig.h"
@@ -21,6 +22,7 @@ struct ConfigAssets {
     std::shared_ptr<outside::rewarded_video::AdConfig> adConfig;
     std::shared_ptr<economy::ingame_notifications::IngameNotificationConfig> ingameNotificationConfig;
     std::shared_ptr<presentation::management::BuildItemsConfig> buildItemsConfig;
+    std::shared_ptr<presentation::camera::GameCameraConfig> gameCameraConfig;
 
     static ConfigAssets Load(const std::filesystem::path& directory);
 };

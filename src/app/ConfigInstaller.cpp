@@ -2,6 +2,8 @@
 
 #include "economy/ingame_notifications/IIngameNotificationConfig.h"
 #include "outside/rewarded_video/IAdConfig.h"
+#include "presentation/camera/IGameCameraConfig.h"
+#include "presentation/camera/IGameCameraMouseInputConfig.h"
 #include "shell/services/sessions/ISessionConfig.h"
 
 namespace corvalla::app {
@@ -15,8 +17,10 @@ void ConfigInstaller::InstallBindings(platform::di::Context& context) {
         assets_.ingameNotificationConfig);
     // 10-12: ActorSkinConfig, ComponentVisualsConfig, StaffIconsConfig.
     context.BindInstance(assets_.buildItemsConfig);
-    // 14-18: ActorReactionConfig, CollectibleCashConfig, GameCameraConfig, TutorialArrowConfig,
-    //        TutorialDialogConfig.
+    // 14-15: ActorReactionConfig, CollectibleCashConfig.
+    context.Bind<presentation::camera::IGameCameraConfig, presentation::camera::IGameCameraMouseInputConfig>()
+        .FromInstance(assets_.gameCameraConfig);
+    // 17-18: TutorialArrowConfig, TutorialDialogConfig.
     context.BindInstance(assets_.entranceDoorConfig);
     // 20-23: NightVisualsConfig, DecorativeCarsConfig, IdleCashConfig, InstantCashConfig.
 }

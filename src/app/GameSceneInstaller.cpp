@@ -16,6 +16,7 @@
 #include "economy/stats/StatsInstaller.h"
 #include "economy/time_skip/TimeSkipInstaller.h"
 #include "foundation/lifetime/DisposerExtensionsUtil.h"
+#include "presentation/camera/GameCameraInstaller.h"
 #include "world/installation/WorldAreasInstaller.h"
 #include "world/power/PowerConsumptionInstaller.h"
 
@@ -26,12 +27,13 @@ using foundation::lifetime::DisposerType;
 
 void GameSceneInstaller::InstallBindings(platform::di::Context& context) {
     DisposerExtensionsUtil::BindDisposers(context, DisposerType::Game, "");
-    // GameCameraView (own type) and its camera component come here with the game camera.
+    // The GameCameraView with its camera is bound by the scene's data (SceneData), which knows the
+    // world's extent.
 
     //  1 DebugInstaller (cheat containers of debug builds) and
     //  2 SettingsInstaller (SettingsPanelController) come here with the cheats and the settings panel.
     context.Install<economy::stats::BonusTreeInstaller>();
-    //  4 GameCameraInstaller comes here with the game camera.
+    context.Install<presentation::camera::GameCameraInstaller>();
     context.Install<economy::cash::CashInstaller>();
     context.Install<economy::stats::StatsInstaller>();
     context.Install<actors::pathfinding::installation::PathfindingInstaller>();

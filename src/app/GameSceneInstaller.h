@@ -6,7 +6,7 @@ namespace corvalla::app {
 
 // The game scene's context, in this order:
 //   1. its disposer bag (DisposerType Game);
-//   2. the game camera view and its camera component: come with the camera;
+//   2. the game camera view and its camera: bound by the scene's data installers (SceneData);
 //   3. the 20 feature installers, in this order (the ones not installed yet join here with their
 //      features):
 //       1 DebugInstaller                  11 TweenAnimationInstaller

@@ -9,6 +9,7 @@
 #include "economy/components/UpgradeComponentsInstaller.h"
 #include "economy/idle_cash/IdleCashInstaller.h"
 #include "economy/staff/AreaStaffInstaller.h"
+#include "presentation/camera/views/GameCameraViewInstaller.h"
 #include "presentation/management/views/ManagementInstaller.h"
 #include "world/installation/WorldAreaTemplateInstaller.h"
 #include "world/restaurant/RestaurantInstaller.h"
@@ -21,6 +22,10 @@ SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
         auto layout = actors::layout::WorldLayoutLoader::LoadFile(layoutFile);
         auto world = scene.Objects().CreateObject("World");
         std::vector<std::shared_ptr<platform::di::IInstaller>> installers;
+        // The game camera's view, which may show the layout's whole world (restaurant and street).
+        installers.push_back(std::make_shared<presentation::camera::views::GameCameraViewInstaller>(
+            presentation::camera::WorldBox::FromMinMax({0.0f, 0.0f, 0.0f},
+                                                       {layout.size.x, layout.size.y, 0.0f})));
         // The staff collection first: it makes every staff type's members while it is built, before
         // the staff spawners (ActorsInstaller) read them.
         installers.push_back(std::make_shared<InstallerOf<economy::staff::AreaStaffInstaller>>());

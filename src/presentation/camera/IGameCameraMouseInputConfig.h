@@ -2,12 +2,12 @@
 
 namespace corvalla::presentation::camera {
 
-// How the mouse moves the camera.
+// How the mouse moves the camera. (A drag needs no tuning: it keeps the grabbed world point under
+// the cursor.)
 class IGameCameraMouseInputConfig {
 public:
     virtual ~IGameCameraMouseInputConfig() = default;
 
-    virtual float MouseDragSpeed() const = 0;
     // Orthographic size per wheel notch.
     virtual float MouseZoomSpeed() const = 0;
 };
