@@ -22,6 +22,31 @@ TEST(ConfigAssetsTest, TheShippedAssetsLoad) {
     EXPECT_EQ(assets.entranceDoorConfig->GetDoorSprite(true), "entrance/door_open");
     ASSERT_NE(assets.adConfig, nullptr);
     EXPECT_EQ(assets.adConfig->DummyAdDuration(), platform::time::TimeSpan::FromSeconds(2));
+    ASSERT_NE(assets.gameCameraConfig, nullptr);
+    EXPECT_LT(assets.gameCameraConfig->MinZoom(), assets.gameCameraConfig->MaxZoom());
+}
+
+TEST(ConfigAssetsTest, ACameraConfigTheCameraCannotWorkWithIsRefused) {
+    const std::string valid = R"("FocusRelativeOffset": 0.5, "MoveDurationInSeconds": 0.5,
+        "MoveEndDelayInSeconds": 0.1, "MouseZoomSpeed": 0.5, "DefaultZoom": 5, "FocusZoom": 4)";
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"("DefaultPosition": [5, 9], "MinZoom": 3, "MaxZoom": 9)", "must be three numbers"},
+        {R"("DefaultPosition": [5, 9, "0"], "MinZoom": 3, "MaxZoom": 9)", "must be three numbers"},
+        {R"("DefaultPosition": [5, 9, 0], "MinZoom": 6, "MaxZoom": 3)", "'MaxZoom'"},
+        {R"("DefaultPosition": [5, 9, 0], "MinZoom": 0, "MaxZoom": 9)", "'MinZoom'"},
+    };
+    for (const auto& [fields, problem] : cases) {
+        foundation::savegame::testing::TempDirectory directory;
+        ASSERT_TRUE(platform::engine::FileSystem::WriteAllTextAtomic(
+            directory.Path() / "GameCameraConfig.json", "{" + valid + ", " + fields + "}"));
+        try {
+            ConfigAssets::Load(directory.Path());
+            ADD_FAILURE() << "loaded: " << fields;
+        } catch (const std::exception& error) {
+            EXPECT_THAT(error.what(), HasSubstr("GameCameraConfig.json: ")) << fields;
+            EXPECT_THAT(error.what(), HasSubstr(problem)) << fields;
+        }
+    }
 }
 
 TEST(ConfigAssetsTest, ABrokenAssetIsRefusedNamingTheFileAndTheProblem) {
