@@ -8,7 +8,7 @@ library, its folders and direct links) and fails when
   - a file under src/ belongs to no library, or to two;
   - a file includes a header of a library that its own library neither is nor links, directly
     or through the libraries it links;
-  - a file outside the platform layers that wrap them includes SDL, curl or ImGui headers.
+  - a file outside the platform layers that wrap them includes SDL, curl, ImGui or libnotify headers.
 
     check_architecture.py --manifest build/test/architecture.json --source src
 """
@@ -31,6 +31,7 @@ OUTSIDE_HEADERS = [
      {'corvalla_platform_render', 'corvalla_platform_audio', 'corvalla_platform_skeleton'}, False),
     (re.compile(r'^curl/'), {'corvalla_platform_engine'}, False),
     (re.compile(r'^imgui'), {'corvalla_platform_sdl'}, True),
+    (re.compile(r'^libnotify/|^glib[-./]|^gio/|^gdk-pixbuf/'), {'corvalla_platform_notifications'}, False),
 ]
 
 
