@@ -9,7 +9,7 @@
 
 namespace corvalla::outside::testing {
 
-// Keeps every message logged at Error or above, with its exception.
+// Keeps every message logged at Error or above, with its exception; warnings apart.
 class RecordingLogger final : public foundation::logging::ILogger {
 public:
     struct Entry {
@@ -21,14 +21,17 @@ public:
              std::string_view) override {
         if (level >= foundation::logging::LogLevel::Error) {
             errors.push_back({std::string(message), exception});
+        } else if (level == foundation::logging::LogLevel::Warning) {
+            warnings.emplace_back(message);
         }
     }
     bool LogEnabled(foundation::logging::LogLevel level) const override {
-        return level >= foundation::logging::LogLevel::Error;
+        return level >= foundation::logging::LogLevel::Warning;
     }
     void SetLogLevel(foundation::logging::LogLevel) override {}
 
     std::vector<Entry> errors;
+    std::vector<std::string> warnings;
 };
 
 }  // namespace corvalla::outside::testing

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "foundation/events/IDispatcher.h"
+#include "foundation/lifetime/IDisposer.h"
+#include "outside/push_notifications/IPushNotificationFactory.h"
+#include "outside/push_notifications/IPushNotificationPersistence.h"
+#include "outside/push_notifications/IPushNotificationService.h"
+#include "platform/di/Dependencies.h"
+#include "platform/di/Hooks.h"
+#include "platform/rx/IScheduler.h"
+
+namespace corvalla::outside::push_notifications::schedulers {
+
+// Plans the day-one reminder one calendar day ahead (the same local wall-clock time tomorrow), at
+// start and on every return from the background, unless it is already planned for a later day.
+class DayOnePushNotificationScheduler final : public platform::di::IInitializable {
+public:
+    using Interfaces = platform::di::Interfaces<>;
+    using Dependencies =
+        platform::di::Deps<IPushNotificationService, IPushNotificationPersistence, IPushNotificationFactory,
+                           foundation::events::IDispatcher, platform::rx::IScheduler, foundation::lifetime::IDisposer>;
+
+    DayOnePushNotificationScheduler(std::shared_ptr<IPushNotificationService> service,
+                                     std::shared_ptr<IPushNotificationPersistence> persistence,
+                                     std::shared_ptr<IPushNotificationFactory> factory,
+                                     std::shared_ptr<foundation::events::IDispatcher> dispatcher,
+                                     std::shared_ptr<platform::rx::IScheduler> scheduler,
+                                     std::shared_ptr<foundation::lifetime::IDisposer> disposer);
+
+    void Initialize() override;
+    void ScheduleDay1Notification();
+
+private:
+    std::shared_ptr<IPushNotificationService> service_;
+    std::shared_ptr<IPushNotificationPersistence> persistence_;
+    std::shared_ptr<IPushNotificationFactory> factory_;
+    std::shared_ptr<foundation::events::IDispatcher> dispatcher_;
+    std::shared_ptr<platform::rx::IScheduler> scheduler_;
+    std::shared_ptr<foundation::lifetime::IDisposer> disposer_;
+};
+
+}  // namespace corvalla::outside::push_notifications::schedulers
