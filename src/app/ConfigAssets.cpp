@@ -164,6 +164,59 @@ std::shared_ptr<presentation::camera::GameCameraConfig> ReadGameCameraConfig(
     return std::make_shared<presentation::camera::GameCameraConfig>(values);
 }
 
+// The channel needs an id and a name; the texts may carry colour markers and may be empty, and the
+// reminders' kinds need an item each (a kind without one cannot be planned).
+std::shared_ptr<outside::push_notifications::PushNotificationConfig> ReadPushNotificationConfig(
+    const std::filesystem::path& file) {
+    using outside::push_notifications::NotificationContent;
+    using outside::push_notifications::PushNotificationType;
+    namespace types = outside::push_notifications::PushNotificationTypeExtensions;
+    const Json document = ReadObject(file, {"ChannelId", "ChannelName", "ChannelDescription", "CategoryIdentifier",
+                                            "ThreadIdentifier", "PushNotifications"});
+    auto readString = [&](const Json& object, const std::string& key) {
+        const Json& value = object.at(key);
+        if (!value.is_string()) {
+            throw platform::core::InvalidOperationError("\"" + key + "\" must be a text");
+        }
+        return value.get<std::string>();
+    };
+    const Json& items = document.at("PushNotifications");
+    if (!items.is_array()) {
+        throw platform::core::InvalidOperationError("\"PushNotifications\" must be a list");
+    }
+    std::vector<NotificationContent> contents;
+    for (const Json& item : items) {
+        if (!item.is_object() || !item.contains("Type") || !item.contains("Title") || !item.contains("Text") ||
+            item.size() != 3) {
+            throw platform::core::InvalidOperationError(
+                "every item of \"PushNotifications\" must be an object of \"Type\", \"Title\" and \"Text\"");
+        }
+        const int type = ReadInt(item, "Type");
+        if (!types::IsDefined(type)) {
+            throw platform::core::InvalidOperationError("\"Type\" " + std::to_string(type) +
+                                                        " is no push notification type");
+        }
+        contents.emplace_back(static_cast<PushNotificationType>(type), readString(item, "Title"),
+                              readString(item, "Text"));
+    }
+    for (const PushNotificationType needed : {PushNotificationType::Day1, PushNotificationType::MaxIdleCash}) {
+        const bool found = std::any_of(contents.begin(), contents.end(),
+                                       [needed](const NotificationContent& c) { return c.Type() == needed; });
+        if (!found) {
+            throw platform::core::InvalidOperationError("\"PushNotifications\" has no item for " +
+                                                        std::string(types::Name(needed)));
+        }
+    }
+    try {
+        return std::make_shared<outside::push_notifications::PushNotificationConfig>(
+            ReadText(document, "ChannelId"), ReadText(document, "ChannelName"),
+            readString(document, "ChannelDescription"), readString(document, "CategoryIdentifier"),
+            readString(document, "ThreadIdentifier"), std::move(contents));
+    } catch (const platform::core::ArgumentError& error) {
+        throw platform::core::InvalidOperationError(error.what());
+    }
+}
+
 }  // namespace
 
 ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
@@ -186,6 +239,8 @@ ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
          [&](const auto& file) { assets.ingameNotificationConfig = ReadIngameNotificationConfig(file); });
     read("BuildItemsConfig", [&](const auto& file) { assets.buildItemsConfig = ReadBuildItemsConfig(file); });
     read("GameCameraConfig", [&](const auto& file) { assets.gameCameraConfig = ReadGameCameraConfig(file); });
+    read("PushNotificationConfig",
+         [&](const auto& file) { assets.pushNotificationConfig = ReadPushNotificationConfig(file); });
 
     if (!failures.empty()) {
         std::string lines;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "economy/ingame_notifications/IngameNotificationConfig.h"
+#include "outside/push_notifications/PushNotificationConfig.h"
 #include "outside/rewarded_video/AdConfig.h"
 #include "presentation/camera/GameCameraConfig.h"
 #include "presentation/management/BuildItemsConfig.h"
@@ -23,6 +24,7 @@ struct ConfigAssets {
     std::shared_ptr<economy::ingame_notifications::IngameNotificationConfig> ingameNotificationConfig;
     std::shared_ptr<presentation::management::BuildItemsConfig> buildItemsConfig;
     std::shared_ptr<presentation::camera::GameCameraConfig> gameCameraConfig;
+    std::shared_ptr<outside::push_notifications::PushNotificationConfig> pushNotificationConfig;
 
     static ConfigAssets Load(const std::filesystem::path& directory);
 };

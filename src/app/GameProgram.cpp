@@ -27,6 +27,8 @@
 #include "platform/engine/ReachabilityProbe.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/WritableDirectory.h"
+#include "platform/notifications/DesktopNotificationCenter.h"
+#include "platform/notifications/DesktopNotificationDisplay.h"
 #include "platform/render/SpriteAtlasLoader.h"
 #include "platform/render/SpriteAtlasRegistry.h"
 #include "platform/render/TextureCache.h"
@@ -92,6 +94,18 @@ ProjectEnvironment MakeEnvironment(std::shared_ptr<engine::AppDirectories> direc
     environment.secretsFile = outside::secrets::Secrets::DefaultPath(engine::Environment::Process());
     environment.isDebugBuild = kDebugBuild;
     return environment;
+}
+
+// The desktop's notifications: recorded always, shown through the session's notification service
+// while the game runs minimised in a window.
+std::shared_ptr<platform::notifications::INotificationCenter> MakeNotificationCenter(
+    const platform::sdl::GameWindow& window, const std::shared_ptr<engine::Engine>& engine) {
+    auto log = std::make_shared<EngineLogForward>(engine);
+    std::shared_ptr<platform::notifications::INotificationDisplay> display;
+    if (!window.IsHeadless()) {
+        display = platform::notifications::DesktopNotificationDisplay::TryCreate("Corvalla", log);
+    }
+    return std::make_shared<platform::notifications::DesktopNotificationCenter>(std::move(display), log);
 }
 
 // Quits through the normal quit path once the frames have lasted the given seconds.
@@ -279,6 +293,7 @@ int GameProgram::Run(const CommandLineOptions& options, const std::filesystem::p
         auto environment = MakeEnvironment(directories, shippedDataDirectory, engine, ui);
         environment.uiAtlases = uiAtlases;
         environment.textLayouter = textLayouter;
+        environment.notificationCenter = MakeNotificationCenter(*window, engine);
         auto assets = CompositionRoot::Assets::Load(environment);
         game = std::make_unique<CompositionRoot>(std::move(environment), std::move(assets));
         game->Build();

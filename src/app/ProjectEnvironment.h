@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/ReachabilityProbe.h"
+#include "platform/notifications/INotificationCenter.h"
 #include "platform/engine/Scene.h"
 #include "platform/render/SpriteAtlasRegistry.h"
 #include "platform/render/text/TextLayouter.h"
@@ -29,6 +30,9 @@ struct ProjectEnvironment {
     // The scene objects that live for the whole process (the screen transition, later the audio
     // player and the settings panel): a scene of their own that no scene change unloads.
     std::shared_ptr<platform::engine::Scene> projectObjects;
+    // The device's local notifications (the reminders to come back); null: the game plans none
+    // and the do-nothing connection stands in.
+    std::shared_ptr<platform::notifications::INotificationCenter> notificationCenter;
     // Where the game's logger writes its lines; null: the engine log (standard error).
     std::shared_ptr<foundation::logging::ILogSink> logSink;
     // The shipped data: design/ (tables), config/ (configuration assets), world/ (the layout).

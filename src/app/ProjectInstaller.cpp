@@ -68,6 +68,9 @@ void ProjectInstaller::BindEngineObjects(di::Context& context) const {
     context.BindInstance(environment_.directories);
     context.BindInstance(environment_.preferenceStore);
     context.BindInstance(environment_.reachability);
+    if (environment_.notificationCenter) {
+        context.Bind<platform::notifications::INotificationCenter>().FromInstance(environment_.notificationCenter);
+    }
     // The default place of the project's views.
     context.BindInstance(environment_.projectObjects);
     // The widgets of panels and the HUD, in the UI's art and fonts (none without a window).

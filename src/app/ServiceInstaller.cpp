@@ -1,5 +1,6 @@
 #include "app/ServiceInstaller.h"
 
+#include "outside/push_notifications/PushNotificationInstaller.h"
 #include "outside/rewarded_video/RewardedVideoServiceInstaller.h"
 #include "presentation/tutorials/TutorialEventBus.h"
 #include "shell/services/network/NetworkConnectionService.h"
@@ -23,6 +24,7 @@ void ServiceInstaller::InstallBindings(platform::di::Context& context) {
     context.Bind<presentation::tutorials::ITutorialEventBus>().To<presentation::tutorials::TutorialEventBus>().AsSingle();
     // 12-13: DataPlatformInstaller and PushNotificationInstaller are installed here with the
     //        outside services.
+    context.Install<outside::push_notifications::PushNotificationInstaller>();
     context.Install<outside::rewarded_video::RewardedVideoServiceInstaller>();
     context.BindInterfacesTo<shell::services::time::TimeService>().AsSingle();
 }

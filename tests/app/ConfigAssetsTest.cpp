@@ -24,6 +24,12 @@ TEST(ConfigAssetsTest, TheShippedAssetsLoad) {
     EXPECT_EQ(assets.adConfig->DummyAdDuration(), platform::time::TimeSpan::FromSeconds(2));
     ASSERT_NE(assets.gameCameraConfig, nullptr);
     EXPECT_LT(assets.gameCameraConfig->MinZoom(), assets.gameCameraConfig->MaxZoom());
+    ASSERT_NE(assets.pushNotificationConfig, nullptr);
+    EXPECT_EQ(assets.pushNotificationConfig->ChannelId(), "corvalla_reminders");
+    EXPECT_EQ(assets.pushNotificationConfig
+                  ->GetNotificationContent(outside::push_notifications::PushNotificationType::MaxIdleCash)
+                  .Title(),
+              "Your till is full!");
 }
 
 TEST(ConfigAssetsTest, ACameraConfigTheCameraCannotWorkWithIsRefused) {
@@ -92,6 +98,38 @@ TEST(ConfigAssetsTest, AnAdConfigWithoutAUsableWaitIsRefused) {
             ADD_FAILURE() << "loaded: " << text;
         } catch (const std::exception& error) {
             EXPECT_THAT(error.what(), HasSubstr("AdConfig.json: ")) << text;
+            EXPECT_THAT(error.what(), HasSubstr(problem)) << text;
+        }
+    }
+}
+
+TEST(ConfigAssetsTest, APushNotificationConfigWithoutItsChannelOrRemindersIsRefused) {
+    const std::string channel =
+        R"("ChannelName": "Reminders", "ChannelDescription": "", "CategoryIdentifier": "", "ThreadIdentifier": "", )";
+    const std::string reminders =
+        R"({"Type": 100, "Title": "a", "Text": "b"}, {"Type": 201, "Title": "c", "Text": "d"})";
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"({"ChannelId": "", )" + channel + R"("PushNotifications": [)" + reminders + "]}",
+         "\"ChannelId\" must be a text that is not empty"},
+        {R"({"ChannelId": "r", )" + channel + R"("PushNotifications": [{"Type": 100, "Title": "a", "Text": "b"}]})",
+         "no item for MaxIdleCash"},
+        {R"({"ChannelId": "r", )" + channel + R"("PushNotifications": [)" + reminders +
+             R"(, {"Type": 7, "Title": "a", "Text": "b"}]})",
+         "7 is no push notification type"},
+        {R"({"ChannelId": "r", )" + channel + R"("PushNotifications": [)" + reminders +
+             R"(, {"Type": 200, "Title": 1, "Text": "b"}]})",
+         "\"Title\" must be a text"},
+        {R"({"ChannelId": "r", )" + channel + R"("PushNotifications": {}})", "must be a list"},
+    };
+    for (const auto& [text, problem] : cases) {
+        foundation::savegame::testing::TempDirectory directory;
+        ASSERT_TRUE(platform::engine::FileSystem::WriteAllTextAtomic(directory.Path() / "PushNotificationConfig.json",
+                                                                     text));
+        try {
+            ConfigAssets::Load(directory.Path());
+            ADD_FAILURE() << "loaded: " << text;
+        } catch (const std::exception& error) {
+            EXPECT_THAT(error.what(), HasSubstr("PushNotificationConfig.json: ")) << text;
             EXPECT_THAT(error.what(), HasSubstr(problem)) << text;
         }
     }

@@ -26,6 +26,7 @@ GameHarness::GameHarness(HarnessOptions harnessOptions)
     environment.ui = std::make_shared<platform::ui::UiSystem>();
     environment.projectObjects = std::make_shared<engine::Scene>("Project");
     environment.logSink = log;
+    environment.notificationCenter = notifications;
     environment.dataDirectory = std::filesystem::path(CORVALLA_SOURCE_DIR) / "data";
     environment.isDebugBuild = options.debugBuild;
 

@@ -13,6 +13,7 @@
 #include "platform/engine/ILogSink.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/ReachabilityProbe.h"
+#include "platform/notifications/DesktopNotificationCenter.h"
 #include "platform/rx/ManualScheduler.h"
 #include "platform/time/DateTime.h"
 #include "app/CompositionRoot.h"
@@ -65,6 +66,10 @@ public:
     std::shared_ptr<platform::rx::ManualScheduler> scheduler;
     std::shared_ptr<platform::engine::Engine> engine;
     std::shared_ptr<RecordingLogSink> log = std::make_shared<RecordingLogSink>();
+    // The desktop's notifications as a headless game has them: recorded, never shown.
+    std::shared_ptr<platform::notifications::DesktopNotificationCenter> notifications =
+        std::make_shared<platform::notifications::DesktopNotificationCenter>(
+            nullptr, std::make_shared<platform::engine::NullLogSink>());
     std::unique_ptr<CompositionRoot> root;
 };
 
