@@ -171,8 +171,8 @@ std::shared_ptr<outside::push_notifications::PushNotificationConfig> ReadPushNot
     using outside::push_notifications::NotificationContent;
     using outside::push_notifications::PushNotificationType;
     namespace types = outside::push_notifications::PushNotificationTypeExtensions;
-    const Json document = ReadObject(file, {"ChannelId", "ChannelName", "ChannelDescription", "CategoryIdentifier",
-                                            "ThreadIdentifier", "PushNotifications"});
+    const Json document = ReadObject(file, {"ChannelId", "ChannelName", "ChannelDescription",
+                                            "CategoryIdentifier", "ThreadIdentifier", "PushNotifications"});
     auto readString = [&](const Json& object, const std::string& key) {
         const Json& value = object.at(key);
         if (!value.is_string()) {
@@ -186,8 +186,8 @@ std::shared_ptr<outside::push_notifications::PushNotificationConfig> ReadPushNot
     }
     std::vector<NotificationContent> contents;
     for (const Json& item : items) {
-        if (!item.is_object() || !item.contains("Type") || !item.contains("Title") || !item.contains("Text") ||
-            item.size() != 3) {
+        if (!item.is_object() || !item.contains("Type") || !item.contains("Title") ||
+            !item.contains("Text") || item.size() != 3) {
             throw platform::core::InvalidOperationError(
                 "every item of \"PushNotifications\" must be an object of \"Type\", \"Title\" and \"Text\"");
         }
@@ -199,7 +199,8 @@ std::shared_ptr<outside::push_notifications::PushNotificationConfig> ReadPushNot
         contents.emplace_back(static_cast<PushNotificationType>(type), readString(item, "Title"),
                               readString(item, "Text"));
     }
-    for (const PushNotificationType needed : {PushNotificationType::Day1, PushNotificationType::MaxIdleCash}) {
+    for (const PushNotificationType needed :
+         {PushNotificationType::Day1, PushNotificationType::MaxIdleCash}) {
         const bool found = std::any_of(contents.begin(), contents.end(),
                                        [needed](const NotificationContent& c) { return c.Type() == needed; });
         if (!found) {

@@ -12,7 +12,8 @@ namespace corvalla::app {
 void ConfigInstaller::InstallBindings(platform::di::Context& context) {
     // 1-6: AudioConfig, AttributionSdkConfig, CheatSavegamesConfig, DataPlatformConfig,
     //      DataPlatformEndpointConfig, PushNotificationConfig.
-    context.Bind<outside::push_notifications::IPushNotificationConfig>().FromInstance(assets_.pushNotificationConfig);
+    context.Bind<outside::push_notifications::IPushNotificationConfig>().FromInstance(
+        assets_.pushNotificationConfig);
     context.Bind<shell::services::sessions::ISessionConfig>().FromInstance(assets_.sessionConfig);
     context.Bind<outside::rewarded_video::IAdConfig>().FromInstance(assets_.adConfig);
     context.Bind<economy::ingame_notifications::IIngameNotificationConfig>().FromInstance(

@@ -69,7 +69,8 @@ void ProjectInstaller::BindEngineObjects(di::Context& context) const {
     context.BindInstance(environment_.preferenceStore);
     context.BindInstance(environment_.reachability);
     if (environment_.notificationCenter) {
-        context.Bind<platform::notifications::INotificationCenter>().FromInstance(environment_.notificationCenter);
+        context.Bind<platform::notifications::INotificationCenter>().FromInstance(
+            environment_.notificationCenter);
     }
     // The default place of the project's views.
     context.BindInstance(environment_.projectObjects);

@@ -111,7 +111,8 @@ TEST(ConfigAssetsTest, APushNotificationConfigWithoutItsChannelOrRemindersIsRefu
     const std::vector<std::pair<std::string, std::string>> cases{
         {R"({"ChannelId": "", )" + channel + R"("PushNotifications": [)" + reminders + "]}",
          "\"ChannelId\" must be a text that is not empty"},
-        {R"({"ChannelId": "r", )" + channel + R"("PushNotifications": [{"Type": 100, "Title": "a", "Text": "b"}]})",
+        {R"({"ChannelId": "r", )" + channel +
+             R"("PushNotifications": [{"Type": 100, "Title": "a", "Text": "b"}]})",
          "no item for MaxIdleCash"},
         {R"({"ChannelId": "r", )" + channel + R"("PushNotifications": [)" + reminders +
              R"(, {"Type": 7, "Title": "a", "Text": "b"}]})",
@@ -123,8 +124,8 @@ TEST(ConfigAssetsTest, APushNotificationConfigWithoutItsChannelOrRemindersIsRefu
     };
     for (const auto& [text, problem] : cases) {
         foundation::savegame::testing::TempDirectory directory;
-        ASSERT_TRUE(platform::engine::FileSystem::WriteAllTextAtomic(directory.Path() / "PushNotificationConfig.json",
-                                                                     text));
+        ASSERT_TRUE(platform::engine::FileSystem::WriteAllTextAtomic(
+            directory.Path() / "PushNotificationConfig.json", text));
         try {
             ConfigAssets::Load(directory.Path());
             ADD_FAILURE() << "loaded: " << text;

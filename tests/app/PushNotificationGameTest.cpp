@@ -52,9 +52,10 @@ std::map<int, std::pair<std::string, std::string>> CacheOnDisk(const std::filesy
     platform::engine::PreferenceStore store(directory / "preferences.json",
                                             std::make_shared<platform::engine::NullLogSink>());
     std::map<int, std::pair<std::string, std::string>> entries;
-    for (const auto& entry : nlohmann::json::parse(store.GetString("PushNotifications.ScheduleCache", "[]"))) {
+    for (const auto& entry :
+         nlohmann::json::parse(store.GetString("PushNotifications.ScheduleCache", "[]"))) {
         entries[entry.at("NotificationType").get<int>()] = {entry.at("NotificationId").get<std::string>(),
-                                                             entry.at("FireTime").get<std::string>()};
+                                                            entry.at("FireTime").get<std::string>()};
     }
     return entries;
 }
@@ -81,7 +82,8 @@ TEST(PushNotificationGameTest, AHeadlessGameThatPausesKeepsItsRemindersInTheCach
     const auto cache = CacheOnDisk(directory.Path());
     ASSERT_EQ(cache.size(), 2U);
     EXPECT_EQ(cache.at(100).second, started.AddLocalDays(1).ToIsoString());
-    EXPECT_EQ(cache.at(201).second, returned.AddElapsed(platform::time::TimeSpan::FromHours(4)).ToIsoString());
+    EXPECT_EQ(cache.at(201).second,
+              returned.AddElapsed(platform::time::TimeSpan::FromHours(4)).ToIsoString());
     EXPECT_EQ(cache.at(100).second.substr(0, 16), "2025-06-02T14:00");
     std::vector<std::string> planned;
     for (const auto& notification : game.notifications->Planned()) {

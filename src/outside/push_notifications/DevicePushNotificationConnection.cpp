@@ -23,35 +23,38 @@ std::shared_ptr<IPushNotificationIntent> ToIntent(const notifications::Delivered
 }  // namespace
 
 DevicePushNotificationConnection::DevicePushNotificationConnection(
-    std::shared_ptr<IPushNotificationConfig> config, std::shared_ptr<notifications::INotificationCenter> center,
-    std::shared_ptr<foundation::events::IDispatcher> dispatcher, std::shared_ptr<platform::rx::IScheduler> scheduler,
-    std::shared_ptr<foundation::logging::ILogger> logger, std::shared_ptr<foundation::lifetime::IDisposer> disposer)
+    std::shared_ptr<IPushNotificationConfig> config,
+    std::shared_ptr<notifications::INotificationCenter> center,
+    std::shared_ptr<foundation::events::IDispatcher> dispatcher,
+    std::shared_ptr<platform::rx::IScheduler> scheduler, std::shared_ptr<foundation::logging::ILogger> logger,
+    std::shared_ptr<foundation::lifetime::IDisposer> disposer)
     : config_(std::move(config)),
       center_(std::move(center)),
       logger_(std::move(logger)),
       received_(std::make_shared<platform::rx::Subject<IntentPtr>>()) {
-    center_->RegisterChannel(notifications::NotificationChannel{config_->ChannelId(), config_->ChannelName(),
-                                                                notifications::NotificationImportance::Default,
-                                                                config_->ChannelDescription()});
+    center_->RegisterChannel(notifications::NotificationChannel{
+        config_->ChannelId(), config_->ChannelName(), notifications::NotificationImportance::Default,
+        config_->ChannelDescription()});
     center_->SetReceivedCallback(
         [received = received_](const notifications::DeliveredNotification& delivered) {
             received->OnNext(ToIntent(delivered));
         });
-    disposer->Add(platform::rx::Disposable::Create([center = center_] { center->SetReceivedCallback(nullptr); }));
+    disposer->Add(
+        platform::rx::Disposable::Create([center = center_] { center->SetReceivedCallback(nullptr); }));
 
     auto paused = std::make_shared<bool>(false);
     disposer->Add(dispatcher->OnPauseChanged().Subscribe([paused](bool value) { *paused = value; }));
-    disposer->Add(dispatcher->EveryFrame().Subscribe([center = center_, scheduler = std::move(scheduler), paused] {
-        center->DeliverDue(scheduler->Now(), *paused);
-    }));
+    disposer->Add(
+        dispatcher->EveryFrame().Subscribe([center = center_, scheduler = std::move(scheduler), paused] {
+            center->DeliverDue(scheduler->Now(), *paused);
+        }));
     disposer->Add(initialized_.AsDisposable());
 }
 
 std::string DevicePushNotificationConnection::Schedule(const IPushNotification& notification) {
-    notifications::LocalNotification device{PlainNotificationText::Of(notification.Title()),
-                                            PlainNotificationText::Of(notification.Text()),
-                                            notification.FireTime().UtcDateTime().ToTimePoint(),
-                                            notification.IntentData()};
+    notifications::LocalNotification device{
+        PlainNotificationText::Of(notification.Title()), PlainNotificationText::Of(notification.Text()),
+        notification.FireTime().UtcDateTime().ToTimePoint(), notification.IntentData()};
     return std::to_string(center_->Send(config_->ChannelId(), std::move(device)));
 }
 
@@ -60,9 +63,9 @@ void DevicePushNotificationConnection::Cancel(const std::string& notificationId)
     const char* end = notificationId.data() + notificationId.size();
     const auto [last, error] = std::from_chars(notificationId.data(), end, id);
     if (notificationId.empty() || error != std::errc() || last != end) {
-        foundation::logging::LoggerExtensions::Warning(
-            *logger_, "Attempted to cancel malformed Push Notification Id " +
-                          platform::core::TextExcerpt::Of(notificationId));
+        foundation::logging::LoggerExtensions::Warning(*logger_,
+                                                       "Attempted to cancel malformed Push Notification Id " +
+                                                           platform::core::TextExcerpt::Of(notificationId));
         return;
     }
     center_->Cancel(id);

@@ -29,10 +29,4 @@ public:
     virtual foundation::optional::Optional<IntentPtr> GetLastNotificationIntent() const = 0;
 };
 
-class IPushNotificationConnectionFactory {
-public:
-    virtual ~IPushNotificationConnectionFactory() = default;
-    virtual std::shared_ptr<IPushNotificationConnection> Create() = 0;
-};
-
 }  // namespace corvalla::outside::push_notifications

@@ -13,7 +13,8 @@ public:
     virtual ~IPushNotificationPersistence() = default;
 
     // Replaces the kind's entry with this notification under the device's id.
-    virtual void RegisterNotification(const IPushNotification& notification, const std::string& notificationId) = 0;
+    virtual void RegisterNotification(const IPushNotification& notification,
+                                      const std::string& notificationId) = 0;
     virtual void ClearNotification(PushNotificationType type) = 0;
     virtual std::optional<std::string> GetCachedNotificationId(PushNotificationType type) const = 0;
     virtual std::optional<platform::time::DateTimeOffset> GetCachedNotificationFireTime(

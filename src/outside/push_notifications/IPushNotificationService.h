@@ -13,7 +13,8 @@ public:
     virtual ~IPushNotificationService() = default;
 
     // Each notification the device delivers while the game runs.
-    virtual platform::rx::Observable<std::shared_ptr<IPushNotificationIntent>> NotificationReceived() const = 0;
+    virtual platform::rx::Observable<std::shared_ptr<IPushNotificationIntent>> NotificationReceived()
+        const = 0;
     // Plans the notification in place of the one of its kind planned before. One whose fire time
     // has passed is refused and changes nothing.
     virtual void Schedule(const IPushNotification& data) = 0;

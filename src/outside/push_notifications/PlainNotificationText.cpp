@@ -29,7 +29,8 @@ std::size_t ColourMarkerLength(std::string_view text) {
         return 0;
     }
     const std::string_view tag = text.substr(0, close + 1);
-    if (StartsWithIgnoringCase(tag, "</color>") || (StartsWithIgnoringCase(tag, "<color=") && tag.size() > 8)) {
+    if (StartsWithIgnoringCase(tag, "</color>") ||
+        (StartsWithIgnoringCase(tag, "<color=") && tag.size() > 8)) {
         return tag.size();
     }
     // <#RGB>, <#RGBA>, <#RRGGBB>, <#RRGGBBAA>

@@ -29,9 +29,8 @@ const NotificationContent& PushNotificationConfig::GetNotificationContent(PushNo
     const auto content = std::find_if(pushNotifications_.begin(), pushNotifications_.end(),
                                       [type](const NotificationContent& c) { return c.Type() == type; });
     if (content == pushNotifications_.end()) {
-        throw platform::core::InvalidOperationError(
-            "The push notification configuration has no texts for " +
-            std::string(PushNotificationTypeExtensions::Name(type)));
+        throw platform::core::InvalidOperationError("The push notification configuration has no texts for " +
+                                                    std::string(PushNotificationTypeExtensions::Name(type)));
     }
     return *content;
 }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "outside/push_notifications/IPushNotificationConnection.h"
+#include "outside/push_notifications/IPushNotificationConnectionFactory.h"
 #include "platform/di/Dependencies.h"
 
 namespace corvalla::outside::push_notifications {

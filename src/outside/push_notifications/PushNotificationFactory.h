@@ -14,7 +14,8 @@ public:
     using Interfaces = platform::di::Interfaces<IPushNotificationFactory>;
     using Dependencies = platform::di::Deps<IPushNotificationConfig>;
 
-    explicit PushNotificationFactory(std::shared_ptr<IPushNotificationConfig> config) : config_(std::move(config)) {}
+    explicit PushNotificationFactory(std::shared_ptr<IPushNotificationConfig> config)
+        : config_(std::move(config)) {}
 
     std::shared_ptr<IPushNotification> Create(PushNotificationType type,
                                               platform::time::DateTimeOffset fireTime) override {

@@ -85,9 +85,11 @@ void PushNotificationPersistence::ClearNotification(PushNotificationType type) {
     }
 }
 
-std::optional<std::string> PushNotificationPersistence::GetCachedNotificationId(PushNotificationType type) const {
+std::optional<std::string> PushNotificationPersistence::GetCachedNotificationId(
+    PushNotificationType type) const {
     const auto entry = scheduledNotifications_.find(type);
-    return entry == scheduledNotifications_.end() ? std::nullopt : std::optional(entry->second.notificationId);
+    return entry == scheduledNotifications_.end() ? std::nullopt
+                                                  : std::optional(entry->second.notificationId);
 }
 
 std::optional<platform::time::DateTimeOffset> PushNotificationPersistence::GetCachedNotificationFireTime(
@@ -113,15 +115,15 @@ void PushNotificationPersistence::Read() {
         return;
     }
     if (!document.is_array()) {
-        LoggerExtensions::Error(*logger_, std::string(kCacheName) + " is not a list; it starts empty: " +
-                                              TextExcerpt::Of(text));
+        LoggerExtensions::Error(
+            *logger_, std::string(kCacheName) + " is not a list; it starts empty: " + TextExcerpt::Of(text));
         return;
     }
     for (std::size_t index = 0; index < document.size(); ++index) {
         auto entry = ReadEntry(document[index]);
         if (auto* reason = std::get_if<std::string>(&entry)) {
-            LoggerExtensions::Error(*logger_, std::string(kCacheName) + "'s entry " + std::to_string(index) + " " +
-                                                  *reason + "; it is left out");
+            LoggerExtensions::Error(*logger_, std::string(kCacheName) + "'s entry " + std::to_string(index) +
+                                                  " " + *reason + "; it is left out");
             continue;
         }
         auto& notification = std::get<SerializablePushNotification>(entry);

@@ -28,12 +28,14 @@ public:
     };
 
     using Interfaces = platform::di::Interfaces<IPushNotificationPersistence>;
-    using Dependencies = platform::di::Deps<shell::services::preferences::IPreferences, foundation::logging::ILogger>;
+    using Dependencies =
+        platform::di::Deps<shell::services::preferences::IPreferences, foundation::logging::ILogger>;
 
     PushNotificationPersistence(std::shared_ptr<shell::services::preferences::IPreferences> preferences,
                                 std::shared_ptr<foundation::logging::ILogger> logger);
 
-    void RegisterNotification(const IPushNotification& notification, const std::string& notificationId) override;
+    void RegisterNotification(const IPushNotification& notification,
+                              const std::string& notificationId) override;
     void ClearNotification(PushNotificationType type) override;
     std::optional<std::string> GetCachedNotificationId(PushNotificationType type) const override;
     std::optional<platform::time::DateTimeOffset> GetCachedNotificationFireTime(

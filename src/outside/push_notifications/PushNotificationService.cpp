@@ -13,8 +13,10 @@ using platform::time::DateTimeOffset;
 
 PushNotificationService::PushNotificationService(
     std::shared_ptr<IPushNotificationConnectionFactory> connectionFactory,
-    std::shared_ptr<platform::rx::IScheduler> scheduler, std::shared_ptr<foundation::events::IDispatcher> dispatcher,
-    std::shared_ptr<foundation::logging::ILogger> logger, std::shared_ptr<IPushNotificationPersistence> persistence,
+    std::shared_ptr<platform::rx::IScheduler> scheduler,
+    std::shared_ptr<foundation::events::IDispatcher> dispatcher,
+    std::shared_ptr<foundation::logging::ILogger> logger,
+    std::shared_ptr<IPushNotificationPersistence> persistence,
     std::shared_ptr<foundation::lifetime::IDisposer> disposer)
     : connection_(connectionFactory->Create()),
       scheduler_(std::move(scheduler)),
@@ -45,15 +47,16 @@ void PushNotificationService::Initialize() {
             connection_->CancelAllDisplayed();
         }
     }));
-    disposer_->Add(dispatcher_->OnPauseLeave().StartWith(platform::rx::Unit{}).Subscribe([this](platform::rx::Unit) {
-        if (connection_->Initialized().Value()) {
-            // The game opens the same way whichever notification brought the player back.
-            connection_->GetLastNotificationIntent().IfPresent([this](const auto& intent) {
-                foundation::logging::LoggerExtensions::Debug(*logger_, "Opened through push notification {0}",
-                                                             intent->Id());
-            });
-        }
-    }));
+    disposer_->Add(
+        dispatcher_->OnPauseLeave().StartWith(platform::rx::Unit{}).Subscribe([this](platform::rx::Unit) {
+            if (connection_->Initialized().Value()) {
+                // The game opens the same way whichever notification brought the player back.
+                connection_->GetLastNotificationIntent().IfPresent([this](const auto& intent) {
+                    foundation::logging::LoggerExtensions::Debug(
+                        *logger_, "Opened through push notification {0}", intent->Id());
+                });
+            }
+        }));
 }
 
 void PushNotificationService::CancelPlanned(PushNotificationType type) {

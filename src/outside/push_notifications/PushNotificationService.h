@@ -5,7 +5,7 @@
 #include "foundation/events/IDispatcher.h"
 #include "foundation/lifetime/IDisposer.h"
 #include "foundation/logging/ILogger.h"
-#include "outside/push_notifications/IPushNotificationConnection.h"
+#include "outside/push_notifications/IPushNotificationConnectionFactory.h"
 #include "outside/push_notifications/IPushNotificationPersistence.h"
 #include "outside/push_notifications/IPushNotificationService.h"
 #include "platform/di/Dependencies.h"
@@ -21,10 +21,9 @@ namespace corvalla::outside::push_notifications {
 class PushNotificationService final : public IPushNotificationService, public platform::di::IInitializable {
 public:
     using Interfaces = platform::di::Interfaces<IPushNotificationService>;
-    using Dependencies =
-        platform::di::Deps<IPushNotificationConnectionFactory, platform::rx::IScheduler,
-                           foundation::events::IDispatcher, foundation::logging::ILogger,
-                           IPushNotificationPersistence, foundation::lifetime::IDisposer>;
+    using Dependencies = platform::di::Deps<IPushNotificationConnectionFactory, platform::rx::IScheduler,
+                                            foundation::events::IDispatcher, foundation::logging::ILogger,
+                                            IPushNotificationPersistence, foundation::lifetime::IDisposer>;
 
     PushNotificationService(std::shared_ptr<IPushNotificationConnectionFactory> connectionFactory,
                             std::shared_ptr<platform::rx::IScheduler> scheduler,

@@ -26,8 +26,9 @@ void DesktopNotificationCenter::RegisterChannel(const NotificationChannel& chann
 }
 
 int DesktopNotificationCenter::Send(std::string_view channelId, LocalNotification notification) {
-    const bool known = std::any_of(channels_.begin(), channels_.end(),
-                                   [&](const NotificationChannel& channel) { return channel.id == channelId; });
+    const bool known =
+        std::any_of(channels_.begin(), channels_.end(),
+                    [&](const NotificationChannel& channel) { return channel.id == channelId; });
     if (!known) {
         throw core::InvalidOperationError("No notification channel \"" + std::string(channelId) +
                                           "\" has been registered");
@@ -48,7 +49,8 @@ void DesktopNotificationCenter::CancelAllDisplayed() {
     }
 }
 
-void DesktopNotificationCenter::SetReceivedCallback(std::function<void(const DeliveredNotification&)> callback) {
+void DesktopNotificationCenter::SetReceivedCallback(
+    std::function<void(const DeliveredNotification&)> callback) {
     received_ = std::move(callback);
 }
 

@@ -29,7 +29,8 @@ public:
     };
 
     // display may be null.
-    DesktopNotificationCenter(std::shared_ptr<INotificationDisplay> display, std::shared_ptr<engine::ILogSink> log);
+    DesktopNotificationCenter(std::shared_ptr<INotificationDisplay> display,
+                              std::shared_ptr<engine::ILogSink> log);
 
     void RegisterChannel(const NotificationChannel& channel) override;
     int Send(std::string_view channelId, LocalNotification notification) override;

@@ -14,7 +14,8 @@ namespace {
 
 // A session bus at the address the session gives, or at the runtime directory's usual socket.
 bool HasSessionBus() {
-    if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address != nullptr && *address != '\0') {
+    if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+        address != nullptr && *address != '\0') {
         return true;
     }
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
@@ -50,7 +51,8 @@ std::shared_ptr<DesktopNotificationDisplay> DesktopNotificationDisplay::TryCreat
         return nullptr;
     }
     if (!HasSessionBus()) {
-        log->Write(engine::LogLevel::Information, "No session bus: notifications are not shown on the desktop");
+        log->Write(engine::LogLevel::Information,
+                   "No session bus: notifications are not shown on the desktop");
         return nullptr;
     }
     if (notify_is_initted() || !notify_init(applicationName.c_str())) {

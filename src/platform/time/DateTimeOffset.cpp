@@ -88,7 +88,8 @@ DateTime DateTimeOffset::UtcDateTime() const {
 }
 
 DateTimeOffset DateTimeOffset::AddLocalDays(int days) const {
-    const std::int64_t ticks = ClampTicks(wallTicks_ + static_cast<std::int64_t>(days) * TimeSpan::TicksPerDay);
+    const std::int64_t ticks =
+        ClampTicks(wallTicks_ + static_cast<std::int64_t>(days) * TimeSpan::TicksPerDay);
     return FromLocalWallClock(DateTime(ticks));
 }
 

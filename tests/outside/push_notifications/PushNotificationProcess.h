@@ -92,8 +92,9 @@ public:
         context_->Bind<platform::rx::IScheduler>().FromInstance(scheduler_);
         context_->Bind<shell::services::preferences::IPreferences>().FromInstance(preferences_);
         context_->Bind<IPushNotificationConfig>().FromInstance(MakeConfig());
-        context_->Bind<foundation::lifetime::IDisposer>().FromInstance(std::make_shared<foundation::lifetime::Disposer>(
-            logger, foundation::lifetime::DisposerType::Project, ""));
+        context_->Bind<foundation::lifetime::IDisposer>().FromInstance(
+            std::make_shared<foundation::lifetime::Disposer>(
+                logger, foundation::lifetime::DisposerType::Project, ""));
         if (center) {
             context_->Bind<platform::notifications::INotificationCenter>().FromInstance(center);
         }
@@ -110,7 +111,8 @@ public:
     }
     std::string Cache() const { return preferences_->PushNotificationCache(); }
 
-    std::shared_ptr<outside::testing::RecordingLogger> logger = std::make_shared<outside::testing::RecordingLogger>();
+    std::shared_ptr<outside::testing::RecordingLogger> logger =
+        std::make_shared<outside::testing::RecordingLogger>();
     std::shared_ptr<outside::testing::FakeDispatcher> dispatcher =
         std::make_shared<outside::testing::FakeDispatcher>();
 
@@ -122,8 +124,10 @@ private:
 };
 
 // The wall clock set to a local wall-clock time of the test's zone.
-inline void SetLocalTime(platform::rx::ManualScheduler& scheduler, const platform::time::DateTime& wallClock) {
-    scheduler.SetNow(platform::time::DateTimeOffset::FromLocalWallClock(wallClock).UtcDateTime().ToTimePoint());
+inline void SetLocalTime(platform::rx::ManualScheduler& scheduler,
+                         const platform::time::DateTime& wallClock) {
+    scheduler.SetNow(
+        platform::time::DateTimeOffset::FromLocalWallClock(wallClock).UtcDateTime().ToTimePoint());
 }
 
 }  // namespace corvalla::outside::push_notifications::testing

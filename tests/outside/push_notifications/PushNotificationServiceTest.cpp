@@ -25,17 +25,18 @@ using namespace std::chrono_literals;
 using platform::time::DateTime;
 using platform::time::DateTimeOffset;
 using platform::time::TimeSpan;
-using testing::PushNotificationProcess;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using testing::PushNotificationProcess;
 
 // The service with the desktop's notification service behind it, at 2026-06-10 10:00 local time.
 // The reminders' schedulers plan Day1 (id 1) and MaxIdleCash (id 2) as the process starts.
 class PushNotificationServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        directory_ = fs::temp_directory_path() /
-                     ("corvalla-push-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        directory_ =
+            fs::temp_directory_path() /
+            ("corvalla-push-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(directory_);
         fs::create_directories(directory_);
         testing::SetLocalTime(*scheduler_, DateTime(2026, 6, 10, 10, 0, 0));
@@ -53,7 +54,8 @@ protected:
     }
     // A cache written before the process starts, as a previous run (or a broken disk) left it.
     void WriteCache(const std::string& text) {
-        platform::engine::PreferenceStore store(Preferences(), std::make_shared<platform::engine::NullLogSink>());
+        platform::engine::PreferenceStore store(Preferences(),
+                                                std::make_shared<platform::engine::NullLogSink>());
         store.SetString("PushNotifications.ScheduleCache", text);
         ASSERT_TRUE(store.Save());
     }
@@ -73,7 +75,8 @@ protected:
 
     testing::CentralEuropeanTime zone_;
     fs::path directory_;
-    std::shared_ptr<platform::rx::ManualScheduler> scheduler_ = std::make_shared<platform::rx::ManualScheduler>();
+    std::shared_ptr<platform::rx::ManualScheduler> scheduler_ =
+        std::make_shared<platform::rx::ManualScheduler>();
     std::shared_ptr<testing::CountingDisplay> display_ = std::make_shared<testing::CountingDisplay>();
     std::shared_ptr<platform::notifications::DesktopNotificationCenter> center_ =
         std::make_shared<platform::notifications::DesktopNotificationCenter>(
@@ -116,7 +119,9 @@ TEST_F(PushNotificationServiceTest, AFireTimeInThePastChangesNothingAndNowIsStil
 
     service->Schedule(*Notification(PushNotificationType::Test, TimeSpan::Zero()));
     EXPECT_THAT(PlannedIds(), ElementsAre(1, 2, 3));
-    EXPECT_EQ(process.Get<IPushNotificationPersistence>()->GetCachedNotificationId(PushNotificationType::Test), "3");
+    EXPECT_EQ(
+        process.Get<IPushNotificationPersistence>()->GetCachedNotificationId(PushNotificationType::Test),
+        "3");
 }
 
 TEST_F(PushNotificationServiceTest, PausingAndReturningClearTheShownNotificationsAndKeepThePlannedOnes) {
@@ -124,7 +129,8 @@ TEST_F(PushNotificationServiceTest, PausingAndReturningClearTheShownNotification
     std::vector<std::string> received;
     process.Get<IPushNotificationService>()->NotificationReceived().Subscribe(
         [&](const std::shared_ptr<IPushNotificationIntent>& intent) { received.push_back(intent->Id()); });
-    process.Get<IPushNotificationService>()->Schedule(*Notification(PushNotificationType::Test, TimeSpan::FromMinutes(1)));
+    process.Get<IPushNotificationService>()->Schedule(
+        *Notification(PushNotificationType::Test, TimeSpan::FromMinutes(1)));
 
     process.dispatcher->Pause();
     EXPECT_EQ(display_->closeAlls, 1);
@@ -143,7 +149,8 @@ TEST_F(PushNotificationServiceTest, PausingAndReturningClearTheShownNotification
 
 TEST_F(PushNotificationServiceTest, DueWhileInFrontIsReportedButNotShown) {
     auto& process = Start();
-    process.Get<IPushNotificationService>()->Schedule(*Notification(PushNotificationType::Test, TimeSpan::FromMinutes(1)));
+    process.Get<IPushNotificationService>()->Schedule(
+        *Notification(PushNotificationType::Test, TimeSpan::FromMinutes(1)));
     scheduler_->AdvanceWallClock(1min);
     process.dispatcher->Frame();
     EXPECT_THAT(display_->shown, IsEmpty());
@@ -190,11 +197,10 @@ TEST_F(PushNotificationServiceTest, BadEntriesAreLeftOutWithAnErrorEachAndTheOth
 
 TEST_F(PushNotificationServiceTest, WithoutANotificationServiceTheDoNothingConnectionStandsIn) {
     auto& process = Start(false);
-    EXPECT_EQ(process.Cache(),
-              R"([{"NotificationId":"EditorNotificationId","NotificationType":100,)"
-              R"("FireTime":"2026-06-11T10:00:00+02:00"},)"
-              R"({"NotificationId":"EditorNotificationId","NotificationType":201,)"
-              R"("FireTime":"2026-06-10T14:00:00+02:00"}])");
+    EXPECT_EQ(process.Cache(), R"([{"NotificationId":"EditorNotificationId","NotificationType":100,)"
+                               R"("FireTime":"2026-06-11T10:00:00+02:00"},)"
+                               R"({"NotificationId":"EditorNotificationId","NotificationType":201,)"
+                               R"("FireTime":"2026-06-10T14:00:00+02:00"}])");
     process.dispatcher->Pause();
     process.dispatcher->Resume();
     EXPECT_THAT(process.logger->errors, IsEmpty());
@@ -207,13 +213,16 @@ TEST_F(PushNotificationServiceTest, AMalformedIdIsReportedAndCancelsNothing) {
     auto& process = Start();
     EXPECT_THAT(process.logger->warnings,
                 ElementsAre("Attempted to cancel malformed Push Notification Id EditorNotificationId"));
-    EXPECT_EQ(process.Get<IPushNotificationPersistence>()->GetCachedNotificationId(PushNotificationType::Day1), "1");
+    EXPECT_EQ(
+        process.Get<IPushNotificationPersistence>()->GetCachedNotificationId(PushNotificationType::Day1),
+        "1");
 }
 
 TEST_F(PushNotificationServiceTest, AKindWithoutTextsIsABrokenConfiguration) {
     auto& process = Start();
-    EXPECT_THROW(process.Get<IPushNotificationFactory>()->Create(PushNotificationType::IdleCash, DateTimeOffset()),
-                 platform::core::InvalidOperationError);
+    EXPECT_THROW(
+        process.Get<IPushNotificationFactory>()->Create(PushNotificationType::IdleCash, DateTimeOffset()),
+        platform::core::InvalidOperationError);
 }
 
 TEST(PlainNotificationTextTest, ColourMarkersAreTakenOutAndEverythingElseStays) {
@@ -241,8 +250,9 @@ TEST(PlainNotificationTextTest, ColourMarkersAreTakenOutAndEverythingElseStays) 
 
 TEST(PushNotificationIntentTest, TextFormNamesEveryField) {
     const PushNotificationIntent intent("3", "reminders", "Title", "Body", "data");
-    EXPECT_EQ(intent.ToString(),
-              "Notification Id : 3\n\n .Channel: reminders\n .Title: Title\n .Body: Body\n .IntentData: data");
+    EXPECT_EQ(
+        intent.ToString(),
+        "Notification Id : 3\n\n .Channel: reminders\n .Title: Title\n .Body: Body\n .IntentData: data");
 }
 
 }  // namespace

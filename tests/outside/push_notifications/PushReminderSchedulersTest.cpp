@@ -27,8 +27,9 @@ protected:
     };
 
     void SetUp() override {
-        directory_ = fs::temp_directory_path() /
-                     ("corvalla-push-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        directory_ =
+            fs::temp_directory_path() /
+            ("corvalla-push-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(directory_);
         fs::create_directories(directory_);
     }
@@ -39,7 +40,8 @@ protected:
         for (const Visit& visit : visits) {
             testing::SetLocalTime(*scheduler_, visit.at);
             if (!process) {
-                process = std::make_unique<PushNotificationProcess>(directory_ / "preferences.json", scheduler_, center_);
+                process = std::make_unique<PushNotificationProcess>(directory_ / "preferences.json",
+                                                                    scheduler_, center_);
             } else {
                 process->dispatcher->Pause();
                 process->dispatcher->Resume();
@@ -53,10 +55,11 @@ protected:
             for (const auto& planned : center_->Planned()) {
                 plannedIds.push_back(std::to_string(planned.id));
             }
-            EXPECT_THAT(plannedIds, ::testing::UnorderedElementsAre(
-                                        persistence->GetCachedNotificationId(PushNotificationType::Day1).value_or("-"),
-                                        persistence->GetCachedNotificationId(PushNotificationType::MaxIdleCash)
-                                            .value_or("-")))
+            EXPECT_THAT(
+                plannedIds,
+                ::testing::UnorderedElementsAre(
+                    persistence->GetCachedNotificationId(PushNotificationType::Day1).value_or("-"),
+                    persistence->GetCachedNotificationId(PushNotificationType::MaxIdleCash).value_or("-")))
                 << when;
             EXPECT_THAT(process->logger->errors, ::testing::IsEmpty()) << when;
         }
@@ -69,7 +72,8 @@ protected:
 
     testing::CentralEuropeanTime zone_;
     fs::path directory_;
-    std::shared_ptr<platform::rx::ManualScheduler> scheduler_ = std::make_shared<platform::rx::ManualScheduler>();
+    std::shared_ptr<platform::rx::ManualScheduler> scheduler_ =
+        std::make_shared<platform::rx::ManualScheduler>();
     std::shared_ptr<platform::notifications::DesktopNotificationCenter> center_ =
         std::make_shared<platform::notifications::DesktopNotificationCenter>(
             nullptr, std::make_shared<platform::engine::NullLogSink>());

@@ -8,9 +8,12 @@
 namespace corvalla::outside::push_notifications::schedulers {
 
 DayOnePushNotificationScheduler::DayOnePushNotificationScheduler(
-    std::shared_ptr<IPushNotificationService> service, std::shared_ptr<IPushNotificationPersistence> persistence,
-    std::shared_ptr<IPushNotificationFactory> factory, std::shared_ptr<foundation::events::IDispatcher> dispatcher,
-    std::shared_ptr<platform::rx::IScheduler> scheduler, std::shared_ptr<foundation::lifetime::IDisposer> disposer)
+    std::shared_ptr<IPushNotificationService> service,
+    std::shared_ptr<IPushNotificationPersistence> persistence,
+    std::shared_ptr<IPushNotificationFactory> factory,
+    std::shared_ptr<foundation::events::IDispatcher> dispatcher,
+    std::shared_ptr<platform::rx::IScheduler> scheduler,
+    std::shared_ptr<foundation::lifetime::IDisposer> disposer)
     : service_(std::move(service)),
       persistence_(std::move(persistence)),
       factory_(std::move(factory)),
@@ -19,13 +22,16 @@ DayOnePushNotificationScheduler::DayOnePushNotificationScheduler(
       disposer_(std::move(disposer)) {}
 
 void DayOnePushNotificationScheduler::Initialize() {
-    disposer_->Add(dispatcher_->OnPauseLeave().StartWith(platform::rx::Unit{}).Subscribe(
-        [this](platform::rx::Unit) { ScheduleDay1Notification(); }));
+    disposer_->Add(
+        dispatcher_->OnPauseLeave().StartWith(platform::rx::Unit{}).Subscribe([this](platform::rx::Unit) {
+            ScheduleDay1Notification();
+        }));
 }
 
 void DayOnePushNotificationScheduler::ScheduleDay1Notification() {
-    ReminderPlan::PlanUnlessLaterDay(PushNotificationType::Day1, *service_, *persistence_, *factory_, *scheduler_,
-                                     [](const platform::time::DateTimeOffset& now) { return now.AddLocalDays(1); });
+    ReminderPlan::PlanUnlessLaterDay(
+        PushNotificationType::Day1, *service_, *persistence_, *factory_, *scheduler_,
+        [](const platform::time::DateTimeOffset& now) { return now.AddLocalDays(1); });
 }
 
 }  // namespace corvalla::outside::push_notifications::schedulers

@@ -18,16 +18,16 @@ namespace corvalla::outside::push_notifications::schedulers {
 class DayOnePushNotificationScheduler final : public platform::di::IInitializable {
 public:
     using Interfaces = platform::di::Interfaces<>;
-    using Dependencies =
-        platform::di::Deps<IPushNotificationService, IPushNotificationPersistence, IPushNotificationFactory,
-                           foundation::events::IDispatcher, platform::rx::IScheduler, foundation::lifetime::IDisposer>;
+    using Dependencies = platform::di::Deps<IPushNotificationService, IPushNotificationPersistence,
+                                            IPushNotificationFactory, foundation::events::IDispatcher,
+                                            platform::rx::IScheduler, foundation::lifetime::IDisposer>;
 
     DayOnePushNotificationScheduler(std::shared_ptr<IPushNotificationService> service,
-                                     std::shared_ptr<IPushNotificationPersistence> persistence,
-                                     std::shared_ptr<IPushNotificationFactory> factory,
-                                     std::shared_ptr<foundation::events::IDispatcher> dispatcher,
-                                     std::shared_ptr<platform::rx::IScheduler> scheduler,
-                                     std::shared_ptr<foundation::lifetime::IDisposer> disposer);
+                                    std::shared_ptr<IPushNotificationPersistence> persistence,
+                                    std::shared_ptr<IPushNotificationFactory> factory,
+                                    std::shared_ptr<foundation::events::IDispatcher> dispatcher,
+                                    std::shared_ptr<platform::rx::IScheduler> scheduler,
+                                    std::shared_ptr<foundation::lifetime::IDisposer> disposer);
 
     void Initialize() override;
     void ScheduleDay1Notification();

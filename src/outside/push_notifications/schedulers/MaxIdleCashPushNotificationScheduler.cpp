@@ -8,9 +8,12 @@
 namespace corvalla::outside::push_notifications::schedulers {
 
 MaxIdleCashPushNotificationScheduler::MaxIdleCashPushNotificationScheduler(
-    std::shared_ptr<IPushNotificationService> service, std::shared_ptr<IPushNotificationPersistence> persistence,
-    std::shared_ptr<IPushNotificationFactory> factory, std::shared_ptr<foundation::events::IDispatcher> dispatcher,
-    std::shared_ptr<platform::rx::IScheduler> scheduler, std::shared_ptr<foundation::lifetime::IDisposer> disposer)
+    std::shared_ptr<IPushNotificationService> service,
+    std::shared_ptr<IPushNotificationPersistence> persistence,
+    std::shared_ptr<IPushNotificationFactory> factory,
+    std::shared_ptr<foundation::events::IDispatcher> dispatcher,
+    std::shared_ptr<platform::rx::IScheduler> scheduler,
+    std::shared_ptr<foundation::lifetime::IDisposer> disposer)
     : service_(std::move(service)),
       persistence_(std::move(persistence)),
       factory_(std::move(factory)),
@@ -19,13 +22,18 @@ MaxIdleCashPushNotificationScheduler::MaxIdleCashPushNotificationScheduler(
       disposer_(std::move(disposer)) {}
 
 void MaxIdleCashPushNotificationScheduler::Initialize() {
-    disposer_->Add(dispatcher_->OnPauseLeave().StartWith(platform::rx::Unit{}).Subscribe(
-        [this](platform::rx::Unit) { ScheduleMaxIdleCashNotification(); }));
+    disposer_->Add(
+        dispatcher_->OnPauseLeave().StartWith(platform::rx::Unit{}).Subscribe([this](platform::rx::Unit) {
+            ScheduleMaxIdleCashNotification();
+        }));
 }
 
 void MaxIdleCashPushNotificationScheduler::ScheduleMaxIdleCashNotification() {
-    ReminderPlan::PlanUnlessLaterDay(PushNotificationType::MaxIdleCash, *service_, *persistence_, *factory_, *scheduler_,
-                                     [](const platform::time::DateTimeOffset& now) { return now.AddElapsed(platform::time::TimeSpan::FromHours(TimeToScheduleInHours)); });
+    ReminderPlan::PlanUnlessLaterDay(
+        PushNotificationType::MaxIdleCash, *service_, *persistence_, *factory_, *scheduler_,
+        [](const platform::time::DateTimeOffset& now) {
+            return now.AddElapsed(platform::time::TimeSpan::FromHours(TimeToScheduleInHours));
+        });
 }
 
 }  // namespace corvalla::outside::push_notifications::schedulers

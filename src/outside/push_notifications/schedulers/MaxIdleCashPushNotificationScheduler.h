@@ -20,16 +20,16 @@ public:
     static constexpr int TimeToScheduleInHours = 4;
 
     using Interfaces = platform::di::Interfaces<>;
-    using Dependencies =
-        platform::di::Deps<IPushNotificationService, IPushNotificationPersistence, IPushNotificationFactory,
-                           foundation::events::IDispatcher, platform::rx::IScheduler, foundation::lifetime::IDisposer>;
+    using Dependencies = platform::di::Deps<IPushNotificationService, IPushNotificationPersistence,
+                                            IPushNotificationFactory, foundation::events::IDispatcher,
+                                            platform::rx::IScheduler, foundation::lifetime::IDisposer>;
 
     MaxIdleCashPushNotificationScheduler(std::shared_ptr<IPushNotificationService> service,
-                                     std::shared_ptr<IPushNotificationPersistence> persistence,
-                                     std::shared_ptr<IPushNotificationFactory> factory,
-                                     std::shared_ptr<foundation::events::IDispatcher> dispatcher,
-                                     std::shared_ptr<platform::rx::IScheduler> scheduler,
-                                     std::shared_ptr<foundation::lifetime::IDisposer> disposer);
+                                         std::shared_ptr<IPushNotificationPersistence> persistence,
+                                         std::shared_ptr<IPushNotificationFactory> factory,
+                                         std::shared_ptr<foundation::events::IDispatcher> dispatcher,
+                                         std::shared_ptr<platform::rx::IScheduler> scheduler,
+                                         std::shared_ptr<foundation::lifetime::IDisposer> disposer);
 
     void Initialize() override;
     void ScheduleMaxIdleCashNotification();

@@ -12,8 +12,10 @@ namespace corvalla::outside::push_notifications::schedulers {
 struct ReminderPlan {
     template <class FireTimeFromNow>
     static void PlanUnlessLaterDay(PushNotificationType type, IPushNotificationService& service,
-                                   const IPushNotificationPersistence& persistence, IPushNotificationFactory& factory,
-                                   const platform::rx::IScheduler& scheduler, FireTimeFromNow fireTimeFromNow) {
+                                   const IPushNotificationPersistence& persistence,
+                                   IPushNotificationFactory& factory,
+                                   const platform::rx::IScheduler& scheduler,
+                                   FireTimeFromNow fireTimeFromNow) {
         using platform::time::DateTimeOffset;
         const DateTimeOffset planned =
             persistence.GetCachedNotificationFireTime(type).value_or(DateTimeOffset::MinValue());
