@@ -42,6 +42,9 @@ struct ProjectEnvironment {
     std::filesystem::path secretsFile;
     // A development build: the savegame reader refuses unknown keys and writes nulls.
     bool isDebugBuild = false;
+    // The player's consent allows the outside services (crash reporting, attribution, advertising
+    // id, social network, telemetry); off, none of them is made. The consent gate sets it.
+    bool outsideServicesAllowed = false;
 
     // Throws ArgumentNullError naming the first missing member.
     void RequireAll() const;

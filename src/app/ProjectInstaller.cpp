@@ -8,6 +8,7 @@
 #include "foundation/logging/Logger.h"
 #include "foundation/timing/EngineTime.h"
 #include "foundation/timing/SyncedCountdownTimer.h"
+#include "outside/consent/OutsideServicesConsent.h"
 #include "outside/debug/DebugService.h"
 #include "outside/secrets/Secrets.h"
 #include "platform/render/text/FontLibrary.h"
@@ -31,8 +32,11 @@ void ProjectInstaller::InstallBindings(di::Context& context) {
     environment_.engine->SetTargetFrameRate(kTargetFrameRate);
     DisposerExtensionsUtil::BindDisposers(context, DisposerType::Project, "");
     context.Bind<foundation::logging::ILogger, foundation::logging::ICrashReportLogger>()
-        .FromMethod(
-            [sink = environment_.logSink] { return std::make_shared<foundation::logging::Logger>(sink); })
+        .FromMethod([sink = environment_.logSink](di::Context& made) {
+            // Errors also go to the crash reporter where the outside services bind one.
+            return std::make_shared<foundation::logging::Logger>(
+                sink, made.TryResolve<foundation::logging::ICrashReporter>());
+        })
         .AsSingle();
     context.Bind<outside::secrets::ISecrets>()
         .FromMethod([file = environment_.secretsFile](di::Context& c) {
@@ -82,6 +86,7 @@ void ProjectInstaller::BindEngineObjects(di::Context& context) const {
                         : std::make_shared<platform::render::text::TextLayouter>(
                               std::make_shared<platform::render::text::FontLibrary>());
     context.BindInstance(std::make_shared<presentation::ui_kit::views::WidgetBuilder>(uiAtlases, layouter));
+    context.BindInstance(std::make_shared<outside::consent::OutsideServicesConsent>(environment_.outsideServicesAllowed));
 }
 
 }  // namespace corvalla::app

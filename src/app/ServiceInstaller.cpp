@@ -2,6 +2,7 @@
 
 #include "outside/push_notifications/PushNotificationInstaller.h"
 #include "outside/rewarded_video/RewardedVideoServiceInstaller.h"
+#include "outside/sdk/OutsideSdkInstaller.h"
 #include "presentation/tutorials/TutorialEventBus.h"
 #include "shell/services/network/NetworkConnectionService.h"
 #include "shell/services/preferences/PreferencesService.h"
@@ -14,7 +15,8 @@ namespace corvalla::app {
 
 void ServiceInstaller::InstallBindings(platform::di::Context& context) {
     // 1-4: CrashReportingSdkService (non-lazy), AttributionSdkService, AdvertiserIdentifierService,
-    //      SocialSdkService come here with the outside services.
+    //      SocialSdkService, as far as the player's consent allows them.
+    context.Install<outside::sdk::OutsideSdkInstaller>();
     context.BindInterfacesTo<shell::services::preferences::PreferencesService>().AsSingle();
     // 6: AudioService comes here with the audio service.
     context.BindInterfacesTo<shell::services::network::NetworkConnectionService>().AsSingle();

@@ -95,9 +95,9 @@ void DesktopCrashReportingSdk::Append(std::string_view kind, std::string_view te
     }
     if (!written && !failureLogged_) {
         failureLogged_ = true;
-        log_->Write(engine::LogLevel::Warning, "The crash report file " + file_.string() +
-                                                   " cannot be written (" + std::strerror(error) +
-                                                   "); reports are dropped");
+        log_->Write(engine::LogLevel::Error, "The crash report file " + file_.string() +
+                                                 " cannot be written (" + std::strerror(error) +
+                                                 "); reports are dropped");
     }
 }
 

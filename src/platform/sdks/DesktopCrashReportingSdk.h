@@ -14,7 +14,8 @@ namespace corvalla::platform::sdks {
 // The crash reporter of desktop builds: there is no crash service to send to, so reports and the
 // SDK's log lines are appended, scrubbed, to a file the player can hand in (mode 0600, one line
 // each, UTC time first). Above its size bound the file moves to "<name>.1" and a new one starts.
-// A failed write is logged once to the given log and otherwise ignored.
+// A failed write is logged once to the given log (at Error: reports are being lost; the flag is set
+// first, so a log that reports errors here again does not go round) and otherwise ignored.
 class DesktopCrashReportingSdk final : public ICrashReportingSdk {
 public:
     static constexpr std::size_t KDefaultMaxBytes = 256U * 1024U;

@@ -76,7 +76,7 @@ TEST_F(DesktopCrashReportingSdkTest, AFileThatCannotBeWrittenIsLoggedOnce) {
     sdk->Log("one");
     sdk->RecordNonFatal("two", "");
     ASSERT_EQ(log_->Lines().size(), 1U);
-    EXPECT_EQ(log_->Lines()[0].level, engine::LogLevel::Warning);
+    EXPECT_EQ(log_->Lines()[0].level, engine::LogLevel::Error);
 }
 
 class RecordingListener final : public IAttributionListener {

@@ -1,0 +1,105 @@
+#include "outside/sdk/OutsideSdkInstaller.h"
+
+#include <string>
+
+#include "outside/sdk/AdvertiserIdentifierService.h"
+#include "outside/sdk/AttributionCallbackReceiver.h"
+#include "outside/sdk/AttributionSdkConfig.h"
+#include "outside/sdk/AttributionSdkService.h"
+#include "outside/sdk/CrashReportingSdkService.h"
+#include "outside/sdk/ISdkKeys.h"
+#include "outside/sdk/SdkCrashReporter.h"
+#include "outside/sdk/SocialSdkService.h"
+#include "outside/sdk/UnavailableAdvertiserIdentifier.h"
+#include "platform/di/Context.h"
+#include "platform/engine/AppDirectories.h"
+#include "platform/engine/DeviceInfo.h"
+#include "platform/engine/Engine.h"
+#include "platform/sdks/CrashReportScrubber.h"
+#include "platform/sdks/DesktopAdvertisingIdSource.h"
+#include "platform/sdks/DesktopAttributionSdk.h"
+#include "platform/sdks/DesktopCrashReportingSdk.h"
+#include "platform/sdks/DesktopSocialSdk.h"
+
+namespace corvalla::outside::sdk {
+
+namespace di = platform::di;
+namespace engine = platform::engine;
+namespace sdks = platform::sdks;
+
+namespace {
+
+// The engine's log as it is at each line: the SDKs are made before the game's logger is the
+// engine's sink and must not hold the logger (which holds the crash reporter).
+class EngineLogForward final : public engine::ILogSink {
+public:
+    explicit EngineLogForward(std::weak_ptr<engine::Engine> engine) : engine_(std::move(engine)) {}
+    void Write(engine::LogLevel level, std::string_view message) override {
+        if (auto target = engine_.lock()) {
+            target->Errors()->Log().Write(level, message);
+        }
+    }
+
+private:
+    std::weak_ptr<engine::Engine> engine_;
+};
+
+std::shared_ptr<engine::ILogSink> EngineLog(di::Context& context) {
+    return std::make_shared<EngineLogForward>(context.Resolve<engine::Engine>());
+}
+
+}  // namespace
+
+void OutsideSdkInstaller::InstallBindings(di::Context& context) {
+    if (!consent_->Allowed()) {
+        context.BindInterfacesTo<UnavailableAdvertiserIdentifier>().AsSingle();
+        return;
+    }
+    if (!context.HasBinding<ISdkKeys>()) {
+        context.Bind<ISdkKeys>().To<NoSdkKeys>().AsSingle();
+    }
+    context.Bind<sdks::CrashReportScrubber>()
+        .FromMethod([](di::Context& made) {
+            auto scrubber = std::make_shared<sdks::CrashReportScrubber>();
+            auto keys = made.Resolve<ISdkKeys>();
+            for (auto name : {AttributionSdkConfig::KAndroidDevKey, AttributionSdkConfig::KIosDevKey}) {
+                if (auto key = keys->Find(name)) {
+                    scrubber->AddSecret(*key);
+                }
+            }
+            return scrubber;
+        })
+        .AsSingle();
+    context.Bind<sdks::ICrashReportingSdk>()
+        .FromMethod([](di::Context& made) {
+            const auto directories = made.Resolve<engine::AppDirectories>();
+            return std::make_shared<sdks::DesktopCrashReportingSdk>(
+                directories->DataDirectory() / sdks::DesktopCrashReportingSdk::KFileName,
+                made.Resolve<sdks::CrashReportScrubber>(), EngineLog(made));
+        })
+        .AsSingle();
+    context.BindInterfacesTo<SdkCrashReporter>().AsSingle();
+    context.BindInterfacesTo<CrashReportingSdkService>().AsSingle().NonLazy();
+
+    context.Bind<sdks::IAttributionSdk>()
+        .FromMethod([](di::Context& made) {
+            auto device = made.TryResolve<engine::DeviceInfo>();
+            if (!device) {
+                device = std::make_shared<engine::DeviceInfo>(
+                    made.Resolve<engine::AppDirectories>()->InstallIdFile(), EngineLog(made));
+            }
+            return std::make_shared<sdks::DesktopAttributionSdk>(device->InstallId(), EngineLog(made));
+        })
+        .AsSingle();
+    context.BindInterfacesTo<AttributionSdkConfig>().AsSingle();
+    context.BindInterfacesTo<AttributionCallbackReceiver>().AsSingle().NonLazy();
+    context.BindInterfacesTo<AttributionSdkService>().AsSingle();
+
+    context.Bind<sdks::IAdvertisingIdSource>().To<sdks::DesktopAdvertisingIdSource>().AsSingle();
+    context.BindInterfacesTo<AdvertiserIdentifierService>().AsSingle();
+
+    context.Bind<sdks::ISocialSdk>().To<sdks::DesktopSocialSdk>().AsSingle();
+    context.BindInterfacesTo<SocialSdkService>().AsSingle();
+}
+
+}  // namespace corvalla::outside::sdk

@@ -1,0 +1,15 @@
+#include "outside/sdk/SdkCrashReporter.h"
+
+#include <string>
+
+#include "foundation/logging/ExceptionJson.h"
+
+namespace corvalla::outside::sdk {
+
+void SdkCrashReporter::ReportNonFatal(const foundation::logging::LoggedError& error) {
+    const auto& inner = error.InnerException();
+    sdk_->RecordNonFatal(error.what(),
+                         inner ? foundation::logging::ExceptionJson::ToJson(inner).dump() : std::string());
+}
+
+}  // namespace corvalla::outside::sdk

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "foundation/logging/ICrashReporter.h"
+#include "platform/di/Dependencies.h"
+#include "platform/sdks/ICrashReportingSdk.h"
+
+namespace corvalla::outside::sdk {
+
+// The logger's crash reporter: a logged error goes to the SDK as a non-fatal report, with the text
+// of the exception logged with it.
+class SdkCrashReporter final : public foundation::logging::ICrashReporter {
+public:
+    using Interfaces = platform::di::Interfaces<foundation::logging::ICrashReporter>;
+    using Dependencies = platform::di::Deps<platform::sdks::ICrashReportingSdk>;
+    explicit SdkCrashReporter(std::shared_ptr<platform::sdks::ICrashReportingSdk> sdk)
+        : sdk_(std::move(sdk)) {}
+
+    void ReportNonFatal(const foundation::logging::LoggedError& error) override;
+
+private:
+    std::shared_ptr<platform::sdks::ICrashReportingSdk> sdk_;
+};
+
+}  // namespace corvalla::outside::sdk
