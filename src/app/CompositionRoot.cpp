@@ -6,6 +6,9 @@
 #include "foundation/logging/ILogger.h"
 #include "foundation/logging/LoggerEngineLogSink.h"
 #include "platform/core/Errors.h"
+#include "platform/core/TextExcerpt.h"
+#include "platform/engine/StderrLogSink.h"
+#include "platform/engine/XdgOpenLauncher.h"
 #include "app/ConfigInstaller.h"
 #include "app/DataAssetInstaller.h"
 #include "app/GameSceneInstaller.h"
@@ -77,14 +80,42 @@ void CompositionRoot::Build() {
 }
 
 void CompositionRoot::Start() {
-    if (!project_) {
-        throw platform::core::InvalidOperationError("Build the game before starting it");
-    }
-    if (initLoad_) {
+    if (consentGate_) {
         throw platform::core::InvalidOperationError("The game has already started");
     }
-    // The consent gate decides here once the outside services come; until then the init context
-    // runs at once.
+    auto opener = environment_.urlOpener;
+    if (!opener) {
+        opener = std::make_shared<engine::UrlOpener>(std::make_shared<engine::XdgOpenLauncher>(),
+                                                     std::make_shared<engine::StderrLogSink>());
+    }
+    consentGate_ = std::make_unique<outside::consent::GdprConsentView>(
+        environment_.preferenceStore, environment_.consentPanel, std::move(opener), [this](bool allowed) {
+            if (gateStarting_) {
+                RunGame(allowed);
+                return;
+            }
+            // The player's accept, inside a frame: a game that cannot start ends the run.
+            try {
+                RunGame(allowed);
+            } catch (const std::exception& error) {
+                environment_.engine->QuitWithFailure(platform::core::TextExcerpt::Of(error.what(), 4096));
+            }
+        });
+    gateStarting_ = true;
+    try {
+        consentGate_->Start();
+    } catch (...) {
+        gateStarting_ = false;
+        throw;
+    }
+    gateStarting_ = false;
+}
+
+void CompositionRoot::RunGame(bool outsideServicesAllowed) {
+    if (!project_) {
+        environment_.outsideServicesAllowed = outsideServicesAllowed;
+        Build();
+    }
     initLoad_ = environment_.engine->Scenes()
                     ->LoadScene(static_cast<int>(SceneIndex::Init))
                     .Subscribe([](const platform::rx::Unit&) {}, [](std::exception_ptr) {});
@@ -95,6 +126,7 @@ void CompositionRoot::Shutdown() {
         return;
     }
     shutDown_ = true;
+    consentGate_.reset();  // a panel still waiting goes
     environment_.engine->Shutdown();
     if (projectTicking_) {
         projectTicking_->Dispose();

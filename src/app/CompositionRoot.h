@@ -13,6 +13,7 @@
 #include "app/SceneData.h"
 #include "shell/design/DesignTables.h"
 #include "shell/loading/LoadingScreenView.h"
+#include "outside/consent/GdprConsentView.h"
 
 namespace corvalla::app {
 
@@ -24,8 +25,11 @@ namespace corvalla::app {
 //   Savegame (2)       its context, a child of the project's: SavegameSceneInstaller
 //   Game (3)           its context, a child of the savegame scene's: the game scene's data-asset
 //                      installers, then GameSceneInstaller
-// Start loads the init scene, whose context begins the scene chain. Shutdown (also on
-// destruction) unloads the scenes, newest first, and ends the project context.
+// Start runs the consent gate first: nothing of the game is built before it lets the game run (at
+// once when consent is stored or no panel can be shown, else once the player accepts). Then the
+// project context is built, if Build has not been called already, with the outside services as the
+// consent allows, and the init scene is loaded, whose context begins the scene chain. Shutdown
+// (also on destruction) unloads the scenes, newest first, and ends the project context.
 class CompositionRoot {
 public:
     struct Assets {
@@ -48,14 +52,20 @@ public:
     CompositionRoot(const CompositionRoot&) = delete;
     CompositionRoot& operator=(const CompositionRoot&) = delete;
 
+    // Builds the project context alone (tests that need no scenes); Start does it when needed.
     void Build();
-    // Loads the init scene. The consent gate will decide when; until it comes, at once.
+    // Runs the consent gate, then builds the project and loads the init scene. Throws what Build
+    // throws when the gate lets the game run at once; a failure after the player's accept quits the
+    // engine with that failure.
     void Start();
+    // The gate, once Start has run it.
+    const outside::consent::GdprConsentView* ConsentGate() const { return consentGate_.get(); }
     void Shutdown();
 
     const std::shared_ptr<platform::di::Context>& Project() const { return project_; }
 
 private:
+    void RunGame(bool outsideServicesAllowed);
     void RegisterScenes();
     void ShowLoadingScreen();
     void BuildInitScene(platform::engine::LoadedScene& scene);
@@ -70,6 +80,8 @@ private:
     platform::rx::DisposablePtr projectTicking_;
     platform::rx::DisposablePtr initLoad_;
     bool shutDown_ = false;
+    bool gateStarting_ = false;
+    std::unique_ptr<outside::consent::GdprConsentView> consentGate_;
     std::unique_ptr<shell::loading::LoadingScreenView> loadingScreen_;
 };
 

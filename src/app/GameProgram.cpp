@@ -29,6 +29,7 @@
 #include "platform/engine/WritableDirectory.h"
 #include "platform/notifications/DesktopNotificationCenter.h"
 #include "platform/notifications/DesktopNotificationDisplay.h"
+#include "platform/engine/XdgOpenLauncher.h"
 #include "platform/render/SpriteAtlasLoader.h"
 #include "platform/render/SpriteAtlasRegistry.h"
 #include "platform/render/TextureCache.h"
@@ -39,6 +40,7 @@
 #include "platform/ui/UiInputBridge.h"
 #include "platform/ui/UiSystem.h"
 #include "shell/services/scenes/SceneIndex.h"
+#include "outside/consent/views/GdprConsentPanelFactory.h"
 
 namespace corvalla::app {
 
@@ -93,6 +95,8 @@ ProjectEnvironment MakeEnvironment(std::shared_ptr<engine::AppDirectories> direc
     environment.dataDirectory = data;
     environment.secretsFile = outside::secrets::Secrets::DefaultPath(engine::Environment::Process());
     environment.isDebugBuild = kDebugBuild;
+    environment.urlOpener = std::make_shared<engine::UrlOpener>(std::make_shared<engine::XdgOpenLauncher>(),
+                                                                std::make_shared<EngineLogForward>(engine));
     return environment;
 }
 
@@ -294,9 +298,13 @@ int GameProgram::Run(const CommandLineOptions& options, const std::filesystem::p
         environment.uiAtlases = uiAtlases;
         environment.textLayouter = textLayouter;
         environment.notificationCenter = MakeNotificationCenter(*window, engine);
+        // Only a window can ask the player for consent.
+        if (!window->IsHeadless()) {
+            environment.consentPanel = std::make_shared<outside::consent::views::GdprConsentPanelFactory>(
+                ui, uiAtlases, textLayouter);
+        }
         auto assets = CompositionRoot::Assets::Load(environment);
         game = std::make_unique<CompositionRoot>(std::move(environment), std::move(assets));
-        game->Build();
     } catch (const std::exception& error) {
         messages << "The game cannot start: " << platform::core::TextExcerpt::Of(error.what(), 4096) << "\n";
         return 1;
@@ -323,14 +331,25 @@ int GameProgram::Run(const CommandLineOptions& options, const std::filesystem::p
         statusLines = engine->AddHook(engine::FrameHook::Render, [&statusReport] { statusReport->Update(); });
     }
     // Subscribed before any scene is up, so this sees the quit before the savegame scheduler saves.
-    const fs::path savegameFile =
-        game->Project()->Resolve<foundation::savegame::ISavegamePathProvider>()->GetCompleteInternalPath();
+    // The project (and so the savegame's place) exists once the consent gate has let the game run.
+    fs::path savegameFile;
     QuitWatch quit;
     auto quitSubscription = engine->Events()->OnQuit().Subscribe([&](platform::rx::Unit) {
         quit.savegameRunning = engine->Scenes()->Find(static_cast<int>(SceneIndex::Savegame)) != nullptr;
-        quit.before = IdentityOf(savegameFile);
+        if (quit.savegameRunning && game->Project()) {
+            savegameFile = game->Project()
+                               ->Resolve<foundation::savegame::ISavegamePathProvider>()
+                               ->GetCompleteInternalPath();
+            quit.before = IdentityOf(savegameFile);
+        }
     });
-    game->Start();
+    try {
+        game->Start();
+    } catch (const std::exception& error) {
+        quitSubscription->Dispose();
+        messages << "The game cannot start: " << platform::core::TextExcerpt::Of(error.what(), 4096) << "\n";
+        return 1;
+    }
     const auto started = std::chrono::steady_clock::now();
     engine->RunUntilQuit();
     if (options.frames) {

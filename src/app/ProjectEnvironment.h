@@ -10,9 +10,11 @@
 #include "platform/engine/ReachabilityProbe.h"
 #include "platform/engine/Scene.h"
 #include "platform/notifications/INotificationCenter.h"
+#include "platform/engine/UrlOpener.h"
 #include "platform/render/SpriteAtlasRegistry.h"
 #include "platform/render/text/TextLayouter.h"
 #include "platform/ui/UiSystem.h"
+#include "outside/consent/IGdprConsentPanelView.h"
 
 namespace corvalla::app {
 
@@ -45,6 +47,11 @@ struct ProjectEnvironment {
     // The player's consent allows the outside services (crash reporting, attribution, advertising
     // id, social network, telemetry); off, none of them is made. The consent gate sets it.
     bool outsideServicesAllowed = false;
+    // The consent panel's template; null where none can be shown (a headless run), and then a game
+    // without a stored consent runs with the outside services off.
+    std::shared_ptr<outside::consent::IGdprConsentPanelFactory> consentPanel;
+    // Opens the consent panel's links; null: a launcher of the desktop (xdg-open).
+    std::shared_ptr<platform::engine::UrlOpener> urlOpener;
 
     // Throws ArgumentNullError naming the first missing member.
     void RequireAll() const;

@@ -86,7 +86,8 @@ void ProjectInstaller::BindEngineObjects(di::Context& context) const {
                         : std::make_shared<platform::render::text::TextLayouter>(
                               std::make_shared<platform::render::text::FontLibrary>());
     context.BindInstance(std::make_shared<presentation::ui_kit::views::WidgetBuilder>(uiAtlases, layouter));
-    context.BindInstance(std::make_shared<outside::consent::OutsideServicesConsent>(environment_.outsideServicesAllowed));
+    context.BindInstance(
+        std::make_shared<outside::consent::OutsideServicesConsent>(environment_.outsideServicesAllowed));
 }
 
 }  // namespace corvalla::app

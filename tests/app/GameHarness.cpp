@@ -29,6 +29,8 @@ GameHarness::GameHarness(HarnessOptions harnessOptions)
     environment.notificationCenter = notifications;
     environment.dataDirectory = std::filesystem::path(CORVALLA_SOURCE_DIR) / "data";
     environment.isDebugBuild = options.debugBuild;
+    environment.consentPanel = options.consentPanel;
+    environment.urlOpener = options.urlOpener;
 
     auto assets = CompositionRoot::Assets::Load(environment);
     if (options.gameDataAssets) {
@@ -52,7 +54,6 @@ GameHarness::~GameHarness() {
 }
 
 void GameHarness::Start() {
-    root->Build();
     root->Start();
 }
 

@@ -42,6 +42,9 @@ struct HarnessOptions {
     std::function<std::vector<std::shared_ptr<platform::di::IInstaller>>()> extraGameDataAssets;
     // Replaces the game scene's data-asset list altogether.
     SceneData::DataAssetInstallers gameDataAssets;
+    // The consent panel; none: the game runs headless, as without a display.
+    std::shared_ptr<outside::consent::IGdprConsentPanelFactory> consentPanel;
+    std::shared_ptr<platform::engine::UrlOpener> urlOpener;
 };
 
 class GameHarness {
@@ -49,7 +52,7 @@ public:
     explicit GameHarness(HarnessOptions options);
     ~GameHarness();
 
-    // Builds the project context and loads the init scene.
+    // Runs the consent gate, which builds the project context and loads the init scene.
     void Start();
     // Runs frames until the given scenes are exactly the loaded ones; false after maxFrames.
     bool RunUntilLoaded(const std::vector<int>& scenes, int maxFrames = 30);

@@ -20,6 +20,7 @@
 #include "platform/render/text/TextRenderer.h"
 #include "platform/rx/Subject.h"
 #include "platform/ui/UiSystem.h"
+#include "shell/services/localization/LocalizationService.h"
 #include "shell/services/localization/WebLinks.h"
 
 namespace corvalla::outside::consent {
@@ -127,6 +128,35 @@ TEST_F(GdprConsentViewTest, TheFirstStartWaitsOnThePanelItsLinksOpenTheDocuments
     EXPECT_EQ(runs_, (std::vector<bool>{true, true}));
     EXPECT_EQ(second->CurrentState(), GdprConsentView::State::Running);
     EXPECT_TRUE(ui_->Canvases().empty()) << "no panel on a later start";
+}
+
+TEST_F(GdprConsentViewTest, ThePanelDrawsItsTextAndAcceptButtonOverADimmedScreen) {
+    auto panel = views::GdprConsentPanelView::Create(*ui_, *atlases_, layouter_);
+    renderer_->SetClearColor(platform::core::Color::White());
+    renderer_->BeginFrame();
+    ui_->Draw(*renderer_);
+    renderer_->EndFrame();
+    const render::Image frame = renderer_->CaptureFrame();
+    renderer_->SaveScreenshot("/tmp/corvalla_consent_panel.png");
+    const auto pixel = [&frame](const render::RectF& rect, float fx, float fy) {
+        return frame.PixelAt(static_cast<int>(rect.x + rect.width * fx),
+                             959 - static_cast<int>(rect.y + rect.height * fy));
+    };
+    const render::Rgba8 corner = frame.PixelAt(5, 5);
+    EXPECT_LT(corner.r, 120) << "the game behind is dimmed";
+    const render::Rgba8 button = pixel(panel->Button()->ScreenRect(), 0.1f, 0.5f);
+    EXPECT_GT(button.g, button.r) << "a green Accept button";
+    int ink = 0;  // dark letters of the consent text
+    const render::RectF text = panel->UrlText()->ScreenRect();
+    for (float fy = 0.0f; fy < 1.0f; fy += 0.02f) {
+        for (float fx = 0.0f; fx < 1.0f; fx += 0.01f) {
+            const render::Rgba8 p = pixel(text, fx, fy);
+            ink += (p.r < 140 && p.g < 110) || (p.b > p.r + 60) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(ink, 100);
+    EXPECT_EQ(panel->UrlText()->Text(),
+              shell::services::localization::LocalizationService::GdprPanelContent());
 }
 
 TEST_F(GdprConsentViewTest, WithoutAPanelToShowTheGameRunsWithTheOutsideServicesOffAndNothingIsStored) {
