@@ -16,7 +16,8 @@ TemplateInstaller::TemplateInstaller(std::shared_ptr<platform::ui::UiSystem> ui,
 
 void TemplateInstaller::InstallBindings(platform::di::Context& context) {
     context.BindInstance(ui_);
-    // 2: AttributionCallbackReceiver (non-lazy) comes here with the outside services.
+    // 2: AttributionCallbackReceiver (non-lazy) is bound with the outside SDKs (OutsideSdkInstaller),
+    //    only where the player's consent allows them.
     // 3: AudioPlayer (IAudioPlayer, non-lazy) comes here with the audio service.
     shell::views::TemplateInstallerExtensions::BindFromTemplate(context, templates_.screenTransitionView);
     context.Bind<shell::services::scenes::IScreenTransitionView>().FromMethod([](platform::di::Context& made) {
