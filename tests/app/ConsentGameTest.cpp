@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -121,14 +122,19 @@ TEST_F(ConsentGameTest,
     EXPECT_EQ(preferences->AdvertisingId(), "") << "a desktop allows no tracking: the stored id goes";
     EXPECT_EQ(project->Resolve<outside::sdk::IAdvertiserIdentifierService>()->AdvertisingId().Value(), "");
 
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
     foundation::logging::LoggerExtensions::Error(
         *project->Resolve<foundation::logging::ILogger>(),
-        "Geolocation failed for 203.0.113.9 with accessKey=abc123def");
+        "Geolocation failed for 203.0.113.9 with accessKey=abc123def reading " + home + "/.config/corvalla");
     const auto report = platform::engine::FileSystem::ReadAllText(CrashFile());
     ASSERT_TRUE(report);
-    EXPECT_NE(report.Value().find("non-fatal: Geolocation failed for [address] with accessKey=[redacted]"),
-              std::string::npos)
+    EXPECT_NE(
+        report.Value().find("non-fatal: Geolocation failed for [address] with accessKey=[redacted] reading "),
+        std::string::npos)
         << report.Value();
+    if (home.size() > 1) {
+        EXPECT_EQ(report.Value().find(home + "/"), std::string::npos) << "the player's account is not named";
+    }
     game.Quit();
 }
 

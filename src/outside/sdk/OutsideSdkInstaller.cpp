@@ -15,6 +15,7 @@
 #include "platform/engine/AppDirectories.h"
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Environment.h"
 #include "platform/sdks/CrashReportScrubber.h"
 #include "platform/sdks/DesktopAdvertisingIdSource.h"
 #include "platform/sdks/DesktopAttributionSdk.h"
@@ -66,6 +67,10 @@ void OutsideSdkInstaller::InstallBindings(di::Context& context) {
                 if (auto key = keys->Find(name)) {
                     scrubber->AddSecret(*key);
                 }
+            }
+            // File paths in reports would name the player's account.
+            if (auto home = engine::Environment::Process().Get("HOME"); home && *home != "/") {
+                scrubber->AddSecret(*home);
             }
             return scrubber;
         })
