@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "outside/consent/OutsideServicesConsent.h"
 #include "outside/sdk/IAdvertiserIdentifierService.h"
 #include "outside/sdk/ICrashReportingSdkService.h"
+#include "outside/secrets/ISecrets.h"
 #include "platform/engine/FileSystem.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/rx/Subject.h"
@@ -113,11 +115,22 @@ TEST_F(ConsentGameTest,
     store.SetString("AdvertisingId", "38400000-8cf0-11bd-b23e-10b96e40000d");
     ASSERT_TRUE(store.Save());
 
-    GameHarness game(Options());
+    const auto secretsFile = directory_.Path() / "secrets.json";
+    ASSERT_TRUE(platform::engine::FileSystem::WriteAllTextAtomic(
+        secretsFile,
+        R"({"Attribution.Key": "attr-key-5150", "DataPlatform.IpStackAccessKey": "geo-key-77aa"})"));
+    std::filesystem::permissions(secretsFile,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::replace);
+    HarnessOptions options = Options();
+    options.secretsFile = secretsFile;
+
+    GameHarness game(options);
     game.Start();
     ASSERT_TRUE(game.RunUntilLoaded(kPlaying));
     const auto& project = game.Project();
     auto preferences = project->Resolve<shell::services::preferences::IPreferences>();
+    ASSERT_TRUE(project->Resolve<outside::secrets::ISecrets>()->IsConfigured());
     EXPECT_EQ(preferences->Organic(), "Organic");
     EXPECT_EQ(preferences->AdvertisingId(), "") << "a desktop allows no tracking: the stored id goes";
     EXPECT_EQ(project->Resolve<outside::sdk::IAdvertiserIdentifierService>()->AdvertisingId().Value(), "");
@@ -125,13 +138,18 @@ TEST_F(ConsentGameTest,
     const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
     foundation::logging::LoggerExtensions::Error(
         *project->Resolve<foundation::logging::ILogger>(),
-        "Geolocation failed for 203.0.113.9 with accessKey=abc123def reading " + home + "/.config/corvalla");
+        "Geolocation failed for 203.0.113.9 with accessKey=abc123def reading " + home +
+            "/.config/corvalla (attribution attr-key-5150, geolocation geo-key-77aa)");
     const auto report = platform::engine::FileSystem::ReadAllText(CrashFile());
     ASSERT_TRUE(report);
     EXPECT_NE(
         report.Value().find("non-fatal: Geolocation failed for [address] with accessKey=[redacted] reading "),
         std::string::npos)
         << report.Value();
+    for (const char* secret : {"attr-key-5150", "geo-key-77aa"}) {
+        EXPECT_EQ(report.Value().find(secret), std::string::npos)
+            << "every value of the secrets file is left out";
+    }
     if (home.size() > 1) {
         EXPECT_EQ(report.Value().find(home + "/"), std::string::npos) << "the player's account is not named";
     }

@@ -31,6 +31,7 @@ GameHarness::GameHarness(HarnessOptions harnessOptions)
     environment.isDebugBuild = options.debugBuild;
     environment.consentPanel = options.consentPanel;
     environment.urlOpener = options.urlOpener;
+    environment.secretsFile = options.secretsFile;
 
     auto assets = CompositionRoot::Assets::Load(environment);
     if (options.gameDataAssets) {

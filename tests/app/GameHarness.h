@@ -45,6 +45,8 @@ struct HarnessOptions {
     // The consent panel; none: the game runs headless, as without a display.
     std::shared_ptr<outside::consent::IGdprConsentPanelFactory> consentPanel;
     std::shared_ptr<platform::engine::UrlOpener> urlOpener;
+    // The player's secrets file; none: no keys.
+    std::filesystem::path secretsFile;
 };
 
 class GameHarness {

@@ -1,10 +1,10 @@
 #include "outside/sdk/AttributionSdkConfig.h"
 
+#include "outside/secrets/SecretKeys.h"
+
 namespace corvalla::outside::sdk {
 
-AttributionSdkConfig::AttributionSdkConfig(std::shared_ptr<ISdkKeys> keys)
-    : androidDevKey_(keys->Find(KAndroidDevKey).value_or("")),
-      iosDevKey_(keys->Find(KIosDevKey).value_or("")),
-      storeAppId_(keys->Find(KStoreAppId).value_or("")) {}
+AttributionSdkConfig::AttributionSdkConfig(std::shared_ptr<secrets::ISecrets> secrets)
+    : devKey_(secrets->Get(secrets::SecretKeys::KAttributionKey)) {}
 
 }  // namespace corvalla::outside::sdk

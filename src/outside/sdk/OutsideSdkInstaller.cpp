@@ -7,10 +7,11 @@
 #include "outside/sdk/AttributionSdkConfig.h"
 #include "outside/sdk/AttributionSdkService.h"
 #include "outside/sdk/CrashReportingSdkService.h"
-#include "outside/sdk/ISdkKeys.h"
 #include "outside/sdk/SdkCrashReporter.h"
 #include "outside/sdk/SocialSdkService.h"
 #include "outside/sdk/UnavailableAdvertiserIdentifier.h"
+#include "outside/secrets/ISecrets.h"
+#include "outside/secrets/SecretKeys.h"
 #include "platform/di/Context.h"
 #include "platform/engine/AppDirectories.h"
 #include "platform/engine/DeviceInfo.h"
@@ -56,17 +57,13 @@ void OutsideSdkInstaller::InstallBindings(di::Context& context) {
         context.BindInterfacesTo<UnavailableAdvertiserIdentifier>().AsSingle();
         return;
     }
-    if (!context.HasBinding<ISdkKeys>()) {
-        context.Bind<ISdkKeys>().To<NoSdkKeys>().AsSingle();
-    }
     context.Bind<sdks::CrashReportScrubber>()
         .FromMethod([](di::Context& made) {
             auto scrubber = std::make_shared<sdks::CrashReportScrubber>();
-            auto keys = made.Resolve<ISdkKeys>();
-            for (auto name : {AttributionSdkConfig::KAndroidDevKey, AttributionSdkConfig::KIosDevKey}) {
-                if (auto key = keys->Find(name)) {
-                    scrubber->AddSecret(*key);
-                }
+            // Every value of the secrets file, whichever service it is for.
+            auto secrets = made.Resolve<secrets::ISecrets>();
+            for (auto key : secrets::SecretKeys::All) {
+                scrubber->AddSecret(secrets->Get(key));
             }
             // File paths in reports would name the player's account.
             if (auto home = engine::Environment::Process().Get("HOME"); home && *home != "/") {

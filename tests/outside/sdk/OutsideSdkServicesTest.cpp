@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,8 @@
 #include "outside/sdk/CrashReportingSdkService.h"
 #include "outside/sdk/SdkCrashReporter.h"
 #include "outside/sdk/SocialSdkService.h"
+#include "outside/secrets/SecretKeys.h"
+#include "outside/secrets/Secrets.h"
 #include "outside/support/FakeSdks.h"
 #include "outside/support/MemoryPreferences.h"
 #include "outside/support/RecordingLogger.h"
@@ -111,16 +114,9 @@ protected:
     }
     platform::sdks::IAttributionListener& Sdk() { return *sdk_->listener.lock(); }
 
-    class Keys final : public ISdkKeys {
-    public:
-        std::optional<std::string> Find(std::string_view name) const override {
-            if (name == AttributionSdkConfig::KAndroidDevKey) {
-                return "android-dev-key";
-            }
-            return std::nullopt;
-        }
-    };
-    std::shared_ptr<Keys> keys_ = std::make_shared<Keys>();
+    std::shared_ptr<secrets::Secrets> keys_ =
+        std::make_shared<secrets::Secrets>(std::map<std::string, std::string, std::less<>>{
+            {std::string(secrets::SecretKeys::KAttributionKey), "dev-key-1"}});
     std::shared_ptr<testing::FakeAttributionSdk> sdk_ = std::make_shared<testing::FakeAttributionSdk>();
     std::shared_ptr<AttributionCallbackReceiver> receiver_;
     std::shared_ptr<AttributionSdkService> service_;
@@ -129,7 +125,7 @@ protected:
 TEST_F(AttributionTest, StartsTheSdkWithItsKeyAndDebugMode) {
     Start(true);
     EXPECT_EQ(sdk_->debug, true);
-    EXPECT_EQ(sdk_->devKey, "android-dev-key");
+    EXPECT_EQ(sdk_->devKey, "dev-key-1");
     EXPECT_EQ(sdk_->storeAppId, "");
     EXPECT_TRUE(sdk_->started);
     EXPECT_EQ(sdk_->listener.lock().get(), receiver_.get());
