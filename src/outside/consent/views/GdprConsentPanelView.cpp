@@ -85,7 +85,7 @@ std::unique_ptr<GdprConsentPanelView> GdprConsentPanelView::Create(
     urlText->SetRichText(true);
     urlText->SetWordWrap(true);
 
-    auto button = card->CreateChild<platform::ui::Button>("AcceptButton");
+    auto button = card->CreateChild<presentation::ui_kit::views::ReactiveButton>("AcceptButton");
     button->SetTransform(RectTransform::At({0.5f, 0.0f}, KButtonSize, {0.0f, 150.0f}));
     UseSprite(*button, atlases, "button/green", KGreen);
     auto caption = AddText<platform::ui::Label>(*button, layouter, "Caption", KAcceptCaption,
@@ -97,10 +97,10 @@ std::unique_ptr<GdprConsentPanelView> GdprConsentPanelView::Create(
         new GdprConsentPanelView(ui, std::move(canvas), std::move(urlText), std::move(button)));
 }
 
-GdprConsentPanelView::GdprConsentPanelView(platform::ui::UiSystem& ui,
-                                           std::shared_ptr<platform::ui::Canvas> canvas,
-                                           std::shared_ptr<platform::ui::LinkLabel> urlText,
-                                           std::shared_ptr<platform::ui::Button> button)
+GdprConsentPanelView::GdprConsentPanelView(
+    platform::ui::UiSystem& ui, std::shared_ptr<platform::ui::Canvas> canvas,
+    std::shared_ptr<platform::ui::LinkLabel> urlText,
+    std::shared_ptr<presentation::ui_kit::views::ReactiveButton> button)
     : ui_(&ui), canvas_(std::move(canvas)), urlText_(std::move(urlText)), button_(std::move(button)) {}
 
 GdprConsentPanelView::~GdprConsentPanelView() {

@@ -6,11 +6,11 @@
 #include "outside/consent/IGdprConsentPanelView.h"
 #include "platform/render/SpriteAtlasRegistry.h"
 #include "platform/render/text/TextLayouter.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LinkLabel.h"
 #include "platform/ui/UiSystem.h"
+#include "presentation/ui_kit/views/ReactiveButton.h"
 
 namespace corvalla::outside::consent::views {
 
@@ -33,22 +33,25 @@ public:
     GdprConsentPanelView& operator=(const GdprConsentPanelView&) = delete;
 
     platform::rx::Observable<std::string> LinkClicked() const override { return urlText_->LinkClicked(); }
-    platform::rx::Observable<platform::rx::Unit> AcceptClicked() const override { return button_->Clicked(); }
+    platform::rx::Observable<platform::rx::Unit> AcceptClicked() const override {
+        return button_->OnButtonClicked();
+    }
     void Destroy() override;
 
     const std::shared_ptr<platform::ui::Canvas>& Canvas() const { return canvas_; }
     const std::shared_ptr<platform::ui::LinkLabel>& UrlText() const { return urlText_; }
-    const std::shared_ptr<platform::ui::Button>& Button() const { return button_; }
+    // The accept button, as the game's reactive button.
+    const std::shared_ptr<presentation::ui_kit::views::ReactiveButton>& Button() const { return button_; }
 
 private:
     GdprConsentPanelView(platform::ui::UiSystem& ui, std::shared_ptr<platform::ui::Canvas> canvas,
                          std::shared_ptr<platform::ui::LinkLabel> urlText,
-                         std::shared_ptr<platform::ui::Button> button);
+                         std::shared_ptr<presentation::ui_kit::views::ReactiveButton> button);
 
     platform::ui::UiSystem* ui_;
     std::shared_ptr<platform::ui::Canvas> canvas_;
     std::shared_ptr<platform::ui::LinkLabel> urlText_;
-    std::shared_ptr<platform::ui::Button> button_;
+    std::shared_ptr<presentation::ui_kit::views::ReactiveButton> button_;
 };
 
 }  // namespace corvalla::outside::consent::views
