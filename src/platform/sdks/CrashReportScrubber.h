@@ -8,7 +8,7 @@ namespace corvalla::platform::sdks {
 
 // Takes out of a report what must never leave the player's machine: the registered secrets (keys
 // and tokens, however they are embedded), anything after "token", "key", "secret", "password" or
-// "Bearer", the query and user part of web addresses, IP addresses and mail addresses. Control
+// "Bearer", the user name and query of web addresses, IP addresses and mail addresses. Control
 // characters become blanks, so one call makes one line.
 class CrashReportScrubber {
 public:

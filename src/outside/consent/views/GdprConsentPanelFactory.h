@@ -12,7 +12,7 @@ namespace corvalla::outside::consent::views {
 // Makes the panel on the game's UI.
 class GdprConsentPanelFactory final : public IGdprConsentPanelFactory {
 public:
-    // Throws ArgumentNullError for a missing part.
+    // Throws ArgumentNullError for a missing argument.
     GdprConsentPanelFactory(std::shared_ptr<platform::ui::UiSystem> ui,
                             std::shared_ptr<const platform::render::SpriteAtlasRegistry> atlases,
                             std::shared_ptr<platform::render::text::TextLayouter> layouter);
