@@ -192,9 +192,13 @@ bool CheckScreenshotFolder(const fs::path& file, std::ostream& messages) {
 
 // Which file a path names at a moment: an atomic replace makes a new one, so a changed identity
 // tells that the savegame was written since.
+// A file replaced by a rename can get back the inode of the one it replaced (a save that was
+// already under way freed it), so the change time, to the nanosecond, is part of the identity.
 struct FileIdentity {
     dev_t device = 0;
     ino_t inode = 0;
+    std::int64_t changedSeconds = 0;
+    std::int64_t changedNanoseconds = 0;
     bool operator==(const FileIdentity&) const = default;
 };
 
@@ -203,7 +207,8 @@ std::optional<FileIdentity> IdentityOf(const fs::path& file) {
     if (::stat(file.c_str(), &status) != 0) {
         return std::nullopt;
     }
-    return FileIdentity{status.st_dev, status.st_ino};
+    return FileIdentity{status.st_dev, status.st_ino, static_cast<std::int64_t>(status.st_ctim.tv_sec),
+                        static_cast<std::int64_t>(status.st_ctim.tv_nsec)};
 }
 
 // Whether the quit saved the game: the savegame as it was when the quit began, and whether a
