@@ -218,6 +218,60 @@ std::shared_ptr<outside::push_notifications::PushNotificationConfig> ReadPushNot
     }
 }
 
+// Four numbers 0 to 1: red, green, blue, alpha.
+platform::core::Color ReadColor(const Json& document, const std::string& key) {
+    const Json& color = document.at(key);
+    if (!color.is_array() || color.size() != 4) {
+        throw platform::core::InvalidOperationError("\"" + key + "\" must be four numbers");
+    }
+    platform::core::Color value;
+    float* channels[] = {&value.r, &value.g, &value.b, &value.a};
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (!color[i].is_number() || color[i].get<double>() < 0.0 || color[i].get<double>() > 1.0) {
+            throw platform::core::InvalidOperationError("\"" + key + "\" channels must be 0 to 1");
+        }
+        *channels[i] = color[i].get<float>();
+    }
+    return value;
+}
+
+// The bounds and the speed are checked by the config itself (a 0 bound would spawn every frame).
+std::shared_ptr<world::street::DecorativeCarsConfig> ReadDecorativeCarsConfig(const std::filesystem::path& file) {
+    const Json document =
+        ReadObject(file, {"MinSpawnIntervalSeconds", "MaxSpawnIntervalSeconds", "Speed", "CarSprites"});
+    const Json& sprites = document.at("CarSprites");
+    if (!sprites.is_array()) {
+        throw platform::core::InvalidOperationError("\"CarSprites\" must be a list of sprite names");
+    }
+    std::vector<std::string> names;
+    for (const Json& sprite : sprites) {
+        if (!sprite.is_string() || sprite.get<std::string>().empty()) {
+            throw platform::core::InvalidOperationError("every item of \"CarSprites\" must be a sprite name");
+        }
+        names.push_back(sprite.get<std::string>());
+    }
+    return std::make_shared<world::street::DecorativeCarsConfig>(
+        static_cast<float>(ReadNumber(document, "MinSpawnIntervalSeconds")),
+        static_cast<float>(ReadNumber(document, "MaxSpawnIntervalSeconds")),
+        static_cast<float>(ReadNumber(document, "Speed")), std::move(names));
+}
+
+std::shared_ptr<world::night::NightVisualsConfig> ReadNightVisualsConfig(const std::filesystem::path& file) {
+    const Json document = ReadObject(file, {"FadeDuration", "FadeDelay"});
+    return std::make_shared<world::night::NightVisualsConfig>(static_cast<float>(ReadNumber(document, "FadeDuration")),
+                                                              static_cast<float>(ReadNumber(document, "FadeDelay")));
+}
+
+std::shared_ptr<economy::components::ComponentHighlightVisualConfig> ReadComponentHighlightVisualConfig(
+    const std::filesystem::path& file) {
+    const Json document = ReadObject(
+        file, {"TargetFlashAmount", "HighlightEffectDuration", "UnlockedFlashColor", "LockedFlashColor"});
+    return std::make_shared<economy::components::ComponentHighlightVisualConfig>(
+        static_cast<float>(ReadNumber(document, "TargetFlashAmount")),
+        static_cast<float>(ReadNumber(document, "HighlightEffectDuration")),
+        ReadColor(document, "UnlockedFlashColor"), ReadColor(document, "LockedFlashColor"));
+}
+
 }  // namespace
 
 ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
@@ -242,6 +296,12 @@ ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
     read("GameCameraConfig", [&](const auto& file) { assets.gameCameraConfig = ReadGameCameraConfig(file); });
     read("PushNotificationConfig",
          [&](const auto& file) { assets.pushNotificationConfig = ReadPushNotificationConfig(file); });
+    read("DecorativeCarsConfig",
+         [&](const auto& file) { assets.decorativeCarsConfig = ReadDecorativeCarsConfig(file); });
+    read("NightVisualsConfig", [&](const auto& file) { assets.nightVisualsConfig = ReadNightVisualsConfig(file); });
+    read("ComponentHighlightVisualConfig", [&](const auto& file) {
+        assets.componentHighlightVisualConfig = ReadComponentHighlightVisualConfig(file);
+    });
 
     if (!failures.empty()) {
         std::string lines;

@@ -3,13 +3,16 @@
 #include <filesystem>
 #include <memory>
 
+#include "economy/components/ComponentHighlightVisualConfig.h"
 #include "economy/ingame_notifications/IngameNotificationConfig.h"
 #include "outside/push_notifications/PushNotificationConfig.h"
 #include "outside/rewarded_video/AdConfig.h"
 #include "presentation/camera/GameCameraConfig.h"
 #include "presentation/management/BuildItemsConfig.h"
 #include "shell/services/sessions/SessionConfig.h"
+#include "world/night/NightVisualsConfig.h"
 #include "world/restaurant/EntranceDoorConfig.h"
+#include "world/street/DecorativeCarsConfig.h"
 
 namespace corvalla::app {
 
@@ -25,6 +28,9 @@ struct ConfigAssets {
     std::shared_ptr<presentation::management::BuildItemsConfig> buildItemsConfig;
     std::shared_ptr<presentation::camera::GameCameraConfig> gameCameraConfig;
     std::shared_ptr<outside::push_notifications::PushNotificationConfig> pushNotificationConfig;
+    std::shared_ptr<world::street::DecorativeCarsConfig> decorativeCarsConfig;
+    std::shared_ptr<world::night::NightVisualsConfig> nightVisualsConfig;
+    std::shared_ptr<economy::components::ComponentHighlightVisualConfig> componentHighlightVisualConfig;
 
     static ConfigAssets Load(const std::filesystem::path& directory);
 };

@@ -25,7 +25,10 @@ void ConfigInstaller::InstallBindings(platform::di::Context& context) {
         .FromInstance(assets_.gameCameraConfig);
     // 17-18: TutorialArrowConfig, TutorialDialogConfig.
     context.BindInstance(assets_.entranceDoorConfig);
-    // 20-23: NightVisualsConfig, DecorativeCarsConfig, IdleCashConfig, InstantCashConfig.
+    context.BindInstance(assets_.componentHighlightVisualConfig);
+    context.BindInstance(assets_.nightVisualsConfig);
+    context.BindInstance(assets_.decorativeCarsConfig);
+    // 22-23: IdleCashConfig, InstantCashConfig.
 }
 
 }  // namespace corvalla::app

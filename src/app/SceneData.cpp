@@ -4,6 +4,7 @@
 #include "actors/layout/WorldLayoutLoader.h"
 #include "actors/pathfinding/installation/PathfindingTemplateInstaller.h"
 #include "app/InstallerOf.h"
+#include "app/WorldTemplateInstaller.h"
 #include "economy/ad_campaign/AdCampaignInstaller.h"
 #include "economy/cash_gain/CashGainInstaller.h"
 #include "economy/components/UpgradeComponentsInstaller.h"
@@ -11,14 +12,13 @@
 #include "economy/staff/AreaStaffInstaller.h"
 #include "presentation/camera/views/GameCameraViewInstaller.h"
 #include "presentation/management/views/ManagementInstaller.h"
-#include "world/installation/WorldAreaTemplateInstaller.h"
-#include "world/restaurant/RestaurantInstaller.h"
 
 namespace corvalla::app {
 
 SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
     SceneData data;
-    data.game = [layoutFile = dataDirectory / "world" / "layout.json"](platform::engine::LoadedScene& scene) {
+    data.game = [layoutFile = dataDirectory / "world" / "layout.json",
+                 dressingFile = dataDirectory / "art" / "world" / "Dressing.json"](platform::engine::LoadedScene& scene) {
         auto layout = actors::layout::WorldLayoutLoader::LoadFile(layoutFile);
         auto world = scene.Objects().CreateObject("World");
         std::vector<std::shared_ptr<platform::di::IInstaller>> installers;
@@ -51,11 +51,9 @@ SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
         // come here with their features.
         installers.push_back(
             std::make_shared<InstallerOf<economy::components::UpgradeComponentsInstaller>>());
-        // The areas' views draw nothing until the world view replaces them; the world view's own
-        // installer, which also runs the restaurant's hours and door, stands in for it until then.
-        installers.push_back(std::make_shared<world::installation::WorldAreaTemplateInstaller>(
-            world::installation::WorldAreaViews::Headless()));
-        installers.push_back(std::make_shared<InstallerOf<world::restaurant::RestaurantInstaller>>());
+        // The drawn world: the world view, the rooms' and tables' views, the restaurant's hours and
+        // door, the passing cars and the night lights.
+        installers.push_back(std::make_shared<WorldTemplateInstaller>(world, layout, dressingFile));
         return installers;
     };
     return data;

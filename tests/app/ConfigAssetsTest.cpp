@@ -30,6 +30,10 @@ TEST(ConfigAssetsTest, TheShippedAssetsLoad) {
                   ->GetNotificationContent(outside::push_notifications::PushNotificationType::MaxIdleCash)
                   .Title(),
               "Your till is full!");
+    ASSERT_NE(assets.decorativeCarsConfig, nullptr);
+    EXPECT_GE(assets.decorativeCarsConfig->CarSprites.size(), 2u);
+    ASSERT_NE(assets.nightVisualsConfig, nullptr);
+    ASSERT_NE(assets.componentHighlightVisualConfig, nullptr);
 }
 
 TEST(ConfigAssetsTest, ACameraConfigTheCameraCannotWorkWithIsRefused) {
@@ -51,6 +55,44 @@ TEST(ConfigAssetsTest, ACameraConfigTheCameraCannotWorkWithIsRefused) {
         } catch (const std::exception& error) {
             EXPECT_THAT(error.what(), HasSubstr("GameCameraConfig.json: ")) << fields;
             EXPECT_THAT(error.what(), HasSubstr(problem)) << fields;
+        }
+    }
+}
+
+TEST(ConfigAssetsTest, TheWorldsDressingAssetsRefuseValuesItCannotPlayWith) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* problem;
+    };
+    const std::vector<Case> cases{
+        {"DecorativeCarsConfig",
+         R"({"MinSpawnIntervalSeconds": 0, "MaxSpawnIntervalSeconds": 5, "Speed": 1, "CarSprites": ["car/van"]})",
+         "MinSpawnIntervalSeconds"},
+        {"DecorativeCarsConfig",
+         R"({"MinSpawnIntervalSeconds": 6, "MaxSpawnIntervalSeconds": 5, "Speed": 1, "CarSprites": ["car/van"]})",
+         "must not be above MaxSpawnIntervalSeconds"},
+        {"DecorativeCarsConfig",
+         R"({"MinSpawnIntervalSeconds": 1, "MaxSpawnIntervalSeconds": 5, "Speed": 1, "CarSprites": "car/van"})",
+         "must be a list"},
+        {"NightVisualsConfig", R"({"FadeDuration": -1, "FadeDelay": 0})", "FadeDuration"},
+        {"ComponentHighlightVisualConfig",
+         R"({"TargetFlashAmount": 2, "HighlightEffectDuration": 1, "UnlockedFlashColor": [1, 1, 1, 1], "LockedFlashColor": [1, 1, 1, 1]})",
+         "TargetFlashAmount"},
+        {"ComponentHighlightVisualConfig",
+         R"({"TargetFlashAmount": 0.5, "HighlightEffectDuration": 1, "UnlockedFlashColor": [1, 1, 1], "LockedFlashColor": [1, 1, 1, 1]})",
+         "four numbers"},
+    };
+    for (const auto& c : cases) {
+        foundation::savegame::testing::TempDirectory directory;
+        ASSERT_TRUE(platform::engine::FileSystem::WriteAllTextAtomic(directory.Path() / (std::string(c.file) + ".json"),
+                                                                     c.text));
+        try {
+            ConfigAssets::Load(directory.Path());
+            ADD_FAILURE() << "loaded: " << c.text;
+        } catch (const std::exception& error) {
+            EXPECT_THAT(error.what(), HasSubstr(std::string(c.file) + ".json: ")) << c.text;
+            EXPECT_THAT(error.what(), HasSubstr(c.problem)) << c.text;
         }
     }
 }
