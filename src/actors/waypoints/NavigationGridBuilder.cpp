@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "actors/waypoints/InteractionPointComponent.h"
+#include "actors/waypoints/WorldLocationComponent.h"
 #include "platform/core/Errors.h"
 
 namespace corvalla::actors::waypoints {
@@ -39,6 +41,12 @@ std::shared_ptr<WaypointMeshComponent> NavigationGridBuilder::Build(
         object->SetLocalPosition(waypoint->Position());
         AddAnchors(*waypoint, object);  // before the waypoint binds: offsets from its authored spot
         object->AddComponent<WaypointComponent>(graph, *waypoint);
+        if (auto* location = waypoint->WorldLocation()) {
+            object->AddComponent<WorldLocationComponent>(location->Location());
+        }
+        if (auto* point = waypoint->InteractionPoint()) {
+            object->AddComponent<InteractionPointComponent>(graph, *point);
+        }
     }
     return root->AddComponent<WaypointMeshComponent>();
 }

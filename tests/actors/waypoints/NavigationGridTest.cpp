@@ -21,6 +21,7 @@ protected:
         door.SetInteractionPoint(Interaction::Host, {InteractionAnchor({1.5f, 2}, FacingDirection::Left),
                                                      InteractionAnchor({0.5f, 2}, FacingDirection::Right)});
         Waypoint& hall = graph_->Add("hall", {4, 2});
+        hall.SetWorldLocation(WorldLocation::StaffEntryLobby);
         WaypointGraph::Link(door, hall);
         world_->SetLocalPosition({10, 20, 0});
     }
@@ -47,6 +48,24 @@ TEST_F(NavigationGridTest, WaypointsAndAnchorsFollowTheirObjectsInGraphOrder) {
     world_->Find("NavigationGrid/door")->SetLocalPosition({2, 2, 0});
     EXPECT_EQ(Door().Position(), (Vector3{12, 22, 0}));
     EXPECT_EQ(Slot(0), (Vector3{12.5f, 22, 0}));
+}
+
+TEST_F(NavigationGridTest, AWaypointsPlaceAndSpotAreComponentsOfItsObjectSharingItsOccupiedFlag) {
+    NavigationGridBuilder::Build(graph_, world_);
+    auto door = world_->Find("NavigationGrid/door");
+    auto hall = world_->Find("NavigationGrid/hall");
+
+    auto spot = door->GetComponent<IInteractionPoint>();
+    ASSERT_NE(spot, nullptr);
+    EXPECT_EQ(spot->Interaction(), Interaction::Host);
+    EXPECT_EQ(spot->SlotAmount(), 2);
+    spot->SetIsOccupied(true);
+    EXPECT_TRUE(Door().InteractionPoint()->IsOccupied());
+    EXPECT_EQ(door->GetComponent<IWorldLocation>(), nullptr);
+
+    ASSERT_NE(hall->GetComponent<IWorldLocation>(), nullptr);
+    EXPECT_EQ(hall->GetComponent<IWorldLocation>()->Location(), WorldLocation::StaffEntryLobby);
+    EXPECT_EQ(hall->GetComponent<IInteractionPoint>(), nullptr);
 }
 
 TEST_F(NavigationGridTest, ADestroyedGridFallsBackToTheAuthoredPositions) {
