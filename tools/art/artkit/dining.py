@@ -358,6 +358,30 @@ def drink_cooler(look):
     return _ground_piece("dining/drinkCooler_%d" % look, w, h, gy, "".join(parts))
 
 
+def mess(kind):
+    """What guests leave on a table top: spills, crumbs, a crumpled napkin and a tipped cup."""
+    w, h = (0.62, 0.26) if kind == "Small" else (1.1, 0.3)
+    cx, rest = w / 2, h * 0.6
+    parts = []
+    # spills soaked into the top
+    parts.append(ellipse(cx - w * 0.22, rest - 0.02, w * 0.12, 0.04, fill="#7A4A2E", opacity=0.45))
+    parts.append(ellipse(cx + w * 0.18, rest + 0.01, w * 0.09, 0.03, fill="#A8532F", opacity=0.4))
+    # crumbs
+    for i, (dx, dy) in enumerate(((-0.05, -0.03), (0.02, 0.02), (0.09, -0.04), (-0.12, 0.03), (0.14, 0.03))):
+        parts.append(circle(cx + dx * w / 0.62, rest + dy, 0.011 + 0.003 * (i % 2), fill="#C9954F", stroke=OUTLINE, sw=0.004))
+    # a crumpled napkin
+    nx, ny = cx - w * 0.05, rest - 0.03
+    parts.append(path("M%s %s L%s %s L%s %s L%s %s L%s %s Z" % (
+        _n(nx - 0.05), _n(ny + 0.02), _n(nx - 0.02), _n(ny - 0.04), _n(nx + 0.04), _n(ny - 0.03),
+        _n(nx + 0.06), _n(ny + 0.02), _n(nx + 0.01), _n(ny + 0.04)), fill=vshade(WHITE, 0.0, 0.15), stroke=OUTLINE, sw=0.01))
+    parts.append(line(nx - 0.02, ny - 0.01, nx + 0.03, ny + 0.01, "#D6DEDF", 0.008))
+    # a tipped cup
+    ux, uy = cx + w * 0.3, rest - 0.01
+    parts.append(rect(ux - 0.06, uy - 0.035, 0.1, 0.06, rx=0.02, fill=vshade(WHITE, 0.0, 0.12), stroke=OUTLINE, sw=0.01))
+    parts.append(ellipse(ux + 0.045, uy - 0.005, 0.015, 0.03, fill="#E6ECEC", stroke=OUTLINE, sw=0.008))
+    return _top_piece("dining/mess%s" % kind, w, h, rest, "".join(parts))
+
+
 def plant_tall():
     w, h = 0.7, 1.3
     cx, gy = w / 2, h - 0.06
@@ -381,6 +405,8 @@ def pieces():
         out.append(table_piece("Big", look))
     out.append(table_spot_locked("Small"))
     out.append(table_spot_locked("Big"))
+    out.append(mess("Small"))
+    out.append(mess("Big"))
     for look in CHAIR_LOOKS:
         out.append(chair_side(look))
     for look in CHAIR_LOOKS:

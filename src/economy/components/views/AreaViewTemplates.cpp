@@ -112,8 +112,15 @@ std::shared_ptr<world::dining_room::ITableView> AreaViewTemplates::CreateTableVi
             }
         }
     }
-    auto dirty = root->CreateChild("Dirty");
+    // The mess guests leave, over the table top, in front of the tableware.
+    const float messY = tableType == world::dining_room::TableType::Small ? 0.3f : 0.42f;
+    Dressing::Piece messPiece{"dining/mess" + typeName, {0.0f, messY, 0.0f}, 1, 10, std::nullopt, false};
+    auto messRenderer = world::views::WorldTemplate::AddPiece(*root, messPiece, *sprites_);
+    auto dirty = messRenderer->GetSceneObject();
+    dirty->SetName("Dirty");
+    dirty->SetLocalPosition(messPiece.at);
     dirty->SetActive(false);
+    placed->push_back({dirty, messPiece.at, false, -0.06f});
     const float aisleX = aisleX_;
     std::weak_ptr<platform::engine::SceneObject> weakRoot = root;
     view->SetOnPlaced([placed, aisleX, weakRoot] {

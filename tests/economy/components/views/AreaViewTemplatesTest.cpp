@@ -106,6 +106,17 @@ TEST_F(AreaViewTemplatesTest, ALockedAreaShowsItsLockedLookInsteadOfItsComponent
     const auto at = spot->WorldPosition();
     EXPECT_NEAR(at.x, layout_.tables.front().position.x, 1e-4f);
     EXPECT_NEAR(at.y, layout_.tables.front().position.y, 1e-4f);
+
+    // The mess shows exactly while the table is dirty, over its top and in front of its tableware.
+    auto mess = dynamic_cast<UpgradeableRoomView&>(table->UpgradeableRoomView()).Root()->Find("Dirty");
+    EXPECT_FALSE(mess->ActiveSelf());
+    table->SetIsDirty(true);
+    EXPECT_TRUE(mess->ActiveSelf());
+    const auto& messRenderer = *mess->GetComponent<platform::render::SpriteRenderer>();
+    EXPECT_EQ(messRenderer.GetSprite()->name, "dining/messSmall");
+    EXPECT_LT(*messRenderer.SortingY(), layout_.tables.front().position.y - 0.05f);
+    table->SetIsDirty(false);
+    EXPECT_FALSE(mess->ActiveSelf());
 }
 
 TEST_F(AreaViewTemplatesTest, AHighlightFlashesThePreviewOfANewComponentUntilItStops) {
