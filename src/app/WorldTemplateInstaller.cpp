@@ -104,7 +104,8 @@ void WorldTemplateInstaller::InstallBindings(platform::di::Context& context) {
     context.BindFactory<world::street::DecorativeCarController::Factory>();
     context.BindFactory<world::street::DecorativeCarModel::Factory>();
     context.Bind<world::street::IDecorativeCarViewFactory>().FromInstance(
-        std::make_shared<world::street::views::DecorativeCarViews>(state_->world->CreateChild("Cars"), sprites));
+        std::make_shared<world::street::views::DecorativeCarViews>(state_->world->CreateChild("Cars"), sprites,
+                                                                  world.nightLights));
     context.Bind<world::street::CarSpriteResolver>().AsSingle().NonLazy();
     context.BindInterfacesAndSelfTo<world::street::DecorativeCarSpawner>().AsSingle().NonLazy();
     // The night lights of the world template.

@@ -6,6 +6,7 @@
 
 #include "actors/layout/WorldLayoutLoader.h"
 #include "platform/engine/Scene.h"
+#include "world/street/views/DecorativeCarViews.h"
 #include "world/views/WorldTemplate.h"
 
 namespace corvalla::world::views {
@@ -72,6 +73,26 @@ TEST(WorldViewTest, TheWorldHoldsAnAnchorPerAreaTheStreetLanesAndTheNightLights)
     EXPECT_EQ(lights.Lights()[0]->Tint(), (platform::core::Color{1.0f, 0.8f, 0.5f, 1.0f}));
     EXPECT_EQ(lights.Lights()[0]->SortingLayer(), WorldTemplate::kNightLayer);
     EXPECT_NEAR(view.Door().GetSceneObject()->WorldPosition().x, world.layout.entranceDoor.x, 1e-4f);
+}
+
+TEST(WorldViewTest, CarsAreHiddenUntilTheyDriveAndTheirHeadlightsFadeWithTheNightLights) {
+    World world;
+    street::views::DecorativeCarViews cars(world.root->CreateChild("Cars"), std::make_shared<WorldSprites>(nullptr),
+                                           world.built.nightLights);
+    auto first = cars.CreateCarView();
+    world.built.nightLights->SetAlpha(0.7f);
+    auto second = cars.CreateCarView();  // made at night: lit at once
+
+    const auto& lights = world.built.nightLights->Lights();
+    const auto& firstHeadlights = *lights[lights.size() - 2];
+    const auto& secondHeadlights = *lights.back();
+    EXPECT_FLOAT_EQ(firstHeadlights.Alpha(), 0.7f);
+    EXPECT_FLOAT_EQ(secondHeadlights.Alpha(), 0.7f);
+    EXPECT_FALSE(firstHeadlights.GetSceneObject()->ActiveInHierarchy());  // its car is parked
+    first->SetIsActive(true);
+    EXPECT_TRUE(firstHeadlights.GetSceneObject()->ActiveInHierarchy());
+    first->SetPosition({3, 1, 0});
+    EXPECT_NEAR(firstHeadlights.GetSceneObject()->WorldPosition().x, 3.0f, 1e-4f);
 }
 
 }  // namespace

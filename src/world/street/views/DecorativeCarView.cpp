@@ -3,11 +3,16 @@
 namespace corvalla::world::street::views {
 
 DecorativeCarView::DecorativeCarView(std::shared_ptr<world::views::WorldSprites> sprites,
-                                     std::shared_ptr<platform::render::SpriteRenderer> renderer)
-    : sprites_(std::move(sprites)), renderer_(std::move(renderer)) {}
+                                     std::shared_ptr<platform::render::SpriteRenderer> renderer,
+                                     std::shared_ptr<platform::render::SpriteRenderer> headlights)
+    : sprites_(std::move(sprites)), renderer_(std::move(renderer)), headlights_(std::move(headlights)) {}
 
 void DecorativeCarView::SetCarSprite(const std::string& spriteName) {
     renderer_->SetSprite(sprites_->Find(spriteName));
+    if (headlights_) {
+        const bool facesLeft = spriteName.size() >= 5 && spriteName.compare(spriteName.size() - 5, 5, "_left") == 0;
+        headlights_->SetSprite(sprites_->Find(facesLeft ? "night/headlights_left" : "night/headlights_right"));
+    }
 }
 
 void DecorativeCarView::SetIsActive(bool isActive) {
