@@ -9,6 +9,14 @@ using world::views::Dressing;
 
 namespace {
 
+// The area's open-panel button at the view's origin, hidden until its controller shows it.
+void AddOpenPanelButton(platform::engine::SceneObject& root, UpgradeableRoomView& view) {
+    auto button = root.CreateChild("Open panel");
+    button->SetActive(false);
+    view.SetOpenAreaManagementPanelView(
+        button->AddComponent<world::area_management::views::OpenAreaManagementPanelView>());
+}
+
 platform::core::Vector3 Minus(platform::core::Vector3 a, platform::core::Vector3 b) {
     return {a.x - b.x, a.y - b.y, a.z - b.z};
 }
@@ -61,6 +69,7 @@ std::shared_ptr<world::rooms::IUpgradeableRoomView> AreaViewTemplates::CreateRoo
     }
     auto root = parent_->CreateChild(areaName + " room");
     auto view = root->AddComponent<UpgradeableRoomView>();
+    AddOpenPanelButton(*root, *view);
     auto locked = root->CreateChild("Locked");
     for (const auto& look : dressing_.locked) {
         if (look.area == areaName) {
@@ -89,6 +98,7 @@ std::shared_ptr<world::dining_room::ITableView> AreaViewTemplates::CreateTableVi
     const auto typeName = foundation::extensions::EnumHelper<world::dining_room::TableType>::Name(tableType);
     auto root = parent_->CreateChild(typeName + " table");
     auto view = root->AddComponent<UpgradeableRoomView>();
+    AddOpenPanelButton(*root, *view);
     auto locked = root->CreateChild("Locked");
     Dressing::Piece spot{"dining/tableSpotLocked" + typeName, {}, 1, 9, std::nullopt, false};
     world::views::WorldTemplate::AddPiece(*locked, spot, *sprites_)->GetSceneObject()->SetLocalPosition({});

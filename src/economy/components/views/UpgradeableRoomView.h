@@ -9,6 +9,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/SceneObject.h"
 #include "world/views/WorldView.h"
+#include "world/area_management/views/OpenAreaManagementPanelView.h"
 #include "world/rooms/IUpgradeableRoomView.h"
 
 namespace corvalla::economy::components::views {
@@ -25,6 +26,15 @@ public:
         int componentId = 0;
         std::vector<std::shared_ptr<UpgradeableRoomComponentView>> views;
     };
+
+    // The area's open-panel button.
+    const std::shared_ptr<world::area_management::views::OpenAreaManagementPanelView>& OpenAreaManagementPanelView()
+        const {
+        return openPanel_;
+    }
+    void SetOpenAreaManagementPanelView(std::shared_ptr<world::area_management::views::OpenAreaManagementPanelView> view) {
+        openPanel_ = std::move(view);
+    }
 
     void AddLockedObject(std::shared_ptr<platform::engine::SceneObject> object);
     void AddUnlockedObject(std::shared_ptr<platform::engine::SceneObject> object);
@@ -55,6 +65,7 @@ private:
     std::vector<std::shared_ptr<platform::engine::SceneObject>> unlockedObjects_;
     std::vector<ComponentItem> items_;
     std::function<void()> onPlaced_;
+    std::shared_ptr<world::area_management::views::OpenAreaManagementPanelView> openPanel_;
 };
 
 }  // namespace corvalla::economy::components::views

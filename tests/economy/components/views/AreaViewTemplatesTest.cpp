@@ -99,6 +99,16 @@ TEST_F(AreaViewTemplatesTest, ALockedAreaShowsItsLockedLookInsteadOfItsComponent
             EXPECT_EQ(drawn.Root()->Find("Locked")->ActiveSelf(), !unlocked);
             EXPECT_EQ(drawn.Root()->Find("Unlocked")->ActiveSelf(), unlocked);
         }
+        // The open-panel button waits hidden for its controller; its taps come out of OnOpen.
+        const auto& button = drawn.OpenAreaManagementPanelView();
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->GetSceneObject()->ActiveSelf());
+        button->Show(true);
+        EXPECT_TRUE(button->GetSceneObject()->ActiveSelf());
+        int taps = 0;
+        auto subscription = button->OnOpen().Subscribe([&](platform::rx::Unit) { ++taps; });
+        button->Tap();
+        EXPECT_EQ(taps, 1);
     }
     // The table's locked look is its dashed spot, where the layout's first small table stands.
     auto spot = dynamic_cast<UpgradeableRoomView&>(table->UpgradeableRoomView()).Root()->Find("Locked")->Child(0);
