@@ -236,7 +236,8 @@ platform::core::Color ReadColor(const Json& document, const std::string& key) {
 }
 
 // The bounds and the speed are checked by the config itself (a 0 bound would spawn every frame).
-std::shared_ptr<world::street::DecorativeCarsConfig> ReadDecorativeCarsConfig(const std::filesystem::path& file) {
+std::shared_ptr<world::street::DecorativeCarsConfig> ReadDecorativeCarsConfig(
+    const std::filesystem::path& file) {
     const Json document =
         ReadObject(file, {"MinSpawnIntervalSeconds", "MaxSpawnIntervalSeconds", "Speed", "CarSprites"});
     const Json& sprites = document.at("CarSprites");
@@ -258,8 +259,9 @@ std::shared_ptr<world::street::DecorativeCarsConfig> ReadDecorativeCarsConfig(co
 
 std::shared_ptr<world::night::NightVisualsConfig> ReadNightVisualsConfig(const std::filesystem::path& file) {
     const Json document = ReadObject(file, {"FadeDuration", "FadeDelay"});
-    return std::make_shared<world::night::NightVisualsConfig>(static_cast<float>(ReadNumber(document, "FadeDuration")),
-                                                              static_cast<float>(ReadNumber(document, "FadeDelay")));
+    return std::make_shared<world::night::NightVisualsConfig>(
+        static_cast<float>(ReadNumber(document, "FadeDuration")),
+        static_cast<float>(ReadNumber(document, "FadeDelay")));
 }
 
 std::shared_ptr<economy::components::ComponentHighlightVisualConfig> ReadComponentHighlightVisualConfig(
@@ -298,7 +300,8 @@ ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
          [&](const auto& file) { assets.pushNotificationConfig = ReadPushNotificationConfig(file); });
     read("DecorativeCarsConfig",
          [&](const auto& file) { assets.decorativeCarsConfig = ReadDecorativeCarsConfig(file); });
-    read("NightVisualsConfig", [&](const auto& file) { assets.nightVisualsConfig = ReadNightVisualsConfig(file); });
+    read("NightVisualsConfig",
+         [&](const auto& file) { assets.nightVisualsConfig = ReadNightVisualsConfig(file); });
     read("ComponentHighlightVisualConfig", [&](const auto& file) {
         assets.componentHighlightVisualConfig = ReadComponentHighlightVisualConfig(file);
     });

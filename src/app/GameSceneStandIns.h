@@ -18,20 +18,23 @@ struct GameSceneStandIns {
     // No component is selected in the upgrades tab.
     class NoUpgradeTabSelection final : public economy::components::IAreaUpgradeTabProvider {
     public:
-        const platform::rx::IReadOnlyReactiveProperty<std::shared_ptr<economy::components::UpgradeableComponentBundle>>&
+        const platform::rx::IReadOnlyReactiveProperty<
+            std::shared_ptr<economy::components::UpgradeableComponentBundle>>&
         CurrentSelectedComponent() const override {
             return selected_;
         }
 
     private:
-        platform::rx::ReactiveProperty<std::shared_ptr<economy::components::UpgradeableComponentBundle>> selected_{
-            std::shared_ptr<economy::components::UpgradeableComponentBundle>{}};
+        platform::rx::ReactiveProperty<std::shared_ptr<economy::components::UpgradeableComponentBundle>>
+            selected_{std::shared_ptr<economy::components::UpgradeableComponentBundle>{}};
     };
 
     // The area management panel never opens.
     class ClosedAreaManagementPanel final : public world::area_management::IAreaManagementPanelProvider {
     public:
-        const platform::rx::IReadOnlyReactiveProperty<world::AreaType>& AreaType() const override { return area_; }
+        const platform::rx::IReadOnlyReactiveProperty<world::AreaType>& AreaType() const override {
+            return area_;
+        }
         const platform::rx::IReadOnlyReactiveProperty<bool>& IsOpen() const override { return isOpen_; }
 
     private:
@@ -46,9 +49,11 @@ struct GameSceneStandIns {
         void SetIsUserInputEnabled(bool) override {}
         void SetIsMoving(bool) override {}
         void FocusOn(platform::core::Vector3, bool, presentation::camera::CameraZoomLevel) override {}
-        void FocusOnNonRestorable(platform::core::Vector3, bool, presentation::camera::CameraZoomLevel) override {}
+        void FocusOnNonRestorable(platform::core::Vector3, bool,
+                                  presentation::camera::CameraZoomLevel) override {}
         void ZoomTo(presentation::camera::CameraZoomLevel) override {}
-        void FocusOnInstantly(platform::core::Vector3, bool, presentation::camera::CameraZoomLevel) override {}
+        void FocusOnInstantly(platform::core::Vector3, bool, presentation::camera::CameraZoomLevel) override {
+        }
         void ZoomToInstantly(presentation::camera::CameraZoomLevel) override {}
         void TryRestoreLastFocus() override {}
         void SetPositionProvider(std::shared_ptr<const actors::state::IPositionProvider>) override {}
@@ -68,7 +73,8 @@ struct GameSceneStandIns {
                 .AsSingle();
         }
         BindIfMissing<economy::components::IAreaUpgradeTabProvider, NoUpgradeTabSelection>(context);
-        BindIfMissing<world::area_management::IAreaManagementPanelProvider, ClosedAreaManagementPanel>(context);
+        BindIfMissing<world::area_management::IAreaManagementPanelProvider, ClosedAreaManagementPanel>(
+            context);
         BindIfMissing<presentation::camera::IGameCameraModifier, StillCamera>(context);
         BindIfMissing<presentation::effects::ISmokeParticleEffectModifier, NoSmoke>(context);
     }

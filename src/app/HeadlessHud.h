@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "economy/ingame_notifications/IngameNotificationController.h"
 #include "economy/ingame_notifications/HeadlessIngameNotificationView.h"
-#include "economy/staff/notification/StaffFiredNotificationController.h"
+#include "economy/ingame_notifications/IngameNotificationController.h"
 #include "economy/staff/notification/HeadlessStaffFiredNotificationView.h"
+#include "economy/staff/notification/StaffFiredNotificationController.h"
 #include "platform/di/Dependencies.h"
 #include "platform/di/Hooks.h"
 #include "platform/rx/IScheduler.h"

@@ -18,7 +18,8 @@ namespace corvalla::app {
 SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
     SceneData data;
     data.game = [layoutFile = dataDirectory / "world" / "layout.json",
-                 dressingFile = dataDirectory / "art" / "world" / "Dressing.json"](platform::engine::LoadedScene& scene) {
+                 dressingFile = dataDirectory / "art" / "world" /
+                                "Dressing.json"](platform::engine::LoadedScene& scene) {
         auto layout = actors::layout::WorldLayoutLoader::LoadFile(layoutFile);
         auto world = scene.Objects().CreateObject("World");
         std::vector<std::shared_ptr<platform::di::IInstaller>> installers;

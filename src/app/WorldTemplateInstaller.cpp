@@ -83,8 +83,11 @@ void WorldTemplateInstaller::InstallBindings(platform::di::Context& context) {
     auto highlight = project.Resolve<economy::components::ComponentHighlightVisualConfig>();
 
     // 1 The world view, from a new instance of the world template.
-    auto world = world::views::WorldTemplate::Build(*state_->world, state_->dressing, state_->layout, sprites);
-    context.Bind<world::rooms::IWorldAreaAnchors, world::restaurant::IEntranceDoorView, world::street::IStreetLanes>()
+    auto world =
+        world::views::WorldTemplate::Build(*state_->world, state_->dressing, state_->layout, sprites);
+    context
+        .Bind<world::rooms::IWorldAreaAnchors, world::restaurant::IEntranceDoorView,
+              world::street::IStreetLanes>()
         .FromInstance(world.worldView);
     // The room and table view templates, and what attaches to them.
     std::weak_ptr<platform::di::Context> weakContext = context.shared_from_this();
@@ -95,17 +98,20 @@ void WorldTemplateInstaller::InstallBindings(platform::di::Context& context) {
             auto data = scope ? DataOf(*scope, area, table) : nullptr;
             return data ? MaxLevel(*data, componentId) : 1;
         });
-    context.Bind<world::rooms::IRoomViewFactory, world::dining_room::ITableViewFactory>().FromInstance(areaViews);
+    context.Bind<world::rooms::IRoomViewFactory, world::dining_room::ITableViewFactory>().FromInstance(
+        areaViews);
     context.BindFactory<presentation::components::UpgradeableRoomController::Factory>();
-    context.Bind<world::rooms::IAreaViewControllers>().To<presentation::components::AreaViewControllers>().AsSingle();
+    context.Bind<world::rooms::IAreaViewControllers>()
+        .To<presentation::components::AreaViewControllers>()
+        .AsSingle();
     // 2-3 The restaurant's hours and its door.
     context.Install<world::restaurant::RestaurantInstaller>();
     // 4-7 The passing cars.
     context.BindFactory<world::street::DecorativeCarController::Factory>();
     context.BindFactory<world::street::DecorativeCarModel::Factory>();
     context.Bind<world::street::IDecorativeCarViewFactory>().FromInstance(
-        std::make_shared<world::street::views::DecorativeCarViews>(state_->world->CreateChild("Cars"), sprites,
-                                                                  world.nightLights));
+        std::make_shared<world::street::views::DecorativeCarViews>(state_->world->CreateChild("Cars"),
+                                                                   sprites, world.nightLights));
     context.Bind<world::street::CarSpriteResolver>().AsSingle().NonLazy();
     context.BindInterfacesAndSelfTo<world::street::DecorativeCarSpawner>().AsSingle().NonLazy();
     // The night lights of the world template.

@@ -17,8 +17,8 @@ namespace corvalla::app {
 class WorldTemplateInstaller : public platform::di::IInstaller {
 public:
     // InvalidOperationError naming the dressing file when it cannot be read.
-    WorldTemplateInstaller(std::shared_ptr<platform::engine::SceneObject> world, actors::layout::WorldLayout layout,
-                           const std::filesystem::path& dressingFile);
+    WorldTemplateInstaller(std::shared_ptr<platform::engine::SceneObject> world,
+                           actors::layout::WorldLayout layout, const std::filesystem::path& dressingFile);
 
     void InstallBindings(platform::di::Context& context) override;
 

@@ -85,8 +85,8 @@ TEST(ConfigAssetsTest, TheWorldsDressingAssetsRefuseValuesItCannotPlayWith) {
     };
     for (const auto& c : cases) {
         foundation::savegame::testing::TempDirectory directory;
-        ASSERT_TRUE(platform::engine::FileSystem::WriteAllTextAtomic(directory.Path() / (std::string(c.file) + ".json"),
-                                                                     c.text));
+        ASSERT_TRUE(platform::engine::FileSystem::WriteAllTextAtomic(
+            directory.Path() / (std::string(c.file) + ".json"), c.text));
         try {
             ConfigAssets::Load(directory.Path());
             ADD_FAILURE() << "loaded: " << c.text;

@@ -15,7 +15,8 @@ struct ComponentHighlightVisualConfig {
 
     // ArgumentOutOfRangeError naming the field: an amount of 0 to 1, a duration above 0.
     ComponentHighlightVisualConfig(float targetFlashAmount, float highlightEffectDuration,
-                                   platform::core::Color unlockedFlashColor, platform::core::Color lockedFlashColor);
+                                   platform::core::Color unlockedFlashColor,
+                                   platform::core::Color lockedFlashColor);
 };
 
 }  // namespace corvalla::economy::components

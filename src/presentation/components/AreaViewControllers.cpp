@@ -19,11 +19,13 @@ platform::rx::DisposablePtr AreaViewControllers::CreateComponentVisuals(
     // A drawn view is a component of its scene object, which owns it.
     auto* component = dynamic_cast<platform::engine::Component*>(&view);
     auto object = component ? component->GetSceneObject() : nullptr;
-    auto drawn = object ? object->GetComponent<economy::components::IUpgradeableRoomComponentsView>() : nullptr;
+    auto drawn =
+        object ? object->GetComponent<economy::components::IUpgradeableRoomComponentsView>() : nullptr;
     if (!drawn) {
         return platform::rx::Disposable::Empty();
     }
-    auto controller = componentVisuals_->Create(std::move(unlockFlag), std::move(components), std::move(drawn));
+    auto controller =
+        componentVisuals_->Create(std::move(unlockFlag), std::move(components), std::move(drawn));
     return platform::rx::Disposable::Create([controller]() mutable { controller.reset(); });
 }
 

@@ -10,7 +10,8 @@ UpgradeableRoomController::UpgradeableRoomController(
     std::shared_ptr<economy::components::IUpgradeableRoomComponentsView> view,
     std::shared_ptr<economy::components::IAreaUpgradeTabProvider> upgradeTab,
     std::shared_ptr<world::area_management::IAreaManagementPanelProvider> panel,
-    std::shared_ptr<camera::IGameCameraModifier> camera, std::shared_ptr<effects::ISmokeParticleEffectModifier> smoke)
+    std::shared_ptr<camera::IGameCameraModifier> camera,
+    std::shared_ptr<effects::ISmokeParticleEffectModifier> smoke)
     : unlockFlag_(std::move(unlockFlag)),
       components_(std::move(components)),
       view_(std::move(view)),
@@ -34,7 +35,8 @@ UpgradeableRoomController::UpgradeableRoomController(
             [this, id](int level) { UpdateViewComponent(id, level, true); }));
         UpdateViewComponent(id, bundle->Provider()->Level().Value(), false);
     }
-    disposer_->Add(unlockFlag_->IsUnlocked().Subscribe([this](bool isUnlocked) { view_->SetIsUnlocked(isUnlocked); }));
+    disposer_->Add(
+        unlockFlag_->IsUnlocked().Subscribe([this](bool isUnlocked) { view_->SetIsUnlocked(isUnlocked); }));
     disposer_->Add(upgradeTab_->CurrentSelectedComponent().Subscribe(
         [this](const std::shared_ptr<Bundle>& selected) { OnSelection(selected); }));
     disposer_->Add(panel_->IsOpen().Subscribe([this](bool isOpen) { OnPanelOpen(isOpen); }));
@@ -76,7 +78,8 @@ void UpgradeableRoomController::OnSelection(const std::shared_ptr<Bundle>& selec
     highlighted_ = selected;
     // The selected component's level now and after each upgrade; the subscription is replaced by
     // the next selection, so an earlier selection never flashes again.
-    following_->Set(selected->Provider()->Level().Subscribe([this, weak = std::weak_ptr<Bundle>(selected)](int) {
+    following_->Set(selected->Provider()->Level().Subscribe([this,
+                                                             weak = std::weak_ptr<Bundle>(selected)](int) {
         auto bundle = weak.lock();
         if (bundle && bundle == highlighted_ && bundle == upgradeTab_->CurrentSelectedComponent().Value()) {
             Highlight(*bundle);

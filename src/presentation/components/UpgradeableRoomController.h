@@ -64,7 +64,8 @@ private:
     std::shared_ptr<world::area_management::IAreaManagementPanelProvider> panel_;
     std::shared_ptr<camera::IGameCameraModifier> camera_;
     std::shared_ptr<effects::ISmokeParticleEffectModifier> smoke_;
-    std::shared_ptr<platform::rx::SerialDisposable> following_ = std::make_shared<platform::rx::SerialDisposable>();
+    std::shared_ptr<platform::rx::SerialDisposable> following_ =
+        std::make_shared<platform::rx::SerialDisposable>();
     // The component of this area that flashes now, if any.
     std::shared_ptr<Bundle> highlighted_;
 };

@@ -14,8 +14,8 @@ namespace corvalla::world::power {
 // Shows the power used out of the maximum in the HUD: the power icon, then "5/20".
 class PowerConsumptionController final : public foundation::lifetime::AbstractDisposableFeature {
 public:
-    using Dependencies =
-        platform::di::Deps<platform::di::Arg<std::shared_ptr<IPowerConsumptionView>>, IPowerConsumptionProvider>;
+    using Dependencies = platform::di::Deps<platform::di::Arg<std::shared_ptr<IPowerConsumptionView>>,
+                                            IPowerConsumptionProvider>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
     using Factory = platform::di::Factory<PowerConsumptionController, std::shared_ptr<IPowerConsumptionView>>;
 

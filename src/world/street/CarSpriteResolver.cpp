@@ -23,7 +23,8 @@ std::optional<std::string> CarSpriteResolver::GetRandom() {
         return last_;  // a single design: every car shows it
     }
     const int index = random_->Range(0, static_cast<int>(candidates.size()));
-    const auto clamped = static_cast<std::size_t>(std::max(0, std::min(index, static_cast<int>(candidates.size()) - 1)));
+    const auto clamped =
+        static_cast<std::size_t>(std::max(0, std::min(index, static_cast<int>(candidates.size()) - 1)));
     last_ = *candidates[clamped];
     return last_;
 }

@@ -14,7 +14,8 @@ namespace corvalla::world::street {
 // there is another one to pick.
 class CarSpriteResolver {
 public:
-    using Dependencies = platform::di::Deps<DecorativeCarsConfig, shell::services::random::IRandomNumberService>;
+    using Dependencies =
+        platform::di::Deps<DecorativeCarsConfig, shell::services::random::IRandomNumberService>;
     CarSpriteResolver(std::shared_ptr<DecorativeCarsConfig> config,
                       std::shared_ptr<shell::services::random::IRandomNumberService> random);
 

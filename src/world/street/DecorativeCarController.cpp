@@ -4,11 +4,10 @@
 
 namespace corvalla::world::street {
 
-DecorativeCarController::DecorativeCarController(std::shared_ptr<IDecorativeCarProvider> provider,
-                                                 std::shared_ptr<IDecorativeCarModifier> modifier,
-                                                 const std::shared_ptr<IDecorativeCarViewFactory>& viewFactory,
-                                                 std::shared_ptr<DecorativeCarsConfig> config,
-                                                 std::shared_ptr<platform::tween::TweenRunner> tweens)
+DecorativeCarController::DecorativeCarController(
+    std::shared_ptr<IDecorativeCarProvider> provider, std::shared_ptr<IDecorativeCarModifier> modifier,
+    const std::shared_ptr<IDecorativeCarViewFactory>& viewFactory,
+    std::shared_ptr<DecorativeCarsConfig> config, std::shared_ptr<platform::tween::TweenRunner> tweens)
     : provider_(std::move(provider)),
       modifier_(std::move(modifier)),
       view_(viewFactory->CreateCarView()),

@@ -18,10 +18,10 @@ namespace corvalla::world::street {
 // it to the lane's end at the configured speed, then hides it and frees the car.
 class DecorativeCarController final : public foundation::lifetime::AbstractDisposableFeature {
 public:
-    using Dependencies = platform::di::Deps<platform::di::Arg<std::shared_ptr<IDecorativeCarProvider>>,
-                                            platform::di::Arg<std::shared_ptr<IDecorativeCarModifier>>,
-                                            IDecorativeCarViewFactory, DecorativeCarsConfig,
-                                            platform::tween::TweenRunner>;
+    using Dependencies =
+        platform::di::Deps<platform::di::Arg<std::shared_ptr<IDecorativeCarProvider>>,
+                           platform::di::Arg<std::shared_ptr<IDecorativeCarModifier>>,
+                           IDecorativeCarViewFactory, DecorativeCarsConfig, platform::tween::TweenRunner>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
     using Factory = platform::di::Factory<DecorativeCarController, std::shared_ptr<IDecorativeCarProvider>,
                                           std::shared_ptr<IDecorativeCarModifier>>;

@@ -2,7 +2,8 @@
 
 namespace corvalla::world::street {
 
-DecorativeCarModel::DecorativeCarModel(platform::core::Vector3 fromPosition, platform::core::Vector3 toPosition)
+DecorativeCarModel::DecorativeCarModel(platform::core::Vector3 fromPosition,
+                                       platform::core::Vector3 toPosition)
     : from_(fromPosition), to_(toPosition) {}
 
 void DecorativeCarModel::Spawn(const std::string& carSprite) {

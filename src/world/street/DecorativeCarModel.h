@@ -21,7 +21,8 @@ public:
     using Dependencies = platform::di::Deps<platform::di::Arg<platform::core::Vector3>,
                                             platform::di::Arg<platform::core::Vector3>>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
-    using Factory = platform::di::Factory<DecorativeCarModel, platform::core::Vector3, platform::core::Vector3>;
+    using Factory =
+        platform::di::Factory<DecorativeCarModel, platform::core::Vector3, platform::core::Vector3>;
 
     DecorativeCarModel(platform::core::Vector3 fromPosition, platform::core::Vector3 toPosition);
 

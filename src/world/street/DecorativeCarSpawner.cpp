@@ -6,14 +6,13 @@
 
 namespace corvalla::world::street {
 
-DecorativeCarSpawner::DecorativeCarSpawner(std::shared_ptr<DecorativeCarModel::Factory> modelFactory,
-                                           std::shared_ptr<DecorativeCarController::Factory> controllerFactory,
-                                           std::shared_ptr<DecorativeCarsConfig> config,
-                                           std::shared_ptr<CarSpriteResolver> spriteResolver,
-                                           std::shared_ptr<IStreetLanes> lanes,
-                                           std::shared_ptr<shell::services::random::IRandomNumberService> random,
-                                           std::shared_ptr<platform::rx::IScheduler> scheduler,
-                                           std::shared_ptr<foundation::logging::ILogger> logger)
+DecorativeCarSpawner::DecorativeCarSpawner(
+    std::shared_ptr<DecorativeCarModel::Factory> modelFactory,
+    std::shared_ptr<DecorativeCarController::Factory> controllerFactory,
+    std::shared_ptr<DecorativeCarsConfig> config, std::shared_ptr<CarSpriteResolver> spriteResolver,
+    std::shared_ptr<IStreetLanes> lanes,
+    std::shared_ptr<shell::services::random::IRandomNumberService> random,
+    std::shared_ptr<platform::rx::IScheduler> scheduler, std::shared_ptr<foundation::logging::ILogger> logger)
     : modelFactory_(std::move(modelFactory)),
       controllerFactory_(std::move(controllerFactory)),
       config_(std::move(config)),

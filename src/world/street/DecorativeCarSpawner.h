@@ -26,15 +26,16 @@ class DecorativeCarSpawner final : public foundation::lifetime::AbstractDisposab
                                    public platform::di::IInitializable {
 public:
     using Interfaces = platform::di::Interfaces<>;
-    using Dependencies =
-        platform::di::Deps<DecorativeCarModel::Factory, DecorativeCarController::Factory, DecorativeCarsConfig,
-                           CarSpriteResolver, IStreetLanes, shell::services::random::IRandomNumberService,
-                           platform::rx::IScheduler, foundation::logging::ILogger>;
+    using Dependencies = platform::di::Deps<DecorativeCarModel::Factory, DecorativeCarController::Factory,
+                                            DecorativeCarsConfig, CarSpriteResolver, IStreetLanes,
+                                            shell::services::random::IRandomNumberService,
+                                            platform::rx::IScheduler, foundation::logging::ILogger>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
     DecorativeCarSpawner(std::shared_ptr<DecorativeCarModel::Factory> modelFactory,
                          std::shared_ptr<DecorativeCarController::Factory> controllerFactory,
                          std::shared_ptr<DecorativeCarsConfig> config,
-                         std::shared_ptr<CarSpriteResolver> spriteResolver, std::shared_ptr<IStreetLanes> lanes,
+                         std::shared_ptr<CarSpriteResolver> spriteResolver,
+                         std::shared_ptr<IStreetLanes> lanes,
                          std::shared_ptr<shell::services::random::IRandomNumberService> random,
                          std::shared_ptr<platform::rx::IScheduler> scheduler,
                          std::shared_ptr<foundation::logging::ILogger> logger);

@@ -64,7 +64,8 @@ Dressing Dressing::LoadFile(const std::filesystem::path& file) {
     using platform::core::BoundedInput;
     auto text = platform::engine::FileSystem::ReadAllText(file, BoundedInput::MaxDataFileBytes);
     if (!text) {
-        throw platform::core::InvalidOperationError(file.string() + " cannot be read: " + text.Error().message);
+        throw platform::core::InvalidOperationError(file.string() +
+                                                    " cannot be read: " + text.Error().message);
     }
     return FromText(text.Value(), file.string());
 }
@@ -81,8 +82,8 @@ Dressing Dressing::FromText(const std::string& text, const std::string& source) 
             dressing.staticPieces.push_back(ReadPiece(entry, entry.at("at")));
         }
         for (const Json& entry : document.at("locked")) {
-            dressing.locked.push_back(
-                {entry.at("area").get<std::string>(), entry.at("sprite").get<std::string>(), Point(entry.at("at"))});
+            dressing.locked.push_back({entry.at("area").get<std::string>(),
+                                       entry.at("sprite").get<std::string>(), Point(entry.at("at"))});
         }
         for (const Json& entry : document.at("components")) {
             dressing.components.push_back(ReadComponent(entry));

@@ -5,9 +5,8 @@
 
 namespace corvalla::world::views {
 
-std::shared_ptr<platform::render::SpriteRenderer> WorldTemplate::AddPiece(platform::engine::SceneObject& parent,
-                                                                          const Dressing::Piece& piece,
-                                                                          const WorldSprites& sprites) {
+std::shared_ptr<platform::render::SpriteRenderer> WorldTemplate::AddPiece(
+    platform::engine::SceneObject& parent, const Dressing::Piece& piece, const WorldSprites& sprites) {
     auto object = parent.CreateChild(piece.sprite);
     object->SetWorldPosition(piece.at);
     auto renderer = object->AddComponent<platform::render::SpriteRenderer>(sprites.Find(piece.sprite));
@@ -19,7 +18,8 @@ std::shared_ptr<platform::render::SpriteRenderer> WorldTemplate::AddPiece(platfo
 }
 
 WorldTemplate WorldTemplate::Build(platform::engine::SceneObject& root, const Dressing& dressing,
-                                   const actors::layout::WorldLayout& layout, std::shared_ptr<WorldSprites> sprites) {
+                                   const actors::layout::WorldLayout& layout,
+                                   std::shared_ptr<WorldSprites> sprites) {
     auto art = root.CreateChild("Art");
     std::shared_ptr<platform::render::SpriteRenderer> door;
     const auto* doorPiece = dressing.Door();
@@ -44,10 +44,10 @@ WorldTemplate WorldTemplate::Build(platform::engine::SceneObject& root, const Dr
         object->SetWorldPosition(at);
         return object;
     };
-    auto view = root.AddComponent<WorldView>(sprites, door, lane("Left street start", layout.leftStreet.start),
-                                             lane("Left street end", layout.leftStreet.end),
-                                             lane("Right street start", layout.rightStreet.start),
-                                             lane("Right street end", layout.rightStreet.end));
+    auto view = root.AddComponent<WorldView>(
+        sprites, door, lane("Left street start", layout.leftStreet.start),
+        lane("Left street end", layout.leftStreet.end), lane("Right street start", layout.rightStreet.start),
+        lane("Right street end", layout.rightStreet.end));
     auto anchors = root.CreateChild("Areas");
     for (const auto& area : layout.areas) {
         auto anchor = anchors->CreateChild(area.name);
@@ -69,7 +69,8 @@ WorldTemplate WorldTemplate::Build(platform::engine::SceneObject& root, const Dr
         auto renderer = object->AddComponent<platform::render::SpriteRenderer>(sprites->Find(light.sprite));
         renderer->SetSortingLayer(kNightLayer);
         renderer->SetScale(light.scale);
-        renderer->SetBlend(light.additive ? platform::render::BlendMode::Additive : platform::render::BlendMode::Alpha);
+        renderer->SetBlend(light.additive ? platform::render::BlendMode::Additive
+                                          : platform::render::BlendMode::Alpha);
         lights->AddLight(renderer);
     }
     return {view, lights};

@@ -23,7 +23,8 @@ struct WorldTemplate {
     static constexpr int kNightLayer = 5;
 
     static WorldTemplate Build(platform::engine::SceneObject& root, const Dressing& dressing,
-                               const actors::layout::WorldLayout& layout, std::shared_ptr<WorldSprites> sprites);
+                               const actors::layout::WorldLayout& layout,
+                               std::shared_ptr<WorldSprites> sprites);
 
     // A child of parent at the world position with a sprite renderer set up as the piece says.
     static std::shared_ptr<platform::render::SpriteRenderer> AddPiece(platform::engine::SceneObject& parent,

@@ -5,7 +5,8 @@
 
 namespace corvalla::world::views {
 
-WorldView::WorldView(std::shared_ptr<WorldSprites> sprites, std::shared_ptr<platform::render::SpriteRenderer> door,
+WorldView::WorldView(std::shared_ptr<WorldSprites> sprites,
+                     std::shared_ptr<platform::render::SpriteRenderer> door,
                      std::shared_ptr<platform::engine::SceneObject> leftStreetStart,
                      std::shared_ptr<platform::engine::SceneObject> leftStreetEnd,
                      std::shared_ptr<platform::engine::SceneObject> rightStreetStart,
@@ -17,22 +18,26 @@ WorldView::WorldView(std::shared_ptr<WorldSprites> sprites, std::shared_ptr<plat
       rightStart_(std::move(rightStreetStart)),
       rightEnd_(std::move(rightStreetEnd)) {}
 
-void WorldView::AddAreaLocationParent(world::AreaType areaType, std::shared_ptr<platform::engine::SceneObject> parent) {
+void WorldView::AddAreaLocationParent(world::AreaType areaType,
+                                      std::shared_ptr<platform::engine::SceneObject> parent) {
     areas_.emplace_back(areaType, std::move(parent));
 }
 
-void WorldView::AddTableParent(dining_room::TableType tableType, std::shared_ptr<platform::engine::SceneObject> spot) {
+void WorldView::AddTableParent(dining_room::TableType tableType,
+                               std::shared_ptr<platform::engine::SceneObject> spot) {
     tables_[tableType].push_back({false, std::move(spot)});
 }
 
-const std::shared_ptr<platform::engine::SceneObject>& WorldView::GetAreaLocationParent(world::AreaType areaType) const {
+const std::shared_ptr<platform::engine::SceneObject>& WorldView::GetAreaLocationParent(
+    world::AreaType areaType) const {
     for (const auto& [type, parent] : areas_) {
         if (type == areaType) {
             return parent;
         }
     }
-    throw platform::core::InvalidOperationError("The world has no anchor for the area " +
-                                                foundation::extensions::EnumHelper<world::AreaType>::Name(areaType));
+    throw platform::core::InvalidOperationError(
+        "The world has no anchor for the area " +
+        foundation::extensions::EnumHelper<world::AreaType>::Name(areaType));
 }
 
 platform::core::Vector3 WorldView::GetTableLocationPosition(dining_room::TableType tableType) {
@@ -61,7 +66,8 @@ void WorldView::PlaceUnderAreaAnchor(rooms::IUpgradeableRoomView& view, world::A
     }
 }
 
-void WorldView::PlaceAtNextTableLocation(rooms::IUpgradeableRoomView& view, dining_room::TableType tableType) {
+void WorldView::PlaceAtNextTableLocation(rooms::IUpgradeableRoomView& view,
+                                         dining_room::TableType tableType) {
     const auto position = GetTableLocationPosition(tableType);
     if (auto* placeable = dynamic_cast<IPlaceableView*>(&view)) {
         placeable->Root()->SetWorldPosition(position);

@@ -35,17 +35,21 @@ public:
               std::shared_ptr<platform::engine::SceneObject> rightStreetStart,
               std::shared_ptr<platform::engine::SceneObject> rightStreetEnd);
 
-    void AddAreaLocationParent(world::AreaType areaType, std::shared_ptr<platform::engine::SceneObject> parent);
-    void AddTableParent(dining_room::TableType tableType, std::shared_ptr<platform::engine::SceneObject> spot);
+    void AddAreaLocationParent(world::AreaType areaType,
+                               std::shared_ptr<platform::engine::SceneObject> parent);
+    void AddTableParent(dining_room::TableType tableType,
+                        std::shared_ptr<platform::engine::SceneObject> spot);
 
     // The anchor of the area; InvalidOperationError when the world has none.
-    const std::shared_ptr<platform::engine::SceneObject>& GetAreaLocationParent(world::AreaType areaType) const;
+    const std::shared_ptr<platform::engine::SceneObject>& GetAreaLocationParent(
+        world::AreaType areaType) const;
     // Hands out the next free spot of the type for good; ArgumentOutOfRangeError "No free table
     // spot found for table type: Small" when all are taken, InvalidOperationError without spots.
     platform::core::Vector3 GetTableLocationPosition(dining_room::TableType tableType);
 
     void PlaceUnderAreaAnchor(rooms::IUpgradeableRoomView& view, world::AreaType areaType) override;
-    void PlaceAtNextTableLocation(rooms::IUpgradeableRoomView& view, dining_room::TableType tableType) override;
+    void PlaceAtNextTableLocation(rooms::IUpgradeableRoomView& view,
+                                  dining_room::TableType tableType) override;
     void SetDoorEntranceSprite(const std::string& spriteName) override;
     street::StreetLane LeftStreet() const override;
     street::StreetLane RightStreet() const override;

@@ -56,7 +56,8 @@ public:
         for (std::size_t i = 0; i < levels.size(); ++i) {
             auto component = std::make_shared<FakeComponent>(static_cast<int>(i) + 1, levels[i]);
             fakes.push_back(component);
-            components.Add(component->ComponentId(), std::make_shared<UpgradeableComponentBundle>(component, nullptr));
+            components.Add(component->ComponentId(),
+                           std::make_shared<UpgradeableComponentBundle>(component, nullptr));
         }
     }
     world::AreaType AreaType() const override { return type_; }
@@ -89,9 +90,13 @@ public:
                         std::to_string(next));
     }
     void StopHighlight(int id, int current) override { Log("stop", id, current); }
-    Vector3 GetPositionOfFirstItemForComponent(int id) const override { return {static_cast<float>(id), 0, 0}; }
+    Vector3 GetPositionOfFirstItemForComponent(int id) const override {
+        return {static_cast<float>(id), 0, 0};
+    }
     Vector3 GetFocusPointForComponent(int id) const override { return {static_cast<float>(id), 1, 0}; }
-    void SetIsUnlocked(bool isUnlocked) override { calls.push_back(std::string("unlocked ") + (isUnlocked ? "1" : "0")); }
+    void SetIsUnlocked(bool isUnlocked) override {
+        calls.push_back(std::string("unlocked ") + (isUnlocked ? "1" : "0"));
+    }
 
     void Log(const char* what, int id, int value) {
         calls.push_back(std::string(what) + " " + std::to_string(id) + " " + std::to_string(value));
@@ -106,8 +111,11 @@ public:
         const override {
         return selected;
     }
-    void Select(std::shared_ptr<UpgradeableComponentBundle> bundle) { selected.SetValueAndForceNotify(std::move(bundle)); }
-    ReactiveProperty<std::shared_ptr<UpgradeableComponentBundle>> selected{std::shared_ptr<UpgradeableComponentBundle>{}};
+    void Select(std::shared_ptr<UpgradeableComponentBundle> bundle) {
+        selected.SetValueAndForceNotify(std::move(bundle));
+    }
+    ReactiveProperty<std::shared_ptr<UpgradeableComponentBundle>> selected{
+        std::shared_ptr<UpgradeableComponentBundle>{}};
 };
 
 class FakePanel final : public world::area_management::IAreaManagementPanelProvider {
@@ -128,7 +136,9 @@ public:
     void Update() override {}
     void SetIsUserInputEnabled(bool) override {}
     void SetIsMoving(bool) override {}
-    void FocusOn(Vector3 target, bool, camera::CameraZoomLevel) override { focuses.push_back({target, true}); }
+    void FocusOn(Vector3 target, bool, camera::CameraZoomLevel) override {
+        focuses.push_back({target, true});
+    }
     void FocusOnNonRestorable(Vector3 target, bool, camera::CameraZoomLevel) override {
         focuses.push_back({target, false});
     }
@@ -159,8 +169,8 @@ struct Areas {
             auto view = std::make_shared<RecordingView>();
             views.push_back(view);
             auto shared = std::shared_ptr<FakeArea>(std::shared_ptr<FakeArea>{}, area);
-            controllers.push_back(std::make_shared<UpgradeableRoomController>(shared, shared, view, tab, panel,
-                                                                              camera, smoke));
+            controllers.push_back(
+                std::make_shared<UpgradeableRoomController>(shared, shared, view, tab, panel, camera, smoke));
             controllers.back()->Inject(bag);
         }
         for (const auto& view : views) {
@@ -178,8 +188,8 @@ struct Areas {
     std::shared_ptr<RecordingSmoke> smoke = std::make_shared<RecordingSmoke>();
     std::vector<std::shared_ptr<RecordingView>> views;
     std::vector<std::shared_ptr<UpgradeableRoomController>> controllers;
-    std::shared_ptr<foundation::lifetime::Disposer> bag =
-        std::make_shared<foundation::lifetime::Disposer>(nullptr, foundation::lifetime::DisposerType::Game, "");
+    std::shared_ptr<foundation::lifetime::Disposer> bag = std::make_shared<foundation::lifetime::Disposer>(
+        nullptr, foundation::lifetime::DisposerType::Game, "");
 };
 
 TEST(UpgradeableRoomControllerTest, StartsAtTheCurrentLevelsThenShowsEachUpgradeWithOnePuff) {
@@ -188,7 +198,8 @@ TEST(UpgradeableRoomControllerTest, StartsAtTheCurrentLevelsThenShowsEachUpgrade
     auto view = std::make_shared<RecordingView>();
     auto smoke = std::make_shared<RecordingSmoke>();
     UpgradeableRoomController controller(shared, shared, view, std::make_shared<FakeTab>(),
-                                         std::make_shared<FakePanel>(), std::make_shared<RecordingCamera>(), smoke);
+                                         std::make_shared<FakePanel>(), std::make_shared<RecordingCamera>(),
+                                         smoke);
     EXPECT_EQ(view->TakeCalls(), (std::vector<std::string>{"update 1 0", "update 2 2", "unlocked 0"}));
     EXPECT_TRUE(smoke->puffs.empty());
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "world/WorldTestSupport.h"
 #include "platform/tween/TweenRunner.h"
+#include "world/WorldTestSupport.h"
 #include "world/night/NightLightVisualsController.h"
 
 namespace corvalla::world::night {
@@ -43,8 +43,8 @@ struct Lights {
     std::shared_ptr<RecordingLights> view = std::make_shared<RecordingLights>();
     std::shared_ptr<testing::FakeGameTime> gameTime = std::make_shared<testing::FakeGameTime>();
     std::shared_ptr<platform::tween::TweenRunner> tweens = std::make_shared<platform::tween::TweenRunner>();
-    std::shared_ptr<foundation::lifetime::Disposer> bag =
-        std::make_shared<foundation::lifetime::Disposer>(nullptr, foundation::lifetime::DisposerType::Game, "");
+    std::shared_ptr<foundation::lifetime::Disposer> bag = std::make_shared<foundation::lifetime::Disposer>(
+        nullptr, foundation::lifetime::DisposerType::Game, "");
     std::shared_ptr<NightLightVisualsController> controller;
 };
 
@@ -53,7 +53,8 @@ TEST(NightLightVisualsControllerTest, TheStartingPhaseIsShownAtOnceWithoutAFade)
         Phase phase;
         float alpha;
     };
-    for (const auto& c : std::vector<Case>{{Phase::Night, 1.0f}, {Phase::Dawn, 0.0f}, {Phase::Midday, 0.0f}}) {
+    for (const auto& c :
+         std::vector<Case>{{Phase::Night, 1.0f}, {Phase::Dawn, 0.0f}, {Phase::Midday, 0.0f}}) {
         Lights lights(c.phase);
         EXPECT_FLOAT_EQ(lights.view->alpha, c.alpha) << static_cast<int>(c.phase);
         lights.Run(5.0f);

@@ -17,7 +17,8 @@ TEST(PowerConsumptionControllerTest, TheLabelShowsTheUseOutOfTheMaximumAndFollow
     auto model = std::make_shared<PowerConsumptionModel>();
     model->SetPowerConsumption(5);
     auto view = std::make_shared<HeadlessPowerConsumptionView>();
-    auto bag = std::make_shared<foundation::lifetime::Disposer>(nullptr, foundation::lifetime::DisposerType::Game, "");
+    auto bag = std::make_shared<foundation::lifetime::Disposer>(nullptr,
+                                                                foundation::lifetime::DisposerType::Game, "");
     PowerConsumptionController controller(view, model);
     controller.Inject(bag);
     controller.Initialize();

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "world/WorldTestSupport.h"
 #include "foundation/lifetime/Disposer.h"
 #include "platform/di/Context.h"
 #include "platform/rx/ManualScheduler.h"
 #include "platform/tween/TweenRunner.h"
+#include "world/WorldTestSupport.h"
 #include "world/street/CarSpriteResolver.h"
 #include "world/street/DecorativeCarSpawner.h"
 
@@ -49,7 +49,8 @@ public:
 // Counts errors.
 class CountingLogger final : public foundation::logging::ILogger {
 public:
-    void Log(foundation::logging::LogLevel level, std::string_view, std::exception_ptr, std::string_view) override {
+    void Log(foundation::logging::LogLevel level, std::string_view, std::exception_ptr,
+             std::string_view) override {
         if (level == foundation::logging::LogLevel::Error) {
             ++errors;
         }
@@ -89,7 +90,8 @@ struct Street {
     std::shared_ptr<DecorativeCarsConfig> config;
     std::shared_ptr<RecordingCarViews> views = std::make_shared<RecordingCarViews>();
     std::shared_ptr<testing::ScriptedRandom> random = std::make_shared<testing::ScriptedRandom>();
-    std::shared_ptr<platform::rx::ManualScheduler> scheduler = std::make_shared<platform::rx::ManualScheduler>();
+    std::shared_ptr<platform::rx::ManualScheduler> scheduler =
+        std::make_shared<platform::rx::ManualScheduler>();
     std::shared_ptr<platform::tween::TweenRunner> tweens = std::make_shared<platform::tween::TweenRunner>();
     std::shared_ptr<CountingLogger> logger = std::make_shared<CountingLogger>();
     testing::BagContext bag;
@@ -139,7 +141,8 @@ TEST(DecorativeCarsTest, SuccessiveCarsNeverRepeatADesignWhileThereIsAnother) {
     for (const auto& c : cases) {
         auto random = std::make_shared<testing::ScriptedRandom>();
         random->draws = c.draws;
-        CarSpriteResolver resolver(std::make_shared<DecorativeCarsConfig>(1.0f, 2.0f, 1.0f, c.designs), random);
+        CarSpriteResolver resolver(std::make_shared<DecorativeCarsConfig>(1.0f, 2.0f, 1.0f, c.designs),
+                                   random);
         std::vector<std::string> picks;
         for (std::size_t i = 0; i < c.picks.size(); ++i) {
             picks.push_back(resolver.GetRandom().value_or("none"));

@@ -23,7 +23,8 @@ struct World {
         built = WorldTemplate::Build(*root, Dressing::LoadFile(kData + "/art/world/Dressing.json"), layout,
                                      std::make_shared<WorldSprites>(nullptr));
     }
-    actors::layout::WorldLayout layout = actors::layout::WorldLayoutLoader::LoadFile(kData + "/world/layout.json");
+    actors::layout::WorldLayout layout =
+        actors::layout::WorldLayoutLoader::LoadFile(kData + "/world/layout.json");
     platform::engine::Scene scene{"Game"};
     std::shared_ptr<platform::engine::SceneObject> root;
     WorldTemplate built;
@@ -77,8 +78,8 @@ TEST(WorldViewTest, TheWorldHoldsAnAnchorPerAreaTheStreetLanesAndTheNightLights)
 
 TEST(WorldViewTest, CarsAreHiddenUntilTheyDriveAndTheirHeadlightsFadeWithTheNightLights) {
     World world;
-    street::views::DecorativeCarViews cars(world.root->CreateChild("Cars"), std::make_shared<WorldSprites>(nullptr),
-                                           world.built.nightLights);
+    street::views::DecorativeCarViews cars(world.root->CreateChild("Cars"),
+                                           std::make_shared<WorldSprites>(nullptr), world.built.nightLights);
     auto first = cars.CreateCarView();
     world.built.nightLights->SetAlpha(0.7f);
     auto second = cars.CreateCarView();  // made at night: lit at once

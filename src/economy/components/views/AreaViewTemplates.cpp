@@ -59,7 +59,8 @@ void AreaViewTemplates::AddComponent(UpgradeableRoomView& view, platform::engine
                               [sprites](const std::string& name) { return sprites->Find(name); }));
 }
 
-std::shared_ptr<world::rooms::IUpgradeableRoomView> AreaViewTemplates::CreateRoomView(world::AreaType areaType) {
+std::shared_ptr<world::rooms::IUpgradeableRoomView> AreaViewTemplates::CreateRoomView(
+    world::AreaType areaType) {
     const auto areaName = foundation::extensions::EnumHelper<world::AreaType>::Name(areaType);
     platform::core::Vector3 anchor{};
     for (const auto& [type, at] : anchors_) {

@@ -19,23 +19,29 @@ namespace corvalla::economy::components::views {
 
 // The room and table views of the restaurant, built from the art's dressing: each shows its
 // area's locked look while locked, and its component sprites (one look per level) while unlocked.
-class AreaViewTemplates final : public world::rooms::IRoomViewFactory, public world::dining_room::ITableViewFactory {
+class AreaViewTemplates final : public world::rooms::IRoomViewFactory,
+                                public world::dining_room::ITableViewFactory {
 public:
     // The highest level a component of the area (or of the table type, for Dining) reaches.
-    using MaxLevelLookup = std::function<int(world::AreaType, world::dining_room::TableType, int componentId)>;
+    using MaxLevelLookup =
+        std::function<int(world::AreaType, world::dining_room::TableType, int componentId)>;
 
     AreaViewTemplates(std::shared_ptr<platform::engine::SceneObject> parent, world::views::Dressing dressing,
-                      const actors::layout::WorldLayout& layout, std::shared_ptr<world::views::WorldSprites> sprites,
+                      const actors::layout::WorldLayout& layout,
+                      std::shared_ptr<world::views::WorldSprites> sprites,
                       std::shared_ptr<platform::tween::TweenRunner> tweens,
-                      std::shared_ptr<const ComponentHighlightVisualConfig> highlight, MaxLevelLookup maxLevels);
+                      std::shared_ptr<const ComponentHighlightVisualConfig> highlight,
+                      MaxLevelLookup maxLevels);
 
     std::shared_ptr<world::rooms::IUpgradeableRoomView> CreateRoomView(world::AreaType areaType) override;
-    std::shared_ptr<world::dining_room::ITableView> CreateTableView(world::dining_room::TableType tableType) override;
+    std::shared_ptr<world::dining_room::ITableView> CreateTableView(
+        world::dining_room::TableType tableType) override;
 
 private:
     void AddComponent(UpgradeableRoomView& view, platform::engine::SceneObject& parent,
-                      const world::views::Dressing::ComponentPieces& component, const world::views::Dressing::Piece& piece,
-                      platform::core::Vector3 localAt, int maxLevel);
+                      const world::views::Dressing::ComponentPieces& component,
+                      const world::views::Dressing::Piece& piece, platform::core::Vector3 localAt,
+                      int maxLevel);
 
     std::shared_ptr<platform::engine::SceneObject> parent_;
     world::views::Dressing dressing_;

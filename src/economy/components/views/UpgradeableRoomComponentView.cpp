@@ -6,8 +6,8 @@ namespace corvalla::economy::components::views {
 
 UpgradeableRoomComponentView::UpgradeableRoomComponentView(
     std::shared_ptr<platform::render::SpriteRenderer> renderer, ComponentLevelLooks looks,
-    std::shared_ptr<const ComponentHighlightVisualConfig> highlight, std::shared_ptr<platform::tween::TweenRunner> tweens,
-    SpriteLookup sprites)
+    std::shared_ptr<const ComponentHighlightVisualConfig> highlight,
+    std::shared_ptr<platform::tween::TweenRunner> tweens, SpriteLookup sprites)
     : renderer_(std::move(renderer)),
       looks_(std::move(looks)),
       highlight_(std::move(highlight)),
@@ -57,8 +57,9 @@ void UpgradeableRoomComponentView::Highlight(int currentLevel, int nextLevel) {
     auto color = [this] { return flashColor_; };
     auto up = tweens_->Value<float>(0.0f, highlight_->TargetFlashAmount, highlight_->HighlightEffectDuration,
                                     [renderer, color](float amount) { renderer->SetFlash(color(), amount); });
-    auto down = tweens_->Value<float>(highlight_->TargetFlashAmount, 0.0f, highlight_->HighlightEffectDuration,
-                                      [renderer, color](float amount) { renderer->SetFlash(color(), amount); });
+    auto down =
+        tweens_->Value<float>(highlight_->TargetFlashAmount, 0.0f, highlight_->HighlightEffectDuration,
+                              [renderer, color](float amount) { renderer->SetFlash(color(), amount); });
     flash_ = tweens_->CreateSequence();
     flash_->Append(up).Append(down);
     flash_->SetLoops(-1).SetAutoKill(false);

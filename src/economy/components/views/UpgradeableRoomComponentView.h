@@ -18,7 +18,8 @@ using SpriteLookup = std::function<const platform::render::Sprite*(const std::st
 // pulses while the component is highlighted. Sits on the object of its sprite renderer.
 class UpgradeableRoomComponentView final : public platform::engine::Component {
 public:
-    UpgradeableRoomComponentView(std::shared_ptr<platform::render::SpriteRenderer> renderer, ComponentLevelLooks looks,
+    UpgradeableRoomComponentView(std::shared_ptr<platform::render::SpriteRenderer> renderer,
+                                 ComponentLevelLooks looks,
                                  std::shared_ptr<const ComponentHighlightVisualConfig> highlight,
                                  std::shared_ptr<platform::tween::TweenRunner> tweens, SpriteLookup sprites);
 

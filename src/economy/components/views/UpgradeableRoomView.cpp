@@ -23,7 +23,8 @@ void UpgradeableRoomView::AddUnlockedObject(std::shared_ptr<platform::engine::Sc
     unlockedObjects_.push_back(std::move(object));
 }
 
-void UpgradeableRoomView::AddComponentView(int componentId, std::shared_ptr<UpgradeableRoomComponentView> view) {
+void UpgradeableRoomView::AddComponentView(int componentId,
+                                           std::shared_ptr<UpgradeableRoomComponentView> view) {
     for (auto& item : items_) {
         if (item.componentId == componentId) {
             item.views.push_back(std::move(view));
@@ -73,7 +74,8 @@ void UpgradeableRoomView::StopHighlight(int componentId, int currentLevel) {
 platform::core::Vector3 UpgradeableRoomView::GetPositionOfFirstItemForComponent(int componentId) const {
     const auto& item = GetComponentItem(componentId);
     if (item.views.empty()) {
-        throw platform::core::InvalidOperationError("Component " + std::to_string(componentId) + " has no sprite");
+        throw platform::core::InvalidOperationError("Component " + std::to_string(componentId) +
+                                                    " has no sprite");
     }
     return PositionOf(*item.views.front());
 }

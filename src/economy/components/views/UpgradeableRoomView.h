@@ -8,9 +8,9 @@
 #include "economy/components/views/UpgradeableRoomComponentView.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/SceneObject.h"
-#include "world/views/WorldView.h"
 #include "world/area_management/views/OpenAreaManagementPanelView.h"
 #include "world/rooms/IUpgradeableRoomView.h"
+#include "world/views/WorldView.h"
 
 namespace corvalla::economy::components::views {
 
@@ -28,11 +28,12 @@ public:
     };
 
     // The area's open-panel button.
-    const std::shared_ptr<world::area_management::views::OpenAreaManagementPanelView>& OpenAreaManagementPanelView()
-        const {
+    const std::shared_ptr<world::area_management::views::OpenAreaManagementPanelView>&
+    OpenAreaManagementPanelView() const {
         return openPanel_;
     }
-    void SetOpenAreaManagementPanelView(std::shared_ptr<world::area_management::views::OpenAreaManagementPanelView> view) {
+    void SetOpenAreaManagementPanelView(
+        std::shared_ptr<world::area_management::views::OpenAreaManagementPanelView> view) {
         openPanel_ = std::move(view);
     }
 

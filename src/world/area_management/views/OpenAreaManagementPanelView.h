@@ -8,7 +8,8 @@ namespace corvalla::world::area_management::views {
 
 // The open-panel button of a room or table view, on its own object (hidden until shown). The
 // world's tap input raises Tap when the player taps it.
-class OpenAreaManagementPanelView final : public platform::engine::Component, public IOpenAreaManagementPanelView {
+class OpenAreaManagementPanelView final : public platform::engine::Component,
+                                          public IOpenAreaManagementPanelView {
 public:
     platform::rx::Observable<platform::rx::Unit> OnOpen() const override { return taps_; }
     void Show(bool isShown) override;

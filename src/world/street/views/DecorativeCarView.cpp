@@ -10,8 +10,10 @@ DecorativeCarView::DecorativeCarView(std::shared_ptr<world::views::WorldSprites>
 void DecorativeCarView::SetCarSprite(const std::string& spriteName) {
     renderer_->SetSprite(sprites_->Find(spriteName));
     if (headlights_) {
-        const bool facesLeft = spriteName.size() >= 5 && spriteName.compare(spriteName.size() - 5, 5, "_left") == 0;
-        headlights_->SetSprite(sprites_->Find(facesLeft ? "night/headlights_left" : "night/headlights_right"));
+        const bool facesLeft =
+            spriteName.size() >= 5 && spriteName.compare(spriteName.size() - 5, 5, "_left") == 0;
+        headlights_->SetSprite(
+            sprites_->Find(facesLeft ? "night/headlights_left" : "night/headlights_right"));
     }
 }
 

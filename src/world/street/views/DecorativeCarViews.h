@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "platform/engine/SceneObject.h"
-#include "world/street/IDecorativeCarView.h"
 #include "world/night/views/NightLightVisualsView.h"
+#include "world/street/IDecorativeCarView.h"
 #include "world/street/views/DecorativeCarView.h"
 #include "world/views/WorldTemplate.h"
 

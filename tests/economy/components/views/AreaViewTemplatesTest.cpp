@@ -23,7 +23,8 @@ protected:
     AreaViewTemplatesTest() {
         auto atlases = std::make_shared<platform::render::SpriteAtlasRegistry>();
         for (const char* atlas : {"Rooms", "Street", "Furniture", "Night"}) {
-            atlases->Add(platform::render::SpriteAtlasLoader::Load(textures_, kData + "/art/world/" + atlas + ".atlas.json"));
+            atlases->Add(platform::render::SpriteAtlasLoader::Load(
+                textures_, kData + "/art/world/" + atlas + ".atlas.json"));
         }
         sprites_ = std::make_shared<world::views::WorldSprites>(atlases);
         layout_ = actors::layout::WorldLayoutLoader::LoadFile(kData + "/world/layout.json");
@@ -47,12 +48,15 @@ protected:
         std::vector<std::string> looks;
         for (const auto& sprite : view.GetComponentItem(componentId).views) {
             const auto& renderer = sprite->Renderer();
-            looks.push_back(!renderer.IsEnabled() ? "hidden" : renderer.GetSprite() ? renderer.GetSprite()->name : "none");
+            looks.push_back(!renderer.IsEnabled()  ? "hidden"
+                            : renderer.GetSprite() ? renderer.GetSprite()->name
+                                                   : "none");
         }
         return looks;
     }
 
-    std::shared_ptr<platform::render::Renderer> renderer_ = platform::render::Renderer::CreateHeadless(16, 16);
+    std::shared_ptr<platform::render::Renderer> renderer_ =
+        platform::render::Renderer::CreateHeadless(16, 16);
     platform::render::TextureCache textures_{renderer_};
     std::shared_ptr<world::views::WorldSprites> sprites_;
     actors::layout::WorldLayout layout_;
@@ -91,8 +95,10 @@ TEST_F(AreaViewTemplatesTest, EveryComponentSpriteShowsTheLookOfItsLevel) {
 TEST_F(AreaViewTemplatesTest, ALockedAreaShowsItsLockedLookInsteadOfItsComponents) {
     auto lobby = Room(world::AreaType::Lobby);
     auto table = templates_->CreateTableView(world::dining_room::TableType::Small);
-    world_.worldView->PlaceAtNextTableLocation(table->UpgradeableRoomView(), world::dining_room::TableType::Small);
-    for (auto* view : {static_cast<world::rooms::IUpgradeableRoomView*>(lobby.get()), &table->UpgradeableRoomView()}) {
+    world_.worldView->PlaceAtNextTableLocation(table->UpgradeableRoomView(),
+                                               world::dining_room::TableType::Small);
+    for (auto* view :
+         {static_cast<world::rooms::IUpgradeableRoomView*>(lobby.get()), &table->UpgradeableRoomView()}) {
         auto& drawn = dynamic_cast<UpgradeableRoomView&>(*view);
         for (bool unlocked : {false, true, false}) {
             drawn.SetIsUnlocked(unlocked);
@@ -111,8 +117,10 @@ TEST_F(AreaViewTemplatesTest, ALockedAreaShowsItsLockedLookInsteadOfItsComponent
         EXPECT_EQ(taps, 1);
     }
     // The table's locked look is its dashed spot, where the layout's first small table stands.
-    auto spot = dynamic_cast<UpgradeableRoomView&>(table->UpgradeableRoomView()).Root()->Find("Locked")->Child(0);
-    EXPECT_EQ(spot->GetComponent<platform::render::SpriteRenderer>()->GetSprite()->name, "dining/tableSpotLockedSmall");
+    auto spot =
+        dynamic_cast<UpgradeableRoomView&>(table->UpgradeableRoomView()).Root()->Find("Locked")->Child(0);
+    EXPECT_EQ(spot->GetComponent<platform::render::SpriteRenderer>()->GetSprite()->name,
+              "dining/tableSpotLockedSmall");
     const auto at = spot->WorldPosition();
     EXPECT_NEAR(at.x, layout_.tables.front().position.x, 1e-4f);
     EXPECT_NEAR(at.y, layout_.tables.front().position.y, 1e-4f);
