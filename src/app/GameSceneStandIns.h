@@ -5,7 +5,6 @@
 #include "economy/components/IAreaUpgradeTabProvider.h"
 #include "platform/di/Context.h"
 #include "platform/rx/ReactiveProperty.h"
-#include "presentation/camera/IGameCameraModifier.h"
 #include "presentation/effects/ISmokeParticleEffectModifier.h"
 #include "presentation/tutorials/CompletedTutorialCollection.h"
 #include "world/area_management/IAreaManagementPanelProvider.h"
@@ -42,24 +41,6 @@ struct GameSceneStandIns {
         platform::rx::ReactiveProperty<bool> isOpen_{false};
     };
 
-    // A camera that stays where it is.
-    class StillCamera final : public presentation::camera::IGameCameraModifier {
-    public:
-        void Update() override {}
-        void SetIsUserInputEnabled(bool) override {}
-        void SetIsMoving(bool) override {}
-        void FocusOn(platform::core::Vector3, bool, presentation::camera::CameraZoomLevel) override {}
-        void FocusOnNonRestorable(platform::core::Vector3, bool,
-                                  presentation::camera::CameraZoomLevel) override {}
-        void ZoomTo(presentation::camera::CameraZoomLevel) override {}
-        void FocusOnInstantly(platform::core::Vector3, bool, presentation::camera::CameraZoomLevel) override {
-        }
-        void ZoomToInstantly(presentation::camera::CameraZoomLevel) override {}
-        void TryRestoreLastFocus() override {}
-        void SetPositionProvider(std::shared_ptr<const actors::state::IPositionProvider>) override {}
-        void SetIsFocusRestoreEnabled(bool) override {}
-    };
-
     // No smoke puff.
     class NoSmoke final : public presentation::effects::ISmokeParticleEffectModifier {
     public:
@@ -75,7 +56,6 @@ struct GameSceneStandIns {
         BindIfMissing<economy::components::IAreaUpgradeTabProvider, NoUpgradeTabSelection>(context);
         BindIfMissing<world::area_management::IAreaManagementPanelProvider, ClosedAreaManagementPanel>(
             context);
-        BindIfMissing<presentation::camera::IGameCameraModifier, StillCamera>(context);
         BindIfMissing<presentation::effects::ISmokeParticleEffectModifier, NoSmoke>(context);
     }
 
