@@ -1,5 +1,7 @@
 #include "actors/installation/ActorsInstaller.h"
 
+#include "actors/animation/AnimationSystem.h"
+#include "actors/animation/DefaultAnimationResolver.h"
 #include "actors/customers/data/ICustomerSpawnerData.h"
 #include "actors/customers/spawning/CustomerSpawner.h"
 #include "actors/customers/spawning/CustomerSpawningStrategy.h"
@@ -23,10 +25,25 @@ void ActorsInstaller::InstallBindings(platform::di::Context& c) {
     using economy::staff::StaffType;
     c.Bind<spawning::IActorViewFactory>().FromInstance(views_);
     if (!c.HasBinding<skins::ActorSkinConfig>()) {
+        // The shipped skin lists when the configuration gives them, else the people art's own.
         c.Bind<skins::ActorSkinConfig>()
             .FromMethod([](platform::di::Context& context) {
+                const auto names = context.HasBinding<skins::ActorSkinNames>()
+                                       ? *context.Resolve<skins::ActorSkinNames>()
+                                       : skins::ActorSkinNames{};
                 return std::make_shared<skins::ActorSkinConfig>(
-                    skins::ActorSkinNames{}, context.Resolve<shell::services::random::IRandomNumberService>());
+                    names, context.Resolve<shell::services::random::IRandomNumberService>());
+            })
+            .AsSingle();
+    }
+    if (!c.HasBinding<animation::IAnimationSystem>()) {
+        c.Bind<animation::IAnimationSystem>()
+            .FromMethod([] {
+                return std::make_shared<animation::AnimationSystem>(
+                    std::vector<std::shared_ptr<animation::IAnimationResolver>>{
+                        std::make_shared<animation::CustomerAnimationResolver>(),
+                        std::make_shared<animation::WaiterAnimationResolver>(),
+                        std::make_shared<animation::CleanerAnimationResolver>()});
             })
             .AsSingle();
     }

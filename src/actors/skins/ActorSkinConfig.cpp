@@ -1,15 +1,45 @@
 #include "actors/skins/ActorSkinConfig.h"
 
 #include <string>
+#include <utility>
 
 #include "actors/skins/ActorSkinRepository.h"
 #include "platform/core/Errors.h"
 
 namespace corvalla::actors::skins {
 
+void ActorSkinNames::Validate() const {
+    const std::pair<const char*, const std::vector<std::string>*> lists[] = {
+        {"Customers", &Customers},         {"Manager", &Manager},
+        {"VipGuest", &VipGuest},           {"DiningStaff", &DiningStaff},
+        {"CleaningStaff", &CleaningStaff}, {"KitchenStaff", &KitchenStaff},
+        {"HostStaff", &HostStaff}};
+    for (const auto& [name, skins] : lists) {
+        if (skins->empty()) {
+            throw platform::core::InvalidOperationError(std::string("The skin list \"") + name +
+                                                        "\" is empty");
+        }
+        for (const auto& skin : *skins) {
+            if (skin.empty()) {
+                throw platform::core::InvalidOperationError(std::string("The skin list \"") + name +
+                                                            "\" holds an empty name");
+            }
+        }
+    }
+}
+
+namespace {
+
+const ActorSkinNames& Validated(const ActorSkinNames& names) {
+    names.Validate();
+    return names;
+}
+
+}  // namespace
+
 ActorSkinConfig::ActorSkinConfig(const ActorSkinNames& names,
                                  const std::shared_ptr<shell::services::random::IRandomNumberService>& random)
-    : customers_(std::make_shared<ActorSkinRepository>(names.Customers, random)),
+    : customers_(std::make_shared<ActorSkinRepository>(Validated(names).Customers, random)),
       manager_(std::make_shared<ActorSkinRepository>(names.Manager, random)),
       vipGuest_(std::make_shared<ActorSkinRepository>(names.VipGuest, random)),
       diningStaff_(std::make_shared<ActorSkinRepository>(names.DiningStaff, random)),

@@ -21,11 +21,16 @@ struct ActorSkinNames {
     std::vector<std::string> CleaningStaff{"Cleaner1", "Cleaner2"};
     std::vector<std::string> KitchenStaff{"Chef1", "Chef2"};
     std::vector<std::string> HostStaff{"Host1", "Host2"};
+
+    // InvalidOperationError naming the list when one is empty or holds an empty name: every pick
+    // from it would fail.
+    void Validate() const;
 };
 
 // One skin repository per kind of actor and per staff type.
 class ActorSkinConfig {
 public:
+    // Validates the names.
     ActorSkinConfig(const ActorSkinNames& names,
                     const std::shared_ptr<shell::services::random::IRandomNumberService>& random);
 

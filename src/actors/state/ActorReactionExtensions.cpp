@@ -30,4 +30,21 @@ ActorReaction ToReaction(Interaction interaction) {
                                                           : std::string(name)));
 }
 
+bool IsTimed(ActorReaction actorReaction) {
+    switch (actorReaction) {
+        case ActorReaction::LostPatienceInQueue:
+        case ActorReaction::FailedToGetLobby:
+        case ActorReaction::FailedToGetTable:
+        case ActorReaction::FailedToGetToilet:
+        case ActorReaction::FailedToGetSink:
+            return true;
+        case ActorReaction::None:
+        case ActorReaction::WaitForFood:
+        case ActorReaction::WaitForBill:
+            return false;
+    }
+    throw platform::core::ArgumentOutOfRangeError(
+        "actorReaction", "No reaction " + std::to_string(static_cast<int>(actorReaction)));
+}
+
 }  // namespace corvalla::actors::state::ActorReactionExtensions

@@ -9,4 +9,9 @@ namespace corvalla::actors::state::ActorReactionExtensions {
 // have one: any other kind throws ArgumentOutOfRangeError naming "interaction".
 ActorReaction ToReaction(waypoints::Interaction interaction);
 
+// True for the failures, whose icon hides by itself after a while; false for None and the waits
+// (food, bill), which stay until replaced. ArgumentOutOfRangeError naming "actorReaction" outside
+// the enumeration.
+bool IsTimed(ActorReaction actorReaction);
+
 }  // namespace corvalla::actors::state::ActorReactionExtensions

@@ -10,12 +10,14 @@ CustomerSpawner::CustomerSpawner(std::shared_ptr<ICustomerSpawnStrategy> strateg
                                  std::shared_ptr<behaviour::trees::ICustomerBehaviourTreeFactory> treeFactory,
                                  std::shared_ptr<skins::ActorSkinConfig> skins,
                                  std::shared_ptr<actors::spawning::IActorViewFactory> views,
+                                 std::shared_ptr<animation::IAnimationSystem> animations,
                                  std::shared_ptr<waypoints::IWaypointSelectionProvider> waypoints)
     : stateFactory_(std::move(stateFactory)),
       treeModelFactory_(std::move(treeModelFactory)),
       treeFactory_(std::move(treeFactory)),
       skins_(std::move(skins)),
       views_(std::move(views)),
+      animations_(std::move(animations)),
       worldEntry_(waypoints->FindFreeWaypoint(waypoints::WorldLocation::WorldEntry)) {
     if (worldEntry_ == nullptr) {
         throw platform::core::InvalidOperationError("The world has no free WorldEntry waypoint for the guests");
@@ -46,7 +48,7 @@ actors::spawning::ActorItem CustomerSpawner::CreateActor(int entityCount) {
                                        skins_->GetActorSkinRepository(ActorType::Customer));
     auto tree = treeFactory_->CreateBehaviourTree(state, state, state);
     auto runner = treeModelFactory_->Create(state, std::move(tree));
-    views_->CreateActorView(state, runner);
+    views_->CreateActorView(state, runner, animations_->GetResolver(ActorType::Customer));
     return {runner, state, state};
 }
 

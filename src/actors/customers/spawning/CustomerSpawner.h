@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "actors/animation/IAnimationSystem.h"
 #include "actors/behaviour/BehaviourTreeModel.h"
 #include "actors/behaviour/trees/ICustomerBehaviourTreeFactory.h"
 #include "actors/customers/spawning/ICustomerSpawnStrategy.h"
@@ -25,15 +26,18 @@ public:
     using Interfaces = platform::di::Interfaces<>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
     using Dependencies =
-        platform::di::Deps<ICustomerSpawnStrategy, state::ActorStateModel::Factory, behaviour::BehaviourTreeModel::Factory,
+        platform::di::Deps<ICustomerSpawnStrategy, state::ActorStateModel::Factory,
+                           behaviour::BehaviourTreeModel::Factory,
                            behaviour::trees::ICustomerBehaviourTreeFactory, skins::ActorSkinConfig,
-                           actors::spawning::IActorViewFactory, waypoints::IWaypointSelectionProvider>;
+                           actors::spawning::IActorViewFactory, animation::IAnimationSystem,
+                           waypoints::IWaypointSelectionProvider>;
     CustomerSpawner(std::shared_ptr<ICustomerSpawnStrategy> strategy,
                     std::shared_ptr<state::ActorStateModel::Factory> stateFactory,
                     std::shared_ptr<behaviour::BehaviourTreeModel::Factory> treeModelFactory,
                     std::shared_ptr<behaviour::trees::ICustomerBehaviourTreeFactory> treeFactory,
                     std::shared_ptr<skins::ActorSkinConfig> skins,
                     std::shared_ptr<actors::spawning::IActorViewFactory> views,
+                    std::shared_ptr<animation::IAnimationSystem> animations,
                     std::shared_ptr<waypoints::IWaypointSelectionProvider> waypoints);
 
     const std::vector<actors::spawning::ActorItem>& Pool() const { return actorPool_; }
@@ -47,6 +51,7 @@ private:
     std::shared_ptr<behaviour::trees::ICustomerBehaviourTreeFactory> treeFactory_;
     std::shared_ptr<skins::ActorSkinConfig> skins_;
     std::shared_ptr<actors::spawning::IActorViewFactory> views_;
+    std::shared_ptr<animation::IAnimationSystem> animations_;
     waypoints::IWaypoint* worldEntry_;
     std::vector<actors::spawning::ActorItem> actorPool_;
 };

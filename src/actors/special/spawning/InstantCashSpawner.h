@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "actors/animation/IAnimationSystem.h"
 #include "actors/behaviour/BehaviourTreeModel.h"
 #include "actors/behaviour/trees/ICustomerBehaviourTreeFactory.h"
 #include "actors/skins/ActorSkinConfig.h"
@@ -29,19 +30,21 @@ public:
     using Dependencies =
         platform::di::Deps<state::ActorStateModel::Factory, behaviour::BehaviourTreeModel::Factory,
                            behaviour::trees::ISpecialBehaviourTreeFactory, skins::ActorSkinConfig,
-                           actors::spawning::IActorViewFactory,
+                           actors::spawning::IActorViewFactory, animation::IAnimationSystem,
                            platform::di::Optional<economy::instant_cash::IInstantCashActorProvider>>;
     InstantCashSpawner(std::shared_ptr<state::ActorStateModel::Factory> stateFactory,
                        std::shared_ptr<behaviour::BehaviourTreeModel::Factory> treeModelFactory,
                        std::shared_ptr<behaviour::trees::ISpecialBehaviourTreeFactory> treeFactory,
                        std::shared_ptr<skins::ActorSkinConfig> skins,
                        std::shared_ptr<actors::spawning::IActorViewFactory> views,
+                       std::shared_ptr<animation::IAnimationSystem> animations,
                        std::shared_ptr<economy::instant_cash::IInstantCashActorProvider> visit)
         : stateFactory_(std::move(stateFactory)),
           treeModelFactory_(std::move(treeModelFactory)),
           treeFactory_(std::move(treeFactory)),
           skins_(std::move(skins)),
           views_(std::move(views)),
+          animations_(std::move(animations)),
           visit_(std::move(visit)) {}
 
     void SetIsEnabled(bool isEnabled) override { isEnabled_ = isEnabled; }
@@ -64,7 +67,7 @@ private:
             auto state =
                 stateFactory_->Create(ActorType::InstantCash, 1, skins_->GetActorSkinRepository(ActorType::InstantCash));
             auto runner = treeModelFactory_->Create(state, treeFactory_->CreateInstantCashBehaviourTree(state, state, state));
-            views_->CreateActorView(state, runner);
+            views_->CreateActorView(state, runner, animations_->GetResolver(ActorType::InstantCash));
             actorItem_ = actors::spawning::ActorItem{runner, state, state};
         }
         actorItem_->ActorStateModifier->RerollSkin();
@@ -80,6 +83,7 @@ private:
     std::shared_ptr<behaviour::trees::ISpecialBehaviourTreeFactory> treeFactory_;
     std::shared_ptr<skins::ActorSkinConfig> skins_;
     std::shared_ptr<actors::spawning::IActorViewFactory> views_;
+    std::shared_ptr<animation::IAnimationSystem> animations_;
     std::shared_ptr<economy::instant_cash::IInstantCashActorProvider> visit_;
     std::optional<actors::spawning::ActorItem> actorItem_;
     bool isEnabled_ = true;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "actors/animation/IAnimationSystem.h"
 #include "actors/behaviour/BehaviourTreeModel.h"
 #include "actors/behaviour/trees/CustomerBehaviourTreeFactory.h"
 #include "actors/skins/ActorSkinConfig.h"
@@ -21,18 +22,22 @@ public:
     using Dependencies =
         platform::di::Deps<state::ActorStateModel::Factory, behaviour::BehaviourTreeModel::Factory,
                            behaviour::trees::TutorialCustomerBehaviourTreeFactory, skins::ActorSkinConfig,
-                           actors::spawning::IActorViewFactory, waypoints::IWaypointSelectionProvider>;
-    TutorialCustomerSpawner(std::shared_ptr<state::ActorStateModel::Factory> stateFactory,
-                            std::shared_ptr<behaviour::BehaviourTreeModel::Factory> treeModelFactory,
-                            std::shared_ptr<behaviour::trees::TutorialCustomerBehaviourTreeFactory> treeFactory,
-                            std::shared_ptr<skins::ActorSkinConfig> skins,
-                            std::shared_ptr<actors::spawning::IActorViewFactory> views,
-                            const std::shared_ptr<waypoints::IWaypointSelectionProvider>& waypoints)
+                           actors::spawning::IActorViewFactory, animation::IAnimationSystem,
+                           waypoints::IWaypointSelectionProvider>;
+    TutorialCustomerSpawner(
+        std::shared_ptr<state::ActorStateModel::Factory> stateFactory,
+        std::shared_ptr<behaviour::BehaviourTreeModel::Factory> treeModelFactory,
+        std::shared_ptr<behaviour::trees::TutorialCustomerBehaviourTreeFactory> treeFactory,
+        std::shared_ptr<skins::ActorSkinConfig> skins,
+        std::shared_ptr<actors::spawning::IActorViewFactory> views,
+        std::shared_ptr<animation::IAnimationSystem> animations,
+        const std::shared_ptr<waypoints::IWaypointSelectionProvider>& waypoints)
         : stateFactory_(std::move(stateFactory)),
           treeModelFactory_(std::move(treeModelFactory)),
           treeFactory_(std::move(treeFactory)),
           skins_(std::move(skins)),
           views_(std::move(views)),
+          animations_(std::move(animations)),
           spawnPoint_(waypoints->FindFreeWaypoint(waypoints::WorldLocation::TutorialActorEntry)) {}
 
     // InvalidOperationError naming TutorialActorEntry when the world has none.
@@ -47,7 +52,8 @@ public:
             stateFactory_->Create(ActorType::Customer, 2, skins_->GetActorSkinRepository(ActorType::Customer));
         tutorialBehaviourTreeModel_ = treeModelFactory_->Create(
             actorStateModel_, treeFactory_->CreateBehaviourTree(actorStateModel_, actorStateModel_, actorStateModel_));
-        views_->CreateActorView(actorStateModel_, tutorialBehaviourTreeModel_);
+        views_->CreateActorView(actorStateModel_, tutorialBehaviourTreeModel_,
+                                animations_->GetResolver(ActorType::Customer));
         actorStateModel_->SpawnAt(spawnPoint_);
         tutorialBehaviourTreeModel_->Start();
     }
@@ -61,6 +67,7 @@ private:
     std::shared_ptr<behaviour::trees::TutorialCustomerBehaviourTreeFactory> treeFactory_;
     std::shared_ptr<skins::ActorSkinConfig> skins_;
     std::shared_ptr<actors::spawning::IActorViewFactory> views_;
+    std::shared_ptr<animation::IAnimationSystem> animations_;
     waypoints::IWaypoint* spawnPoint_;
     std::shared_ptr<state::ActorStateModel> actorStateModel_;
     std::shared_ptr<behaviour::IBehaviourTreeModel> tutorialBehaviourTreeModel_;

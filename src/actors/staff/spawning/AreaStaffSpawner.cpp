@@ -28,15 +28,16 @@ waypoints::IWaypoint* RequireWaypoint(const waypoints::IWaypointSelectionProvide
 
 }  // namespace
 
-AreaStaffSpawner::AreaStaffSpawner(economy::staff::StaffType staffType,
-                                   const std::shared_ptr<economy::staff::IAreaStaffCollectionProvider>& staffCollection,
-                                   std::shared_ptr<state::ActorStateModel::Factory> stateFactory,
-                                   std::shared_ptr<behaviour::BehaviourTreeModel::Factory> treeModelFactory,
-                                   std::shared_ptr<behaviour::trees::IStaffBehaviourTreeFactory> treeFactory,
-                                   std::shared_ptr<skins::ActorSkinConfig> skins,
-                                   std::shared_ptr<actors::spawning::IActorViewFactory> views,
-                                   const std::shared_ptr<waypoints::IWaypointSelectionProvider>& waypoints,
-                                   std::shared_ptr<platform::rx::IScheduler> scheduler)
+AreaStaffSpawner::AreaStaffSpawner(
+    economy::staff::StaffType staffType,
+    const std::shared_ptr<economy::staff::IAreaStaffCollectionProvider>& staffCollection,
+    std::shared_ptr<state::ActorStateModel::Factory> stateFactory,
+    std::shared_ptr<behaviour::BehaviourTreeModel::Factory> treeModelFactory,
+    std::shared_ptr<behaviour::trees::IStaffBehaviourTreeFactory> treeFactory,
+    std::shared_ptr<skins::ActorSkinConfig> skins, std::shared_ptr<actors::spawning::IActorViewFactory> views,
+    std::shared_ptr<animation::IAnimationSystem> animations,
+    const std::shared_ptr<waypoints::IWaypointSelectionProvider>& waypoints,
+    std::shared_ptr<platform::rx::IScheduler> scheduler)
     : staffType_(staffType),
       areaStaffProvider_(staffCollection->AreaStaffBundlesByStaffType().at(staffType)->Provider()),
       stateFactory_(std::move(stateFactory)),
@@ -44,6 +45,7 @@ AreaStaffSpawner::AreaStaffSpawner(economy::staff::StaffType staffType,
       treeFactory_(std::move(treeFactory)),
       skins_(std::move(skins)),
       views_(std::move(views)),
+      animations_(std::move(animations)),
       scheduler_(std::move(scheduler)),
       safeSpawnPoint_(RequireWaypoint(*waypoints, waypoints::WorldLocation::WorldEntry)),
       staffEntrySpawnPoint_(
@@ -68,7 +70,7 @@ actors::spawning::ActorItem AreaStaffSpawner::CreateActor(const std::shared_ptr<
     auto state = stateFactory_->Create(ActorType::Staff, 1, skins_->GetStaffSkinRepository(staffType_));
     auto tree = treeFactory_->CreateBehaviourTree(member->Provider(), member->Modifier(), state, state, state);
     auto runner = treeModelFactory_->Create(state, std::move(tree));
-    views_->CreateActorView(state, runner);
+    views_->CreateActorView(state, runner, animations_->GetResolver(staffType_));
     state->SetCurrentPosition(safeSpawnPoint_->Position());
     return {runner, state, state};
 }

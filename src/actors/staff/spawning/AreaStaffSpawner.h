@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "actors/animation/IAnimationSystem.h"
 #include "actors/behaviour/BehaviourTreeModel.h"
 #include "actors/behaviour/trees/ICustomerBehaviourTreeFactory.h"
 #include "actors/skins/ActorSkinConfig.h"
@@ -44,11 +45,12 @@ public:
     using Interfaces = platform::di::Interfaces<IAreaStaffSpawnStrategy, foundation::extensions::ITogglableFeature>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
     using Dependencies =
-        platform::di::Deps<platform::di::Arg<economy::staff::StaffType>, economy::staff::IAreaStaffCollectionProvider,
-                           state::ActorStateModel::Factory, behaviour::BehaviourTreeModel::Factory,
+        platform::di::Deps<platform::di::Arg<economy::staff::StaffType>,
+                           economy::staff::IAreaStaffCollectionProvider, state::ActorStateModel::Factory,
+                           behaviour::BehaviourTreeModel::Factory,
                            behaviour::trees::IStaffBehaviourTreeFactory, skins::ActorSkinConfig,
-                           actors::spawning::IActorViewFactory, waypoints::IWaypointSelectionProvider,
-                           platform::rx::IScheduler>;
+                           actors::spawning::IActorViewFactory, animation::IAnimationSystem,
+                           waypoints::IWaypointSelectionProvider, platform::rx::IScheduler>;
     // InvalidOperationError naming the missing WorldEntry or staff-entry waypoint.
     AreaStaffSpawner(economy::staff::StaffType staffType,
                      const std::shared_ptr<economy::staff::IAreaStaffCollectionProvider>& staffCollection,
@@ -57,6 +59,7 @@ public:
                      std::shared_ptr<behaviour::trees::IStaffBehaviourTreeFactory> treeFactory,
                      std::shared_ptr<skins::ActorSkinConfig> skins,
                      std::shared_ptr<actors::spawning::IActorViewFactory> views,
+                     std::shared_ptr<animation::IAnimationSystem> animations,
                      const std::shared_ptr<waypoints::IWaypointSelectionProvider>& waypoints,
                      std::shared_ptr<platform::rx::IScheduler> scheduler);
 
@@ -79,6 +82,7 @@ private:
     std::shared_ptr<behaviour::trees::IStaffBehaviourTreeFactory> treeFactory_;
     std::shared_ptr<skins::ActorSkinConfig> skins_;
     std::shared_ptr<actors::spawning::IActorViewFactory> views_;
+    std::shared_ptr<animation::IAnimationSystem> animations_;
     std::shared_ptr<platform::rx::IScheduler> scheduler_;
     waypoints::IWaypoint* safeSpawnPoint_;
     waypoints::IWaypoint* staffEntrySpawnPoint_;
