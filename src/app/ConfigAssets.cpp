@@ -274,6 +274,56 @@ std::shared_ptr<economy::components::ComponentHighlightVisualConfig> ReadCompone
         ReadColor(document, "UnlockedFlashColor"), ReadColor(document, "LockedFlashColor"));
 }
 
+std::vector<std::string> ReadTexts(const Json& document, const std::string& key) {
+    const Json& value = document.at(key);
+    if (!value.is_array()) {
+        throw platform::core::InvalidOperationError("\"" + key + "\" must be a list of texts");
+    }
+    std::vector<std::string> texts;
+    for (const Json& item : value) {
+        if (!item.is_string()) {
+            throw platform::core::InvalidOperationError("\"" + key + "\" must be a list of texts");
+        }
+        texts.push_back(item.get<std::string>());
+    }
+    return texts;
+}
+
+// Every list needs a name at least (checked by the names themselves): a pick from an empty list
+// has nothing to draw.
+std::shared_ptr<actors::skins::ActorSkinNames> ReadActorSkinConfig(const std::filesystem::path& file) {
+    const Json document = ReadObject(file, {"Customers", "Manager", "VipGuest", "DiningStaff",
+                                            "CleaningStaff", "KitchenStaff", "HostStaff"});
+    auto names = std::make_shared<actors::skins::ActorSkinNames>(actors::skins::ActorSkinNames{
+        ReadTexts(document, "Customers"), ReadTexts(document, "Manager"), ReadTexts(document, "VipGuest"),
+        ReadTexts(document, "DiningStaff"), ReadTexts(document, "CleaningStaff"),
+        ReadTexts(document, "KitchenStaff"), ReadTexts(document, "HostStaff")});
+    names->Validate();
+    return names;
+}
+
+// One icon for every reaction but None, and a timeout above 0 (checked by the config itself).
+std::shared_ptr<actors::reactions::ActorReactionConfig> ReadActorReactionConfig(
+    const std::filesystem::path& file) {
+    using Config = actors::reactions::ActorReactionConfig;
+    const Json document = ReadObject(file, {"ReactionTimeoutSeconds", "Settings"});
+    const Json& items = document.at("Settings");
+    if (!items.is_array()) {
+        throw platform::core::InvalidOperationError("\"Settings\" must be a list");
+    }
+    std::vector<Config::ActorReactionSetting> settings;
+    for (const Json& item : items) {
+        if (!item.is_object() || item.size() != 2 || !item.contains("Reaction") || !item.contains("Icon")) {
+            throw platform::core::InvalidOperationError(
+                "every item of \"Settings\" must be an object of \"Reaction\" and \"Icon\"");
+        }
+        settings.push_back(
+            {static_cast<actors::state::ActorReaction>(ReadInt(item, "Reaction")), ReadText(item, "Icon")});
+    }
+    return std::make_shared<Config>(static_cast<float>(ReadNumber(document, "ReactionTimeoutSeconds")),
+                                    std::move(settings));
+}
+
 }  // namespace
 
 ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
@@ -305,6 +355,9 @@ ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
     read("ComponentHighlightVisualConfig", [&](const auto& file) {
         assets.componentHighlightVisualConfig = ReadComponentHighlightVisualConfig(file);
     });
+    read("ActorSkinConfig", [&](const auto& file) { assets.actorSkinConfig = ReadActorSkinConfig(file); });
+    read("ActorReactionConfig",
+         [&](const auto& file) { assets.actorReactionConfig = ReadActorReactionConfig(file); });
 
     if (!failures.empty()) {
         std::string lines;

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "economy/components/ComponentHighlightVisualConfig.h"
+#include "actors/reactions/ActorReactionConfig.h"
+#include "actors/skins/ActorSkinConfig.h"
 #include "economy/ingame_notifications/IngameNotificationConfig.h"
 #include "outside/push_notifications/PushNotificationConfig.h"
 #include "outside/rewarded_video/AdConfig.h"
@@ -31,6 +33,8 @@ struct ConfigAssets {
     std::shared_ptr<world::street::DecorativeCarsConfig> decorativeCarsConfig;
     std::shared_ptr<world::night::NightVisualsConfig> nightVisualsConfig;
     std::shared_ptr<economy::components::ComponentHighlightVisualConfig> componentHighlightVisualConfig;
+    std::shared_ptr<actors::skins::ActorSkinNames> actorSkinConfig;
+    std::shared_ptr<actors::reactions::ActorReactionConfig> actorReactionConfig;
 
     static ConfigAssets Load(const std::filesystem::path& directory);
 };

@@ -1,5 +1,7 @@
 #include "app/ConfigInstaller.h"
 
+#include "actors/reactions/ActorReactionConfig.h"
+#include "actors/skins/ActorSkinConfig.h"
 #include "economy/ingame_notifications/IIngameNotificationConfig.h"
 #include "outside/push_notifications/IPushNotificationConfig.h"
 #include "outside/rewarded_video/IAdConfig.h"
@@ -18,9 +20,12 @@ void ConfigInstaller::InstallBindings(platform::di::Context& context) {
     context.Bind<outside::rewarded_video::IAdConfig>().FromInstance(assets_.adConfig);
     context.Bind<economy::ingame_notifications::IIngameNotificationConfig>().FromInstance(
         assets_.ingameNotificationConfig);
-    // 10-12: ActorSkinConfig, ComponentVisualsConfig, StaffIconsConfig.
+    // The skin lists (10 ActorSkinConfig); the game scene makes the skin repositories from them.
+    context.BindInstance(assets_.actorSkinConfig);
+    // 11-12: ComponentVisualsConfig, StaffIconsConfig.
     context.BindInstance(assets_.buildItemsConfig);
-    // 14-15: ActorReactionConfig, CollectibleCashConfig.
+    context.BindInstance(assets_.actorReactionConfig);
+    // 15: CollectibleCashConfig.
     context.Bind<presentation::camera::IGameCameraConfig, presentation::camera::IGameCameraMouseInputConfig>()
         .FromInstance(assets_.gameCameraConfig);
     // 17-18: TutorialArrowConfig, TutorialDialogConfig.

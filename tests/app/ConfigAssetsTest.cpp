@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,11 @@ TEST(ConfigAssetsTest, TheShippedAssetsLoad) {
     EXPECT_GE(assets.decorativeCarsConfig->CarSprites.size(), 2u);
     ASSERT_NE(assets.nightVisualsConfig, nullptr);
     ASSERT_NE(assets.componentHighlightVisualConfig, nullptr);
+    ASSERT_NE(assets.actorSkinConfig, nullptr);
+    EXPECT_EQ(assets.actorSkinConfig->Customers.size(), 8u);
+    ASSERT_NE(assets.actorReactionConfig, nullptr);
+    EXPECT_EQ(assets.actorReactionConfig->GetSprite(actors::state::ActorReaction::WaitForBill),
+              "reaction/WaitForBill");
 }
 
 TEST(ConfigAssetsTest, ACameraConfigTheCameraCannotWorkWithIsRefused) {
@@ -173,6 +179,44 @@ TEST(ConfigAssetsTest, APushNotificationConfigWithoutItsChannelOrRemindersIsRefu
             ADD_FAILURE() << "loaded: " << text;
         } catch (const std::exception& error) {
             EXPECT_THAT(error.what(), HasSubstr("PushNotificationConfig.json: ")) << text;
+            EXPECT_THAT(error.what(), HasSubstr(problem)) << text;
+        }
+    }
+}
+
+// The people's configuration: a skin list without names, or a reaction without its one icon,
+// would fail only when an actor is drawn, so loading refuses them.
+TEST(ConfigAssetsTest, EmptySkinListsAndIncompleteReactionIconsAreRefused) {
+    const std::string skins =
+        R"("Manager": ["Manager1"], "VipGuest": ["Vip1"], "DiningStaff": ["Waiter1"], "CleaningStaff": ["Cleaner1"],)"
+        R"( "KitchenStaff": ["Chef1"], "HostStaff": ["Host1"])";
+    std::string icons;
+    for (int reaction = 1; reaction <= 6; ++reaction) {
+        icons += R"({"Reaction": )" + std::to_string(reaction) + R"(, "Icon": "reaction/x"}, )";
+    }
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases{
+        {"ActorSkinConfig.json", R"({"Customers": [], )" + skins + "}", "\"Customers\" is empty"},
+        {"ActorSkinConfig.json", R"({"Customers": [""], )" + skins + "}", "holds an empty name"},
+        {"ActorSkinConfig.json", R"({"Customers": "Guest1", )" + skins + "}", "must be a list of texts"},
+        {"ActorReactionConfig.json",
+         R"({"ReactionTimeoutSeconds": 3, "Settings": [)" + icons + R"({"Reaction": 1, "Icon": "y"}]})",
+         "Reaction 1 has two settings"},
+        {"ActorReactionConfig.json",
+         R"({"ReactionTimeoutSeconds": 3, "Settings": [)" + icons.substr(0, icons.size() - 2) + "]}",
+         "Reaction 7 has no setting"},
+        {"ActorReactionConfig.json",
+         R"({"ReactionTimeoutSeconds": 3, "Settings": [)" + icons + R"({"Reaction": 0, "Icon": "y"}]})",
+         "No reaction 0 takes an icon"},
+        {"ActorReactionConfig.json", R"({"ReactionTimeoutSeconds": 0, "Settings": []})", "must be above 0"},
+    };
+    for (const auto& [file, text, problem] : cases) {
+        foundation::savegame::testing::TempDirectory directory;
+        ASSERT_TRUE(platform::engine::FileSystem::WriteAllTextAtomic(directory.Path() / file, text));
+        try {
+            ConfigAssets::Load(directory.Path());
+            ADD_FAILURE() << "loaded: " << text;
+        } catch (const std::exception& error) {
+            EXPECT_THAT(error.what(), HasSubstr(file + ": ")) << text;
             EXPECT_THAT(error.what(), HasSubstr(problem)) << text;
         }
     }
