@@ -3,6 +3,7 @@
 #include "actors/installation/ActorsInstaller.h"
 #include "actors/layout/WorldLayoutLoader.h"
 #include "actors/pathfinding/installation/PathfindingTemplateInstaller.h"
+#include "actors/view/views/ActorViewInstaller.h"
 #include "app/InstallerOf.h"
 #include "app/WorldTemplateInstaller.h"
 #include "economy/ad_campaign/AdCampaignInstaller.h"
@@ -18,8 +19,8 @@ namespace corvalla::app {
 SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
     SceneData data;
     data.game = [layoutFile = dataDirectory / "world" / "layout.json",
-                 dressingFile = dataDirectory / "art" / "world" /
-                                "Dressing.json"](platform::engine::LoadedScene& scene) {
+                 dressingFile = dataDirectory / "art" / "world" / "Dressing.json",
+                 skeletonFile = dataDirectory / "art" / "skeletons" / "person.json"](platform::engine::LoadedScene& scene) {
         auto layout = actors::layout::WorldLayoutLoader::LoadFile(layoutFile);
         auto world = scene.Objects().CreateObject("World");
         std::vector<std::shared_ptr<platform::di::IInstaller>> installers;
@@ -30,9 +31,10 @@ SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
         // The staff collection first: it makes every staff type's members while it is built, before
         // the staff spawners (ActorsInstaller) read them.
         installers.push_back(std::make_shared<InstallerOf<economy::staff::AreaStaffInstaller>>());
-        // The actors draw nothing until the world view gives them views.
-        installers.push_back(std::make_shared<actors::installation::ActorsInstaller>(
-            std::make_shared<actors::spawning::HeadlessActorViewFactory>()));
+        // The drawn people, where the art is loaded (headless otherwise), then the actors.
+        installers.push_back(std::make_shared<actors::view::views::ActorViewInstaller>(
+            skeletonFile, scene.Objects().CreateObject("Actors")));
+        installers.push_back(std::make_shared<actors::installation::ActorsInstaller>());
         installers.push_back(std::make_shared<InstallerOf<economy::ad_campaign::AdCampaignInstaller>>());
         // AreaManagementPanelInstaller and CashGainAnimationTemplateInstaller come here with their
         // features.

@@ -23,7 +23,9 @@ ActorsInstaller::ActorsInstaller(std::shared_ptr<spawning::IActorViewFactory> vi
 
 void ActorsInstaller::InstallBindings(platform::di::Context& c) {
     using economy::staff::StaffType;
-    c.Bind<spawning::IActorViewFactory>().FromInstance(views_);
+    if (views_) {
+        c.Bind<spawning::IActorViewFactory>().FromInstance(views_);
+    }
     if (!c.HasBinding<skins::ActorSkinConfig>()) {
         // The shipped skin lists when the configuration gives them, else the people art's own.
         c.Bind<skins::ActorSkinConfig>()

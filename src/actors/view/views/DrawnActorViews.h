@@ -5,6 +5,7 @@
 
 #include "actors/view/views/ActorView.h"
 #include "actors/view/views/ActorViewSettings.h"
+#include "platform/di/Dependencies.h"
 #include "platform/di/Hooks.h"
 #include "platform/engine/EngineClock.h"
 #include "platform/engine/SceneObject.h"
@@ -16,6 +17,11 @@ namespace corvalla::actors::view::views {
 // every frame by the scaled frame time.
 class DrawnActorViews final : public platform::di::ITickable {
 public:
+    using Interfaces = platform::di::Interfaces<>;
+    using Dependencies =
+        platform::di::Deps<platform::di::Arg<std::shared_ptr<platform::engine::SceneObject>>,
+                           platform::di::Arg<ActorViewSettings>, platform::di::Arg<ActorView::Art>,
+                           platform::tween::TweenRunner, platform::engine::EngineClock>;
     // Throws ArgumentNullError for a missing parent, clock or tween runner, or missing art.
     DrawnActorViews(std::shared_ptr<platform::engine::SceneObject> parent, ActorViewSettings settings,
                     ActorView::Art art, std::shared_ptr<platform::tween::TweenRunner> tweens,
