@@ -6,7 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "actors/animation/AnimationConstants.h"
 #include "foundation/savegame/SavegameTestSupport.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteAtlasLoader.h"
+#include "platform/render/TextureCache.h"
+#include "platform/skeleton/SkeletonLoader.h"
 #include "platform/engine/FileSystem.h"
 #include "app/ConfigAssets.h"
 
@@ -181,6 +186,38 @@ TEST(ConfigAssetsTest, APushNotificationConfigWithoutItsChannelOrRemindersIsRefu
             EXPECT_THAT(error.what(), HasSubstr("PushNotificationConfig.json: ")) << text;
             EXPECT_THAT(error.what(), HasSubstr(problem)) << text;
         }
+    }
+}
+
+// What the people's configuration names, the art holds: a Front and a Back skin for every base
+// skin, every animation the resolvers name, and every reaction's icon.
+TEST(ConfigAssetsTest, ThePeoplesSkinsAnimationsAndIconsAreInTheirArt) {
+    const std::string data = std::string(CORVALLA_SOURCE_DIR) + "/data";
+    const auto assets = ConfigAssets::Load(data + "/config");
+    const auto person = platform::skeleton::SkeletonLoader::LoadFile(data + "/art/skeletons/person.json");
+    ASSERT_TRUE(person.Ok()) << person.error;
+    const auto& names = *assets.actorSkinConfig;
+    for (const auto* list : {&names.Customers, &names.Manager, &names.VipGuest, &names.DiningStaff,
+                             &names.CleaningStaff, &names.KitchenStaff, &names.HostStaff}) {
+        for (const auto& skin : *list) {
+            EXPECT_NE(person.data->FindSkin(skin + "Front"), nullptr) << skin;
+            EXPECT_NE(person.data->FindSkin(skin + "Back"), nullptr) << skin;
+        }
+    }
+    using Names = actors::animation::AnimationConstants;
+    for (const auto name : {Names::IdleFront, Names::IdleBack, Names::SittingFront, Names::SittingBack,
+                            Names::WalkingFront, Names::WalkingBack, Names::WaitingFront, Names::WaitingBack,
+                            Names::CleaningStaffIdleFront, Names::CleaningStaffIdleBack,
+                            Names::WaiterWalkingFront, Names::WaiterWalkingBack, Names::VIPIdle}) {
+        EXPECT_NE(person.data->FindAnimation(name), nullptr) << name;
+    }
+    auto renderer = platform::render::Renderer::CreateHeadless(16, 16);
+    platform::render::TextureCache textures{renderer};
+    const auto ui = platform::render::SpriteAtlasLoader::Load(textures, data + "/art/ui/Ui.atlas.json");
+    for (int reaction = 1; reaction <= 7; ++reaction) {
+        const auto& icon =
+            assets.actorReactionConfig->GetSprite(static_cast<actors::state::ActorReaction>(reaction));
+        EXPECT_TRUE(ui->Contains(icon)) << icon;
     }
 }
 

@@ -64,9 +64,15 @@ std::shared_ptr<ActorView> ActorView::Create(SceneObject& parent, const std::str
     auto fill = AddSprite(*progress->CreateChild("Fill"), *art.ui, settings, settings.progressFillSprite,
                           settings.bubbleSortingOrder + 1);
     auto reaction = bubbles->CreateChild("Reaction");
-    AddSprite(*reaction, *art.ui, settings, settings.reactionBubbleSprite, settings.bubbleSortingOrder);
-    auto icon =
-        AddSprite(*reaction->CreateChild("Icon"), *art.ui, settings, {}, settings.bubbleSortingOrder + 1);
+    const auto bubble =
+        AddSprite(*reaction, *art.ui, settings, settings.reactionBubbleSprite, settings.bubbleSortingOrder);
+    auto iconObject = reaction->CreateChild("Icon");
+    // The bubble's pivot is its tail's tip; the icon sits in the bubble's middle.
+    if (const auto* sprite = bubble->GetSprite()) {
+        iconObject->SetLocalPosition(
+            {(0.5f - sprite->pivot.x) * sprite->Size().x, (0.5f - sprite->pivot.y) * sprite->Size().y, 0.0f});
+    }
+    auto icon = AddSprite(*iconObject, *art.ui, settings, {}, settings.bubbleSortingOrder + 1);
     return root->AddComponent<ActorView>(settings, std::move(entities), std::move(bubbles),
                                          std::move(progress), std::move(fill), std::move(reaction),
                                          std::move(icon), art.ui, std::move(tweens));
@@ -88,6 +94,7 @@ ActorView::ActorView(ActorViewSettings settings, std::vector<std::shared_ptr<Act
       ui_(std::move(ui)),
       tweens_(std::move(tweens)) {
     bubbles_->SetLocalPosition(Vector3(settings_.overheadBubblesOffset));
+    bubbles_->SetLocalScale({settings_.bubbleScale, settings_.bubbleScale, 1.0f});
     // The pop-up is made now, so the first reaction pops up like every later one.
     reaction_->SetLocalScale({0.0f, 0.0f, 0.0f});
     reactionTween_ = tweens_->CreateSequence();

@@ -24,6 +24,8 @@ struct ActorViewSettings {
     int sortingLayer = 0;
     // The persons' order while no seat or sorting zone sets one (the furniture's).
     int sortingOrder = 10;
+    // The UI art's bubbles at this size in the world (a person stands about one unit tall).
+    float bubbleScale = 0.45f;
     // The bubbles draw above everything in the world.
     int bubbleSortingOrder = 60;
 
