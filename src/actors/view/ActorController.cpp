@@ -60,6 +60,7 @@ ActorController::ActorController(const std::shared_ptr<state::IActorStateProvide
         if (isActive) {
             target->SetBaseSkins(state->Skins());
         }
+        target->SetVisible(isActive);
     }));
     disposer_->Add(actorState->OnTimedProgressStartedSeconds().Subscribe(
         [target](double seconds) { target->ShowProgress(static_cast<float>(seconds)); }));

@@ -16,7 +16,7 @@ namespace corvalla::actors::view {
 // Binds one actor's state to its view, all in the constructor: position, facing and walking at
 // once and on every change; interactions; timed progress; reactions, of which the failures hide
 // after the configured timeout. Whenever the actor's tree starts (a pooled actor reused), the view
-// gets the skins rerolled for it.
+// gets the skins rerolled for it; while the tree does not run, the actor is not drawn.
 class ActorController final : public foundation::lifetime::AbstractDisposableFeature {
 public:
     ActorController(const std::shared_ptr<state::IActorStateProvider>& actorState,

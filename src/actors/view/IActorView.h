@@ -39,6 +39,8 @@ public:
     virtual void ShowReaction(const std::string& icon) = 0;
     virtual void HideReaction() = 0;
     virtual void DisableAllOverheadBubbles() = 0;
+    // Shown while the actor is in the world (its tree runs); a pooled or idle actor is not drawn.
+    virtual void SetVisible(bool visible) = 0;
 };
 
 }  // namespace corvalla::actors::view

@@ -148,15 +148,17 @@ TEST_F(ActorViewTest, ShowsTheGroupInItsSkinsFacingAndWalk) {
 }
 
 // A guest group reused from the pool gets new skins before its tree starts again; the skins show
-// at once in the way it faces, not at its next turn.
+// at once in the way it faces, not at its next turn. Between its visits it is not drawn.
 TEST_F(ActorViewTest, APooledActorWearsItsRerolledSkinsInItsCurrentFacing) {
     auto guests = Spawn(2);
     guests.state->SetFacingDirection(FacingDirection::UpLeft);
     guests.runner->Start();
     actors_.NextFrame();
+    EXPECT_TRUE(guests.view->GetSceneObject()->ActiveSelf());
     root_->Complete(behaviour_tree::NodeStatus::Success);
     actors_.NextFrame();
     ASSERT_FALSE(guests.runner->IsActive().Value());
+    EXPECT_FALSE(guests.view->GetSceneObject()->ActiveSelf()) << "an actor back in the pool is not drawn";
     const auto oldSkins = guests.state->Skins();
 
     guests.state->RerollSkin();
@@ -246,6 +248,7 @@ TEST_F(ActorViewTest, ShownPersonsAreDrawnWithOneSortKeyAndAdvanceWithTheFrame) 
     guests.state->SetIsInTransit(true);
     EXPECT_EQ(Animation(*guests.view, 3), "WaiterWalkingFront");
 
+    guests.runner->Start();
     clock_->Advance(0.1);
     views_->Tick();
     EXPECT_GT(guests.view->Entities()[0]->Renderer().Instance().Track().Time(), 0.0f);

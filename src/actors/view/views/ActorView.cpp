@@ -297,6 +297,12 @@ void ActorView::DisableAllOverheadBubbles() {
     HideReaction();
 }
 
+void ActorView::SetVisible(bool visible) {
+    if (const auto object = GetSceneObject()) {
+        object->SetActive(visible);
+    }
+}
+
 void ActorView::Advance(float deltaSeconds) {
     for (auto& person : active_) {
         person.entity->Advance(deltaSeconds);

@@ -66,6 +66,7 @@ public:
     void ShowReaction(const std::string& icon) override;
     void HideReaction() override;
     void DisableAllOverheadBubbles() override;
+    void SetVisible(bool visible) override;
 
     // ISortingOrderComponent: every shown person, now and after its next seat.
     void SetAllSortingOrders(int order) override;

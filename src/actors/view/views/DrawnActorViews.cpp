@@ -39,7 +39,8 @@ std::shared_ptr<ActorView> DrawnActorViews::CreateView() {
 void DrawnActorViews::Tick() {
     const float delta = clock_->DeltaTime();
     for (const auto& view : views_) {
-        if (view->IsAttached()) {
+        const auto object = view->GetSceneObject();
+        if (object && object->ActiveSelf()) {
             view->Advance(delta);
         }
     }
