@@ -12,6 +12,7 @@
 #include "economy/idle_cash/IdleCashInstaller.h"
 #include "economy/staff/AreaStaffInstaller.h"
 #include "presentation/camera/views/GameCameraViewInstaller.h"
+#include "presentation/effects/views/SortingZonesInstaller.h"
 #include "presentation/management/views/ManagementInstaller.h"
 
 namespace corvalla::app {
@@ -52,6 +53,8 @@ SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
                                                                                               world));
         // RateUsInstaller, SmokeParticleEffectInstaller, TimeSkipTemplateInstaller and TutorialsInstaller
         // come here with their features.
+        installers.push_back(
+            std::make_shared<InstallerOf<presentation::effects::views::SortingZonesInstaller>>());
         installers.push_back(
             std::make_shared<InstallerOf<economy::components::UpgradeComponentsInstaller>>());
         // The drawn world: the world view, the rooms' and tables' views, the restaurant's hours and

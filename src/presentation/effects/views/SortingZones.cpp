@@ -6,7 +6,7 @@ namespace corvalla::presentation::effects::views {
 
 using platform::engine::SceneObject;
 
-SortingZones::SortingZones(std::shared_ptr<const platform::engine::Scene> scene) : scene_(scene) {}
+SortingZones::SortingZones(std::shared_ptr<const platform::engine::Scene> scene) : scene_(std::move(scene)) {}
 
 void SortingZones::ReadTriggers(std::vector<std::shared_ptr<SortingTrigger>> triggers) {
     zones_ = {};
@@ -24,22 +24,24 @@ void SortingZones::ReadTriggers(std::vector<std::shared_ptr<SortingTrigger>> tri
 }
 
 void SortingZones::Update() {
-    const auto scene = scene_.lock();
-    if (!scene) {
-        return;
-    }
+    const auto& scene = scene_;
     std::vector<std::shared_ptr<SortingTrigger>> triggers;
     std::vector<std::shared_ptr<ISortingOrderComponent>> sorted;
     for (const auto& root : scene->RootObjects()) {
         for (auto& trigger : root->GetComponentsInChildren<SortingTrigger>()) {
             triggers.push_back(std::move(trigger));
         }
-        for (auto& component : root->GetComponentsInChildren<ISortingOrderComponent>()) {
-            sorted.push_back(std::move(component));
-        }
     }
     if (triggers.size() != triggers_.size()) {
         ReadTriggers(std::move(triggers));
+    }
+    if (triggers_.empty()) {
+        return;  // a scene without zones has nothing to sort
+    }
+    for (const auto& root : scene->RootObjects()) {
+        for (auto& component : root->GetComponentsInChildren<ISortingOrderComponent>()) {
+            sorted.push_back(std::move(component));
+        }
     }
     auto dispatch = [this](const std::vector<platform::render::ZoneEvent>& events,
                            const SceneObject& object) {
