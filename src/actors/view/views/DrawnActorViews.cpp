@@ -18,14 +18,8 @@ DrawnActorViews::DrawnActorViews(std::shared_ptr<platform::engine::SceneObject> 
     if (!parent_) {
         throw platform::core::ArgumentNullError("parent");
     }
-    if (!clock_) {
-        throw platform::core::ArgumentNullError("clock");
-    }
     if (!art_.skeleton || !art_.people || !art_.ui) {
         throw platform::core::ArgumentNullError("art");
-    }
-    if (!tweens_) {
-        throw platform::core::ArgumentNullError("tweens");
     }
 }
 

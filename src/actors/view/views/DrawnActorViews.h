@@ -22,7 +22,7 @@ public:
         platform::di::Deps<platform::di::Arg<std::shared_ptr<platform::engine::SceneObject>>,
                            platform::di::Arg<ActorViewSettings>, platform::di::Arg<ActorView::Art>,
                            platform::tween::TweenRunner, platform::engine::EngineClock>;
-    // Throws ArgumentNullError for a missing parent, clock or tween runner, or missing art.
+    // Throws ArgumentNullError for a missing parent or missing art.
     DrawnActorViews(std::shared_ptr<platform::engine::SceneObject> parent, ActorViewSettings settings,
                     ActorView::Art art, std::shared_ptr<platform::tween::TweenRunner> tweens,
                     std::shared_ptr<const platform::engine::EngineClock> clock);
