@@ -25,7 +25,7 @@ struct SecretKeys {
     static constexpr std::string_view KAttributionKey = "Attribution.Key";
 
     static constexpr std::array<std::string_view, 8> All = {
-        KGeolocationAccessKey, KEndpointDebug,   KEndpointRelease, KGeolocationUrl,
+        KGeolocationAccessKey, KEndpointDebug,   KEndpointRelease,   KGeolocationUrl,
         KTrustedCertificates,  KAdNetworkGameId, KCrashReportingKey, KAttributionKey,
     };
 };

@@ -4,13 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <system_error>
 #include <utility>
 
@@ -163,7 +162,8 @@ Secrets Secrets::Load(const std::filesystem::path& path, foundation::logging::IL
     Values values;
     for (auto& [key, value] : document.items()) {
         if (!value.is_string()) {
-            LoggerExtensions::Error(logger, "The secrets file {0}: the setting \"{1}\" is not a text and is skipped",
+            LoggerExtensions::Error(logger,
+                                    "The secrets file {0}: the setting \"{1}\" is not a text and is skipped",
                                     name, platform::core::TextExcerpt::Of(key, 64));
             continue;
         }

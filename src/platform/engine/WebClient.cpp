@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
 
+#include <cctype>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -94,11 +95,6 @@ std::string Scrub(std::string text, const std::vector<std::string>& secrets) {
     return text;
 }
 
-std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
-}
-
 }  // namespace
 
 // One request in flight, or finished and waiting for its callback.
@@ -114,6 +110,7 @@ struct WebTransfer {
     std::string responseBody;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     std::optional<WebResponse> outcome;  // set once finished
+    bool bodyTooLarge = false;
 
     WebTransfer() = default;
     WebTransfer(const WebTransfer&) = delete;
@@ -129,6 +126,35 @@ struct WebTransfer {
 // The state behind a WebClient, shared with its handles (weakly) and with a running Pump, so
 // neither a cancel after the client is gone nor a client destroyed inside a callback can reach
 // freed memory.
+namespace {
+
+// Keeps the body up to the request's bound; a longer one stops the transfer.
+std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* target) {
+    auto& transfer = *static_cast<WebTransfer*>(target);
+    const std::size_t bytes = size * count;
+    if (transfer.responseBody.size() + bytes > transfer.request.maxResponseBytes) {
+        transfer.bodyTooLarge = true;
+        return 0;
+    }
+    transfer.responseBody.append(data, bytes);
+    return bytes;
+}
+
+bool IsHttps(std::string_view url) {
+    constexpr std::string_view scheme = "https://";
+    if (url.size() < scheme.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < scheme.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 class WebClientCore {
 public:
     explicit WebClientCore(std::shared_ptr<ILogSink> log) : log_(std::move(log)) {
@@ -225,18 +251,28 @@ bool WebClientCore::Configure(WebTransfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    if (request.method == HttpMethod::Get) {
+        // A secure address never hands the request on to a plain one.
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, IsHttps(request.url) ? "https" : "http,https");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    } else {
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    }
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!request.trustedCertificatesFile.empty()) {
+        curl_easy_setopt(easy, CURLOPT_CAINFO, request.trustedCertificatesFile.c_str());
+        curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+    }
+    curl_easy_setopt(easy, CURLOPT_VERBOSE, 0L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "Corvalla");
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer.responseBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     if (request.method == HttpMethod::Post) {
         transfer.headerList = curl_slist_append(transfer.headerList, "Expect:");
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
@@ -251,12 +287,21 @@ void WebClientCore::Finish(WebTransfer& transfer, CURLcode code) {
     long status = 0;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
     WebResponse response;
-    if (code == CURLE_OK && status > 0) {
+    if (transfer.bodyTooLarge) {
+        response.result = WebResult::NoResponse;
+        response.error = fmt::format("The answer from {0} is larger than {1} bytes", transfer.address,
+                                     transfer.request.maxResponseBytes);
+    } else if (code == CURLE_OK && status > 0) {
         response.statusCode = status;
         response.body = std::move(transfer.responseBody);
         if (status >= 400) {
             response.result = WebResult::HttpError;
             response.error = fmt::format("HTTP {0} from {1}", status, transfer.address);
+        } else if (status >= 300) {
+            // Only a redirect that was not followed ends here (a POST's, or one past the limit).
+            response.result = WebResult::HttpError;
+            response.error =
+                fmt::format("HTTP {0} (a redirect, not followed) from {1}", status, transfer.address);
         } else {
             response.result = WebResult::Success;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,10 +15,13 @@ enum class HttpMethod : int {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
-// One HTTP request. Only http and https addresses are fetched (redirects included); TLS
-// certificates and host names are always verified.
+// One HTTP request. Only http and https addresses are fetched; TLS certificates and host names
+// are always verified. A GET follows redirects (from an https address only to https ones); a POST
+// follows none, and a redirect it receives is an HttpError. A body longer than maxResponseBytes
+// ends the request as NoResponse.
 struct WebRequest {
     static constexpr std::chrono::milliseconds kDefaultTimeout{60000};
+    static constexpr std::size_t kDefaultMaxResponseBytes = 1024U * 1024U;
 
     HttpMethod method = HttpMethod::Get;
     std::string url;
@@ -25,6 +29,10 @@ struct WebRequest {
     std::string body;  // sent with POST only
     // For the whole exchange, connecting included; must be positive.
     std::chrono::milliseconds timeout = kDefaultTimeout;
+    std::size_t maxResponseBytes = kDefaultMaxResponseBytes;
+    // A PEM file of the certificate authorities to trust instead of the system's; empty: the
+    // system's.
+    std::string trustedCertificatesFile;
 };
 
 enum class WebResult : int {

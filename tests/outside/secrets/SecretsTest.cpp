@@ -1,5 +1,3 @@
-#include "outside/secrets/Secrets.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +8,7 @@
 #include <string>
 
 #include "outside/secrets/SecretKeys.h"
+#include "outside/secrets/Secrets.h"
 #include "outside/support/CapturingLogger.h"
 #include "platform/engine/Environment.h"
 
@@ -24,9 +23,9 @@ constexpr const char* kSecretValue = "s3cr3t-value-9f2";
 class SecretsTest : public ::testing::Test {
 protected:
     SecretsTest() {
-        folder = fs::temp_directory_path() /
-                 ("corvalla-secrets-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            fs::temp_directory_path() / ("corvalla-secrets-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
         file = folder / "secrets.json";
@@ -78,7 +77,8 @@ TEST_F(SecretsTest, AnUntrustworthyOrBrokenFileIsRefusedWithoutQuotingItsContent
         {"readable by everyone", [&] { Write(R"({"Ads.GameId":")" + secret + "\"}", 0644); }, "mode 0644"},
         {"not JSON", [&] { Write(R"({"Ads.GameId":")" + secret + "\" oops"); }, "not valid JSON"},
         {"an array", [&] { Write(R"([")" + secret + "\"]"); }, "not a JSON object"},
-        {"too large", [&] { Write("{\"k\":\"" + std::string(Secrets::MaxFileBytes, 'a') + "\"}"); }, "larger than"},
+        {"too large", [&] { Write("{\"k\":\"" + std::string(Secrets::MaxFileBytes, 'a') + "\"}"); },
+         "larger than"},
         {"a directory", [&] { fs::create_directory(file); }, "not a regular file"},
         {"a symbolic link",
          [&] {
@@ -121,8 +121,9 @@ TEST_F(SecretsTest, AMemberThatIsNotATextIsSkippedByItsKeyAndTheRestIsKept) {
 
 TEST(SecretsPathTest, TheFileSitsInTheXdgConfigFolderOrTheHomeConfigFolder) {
     using platform::engine::Environment;
-    EXPECT_EQ(Secrets::DefaultPath(Environment::FromValues({{"XDG_CONFIG_HOME", "/x/cfg"}, {"HOME", "/home/p"}})),
-              fs::path("/x/cfg/corvalla/secrets.json"));
+    EXPECT_EQ(
+        Secrets::DefaultPath(Environment::FromValues({{"XDG_CONFIG_HOME", "/x/cfg"}, {"HOME", "/home/p"}})),
+        fs::path("/x/cfg/corvalla/secrets.json"));
     EXPECT_EQ(Secrets::DefaultPath(Environment::FromValues({{"HOME", "/home/p"}})),
               fs::path("/home/p/.config/corvalla/secrets.json"));
 }

@@ -46,7 +46,8 @@ public:
     // Whether any message or exception text holds the text.
     bool Mentions(std::string_view text) const {
         for (const auto& entry : entries) {
-            if (entry.message.find(text) != std::string::npos || entry.exceptionText.find(text) != std::string::npos) {
+            if (entry.message.find(text) != std::string::npos ||
+                entry.exceptionText.find(text) != std::string::npos) {
                 return true;
             }
         }

@@ -14,6 +14,8 @@ namespace corvalla::platform::engine::testing {
 //   GET /hello    -> 200 "hello"
 //   POST /echo    -> 201 with the request body; remembers the request's headers
 //   GET /slow     -> answers only once Release() was called
+//   GET /big      -> 200 with 2000 bytes
+//   GET or POST /redirect -> 307 to /hello
 //   anything else -> 404
 class LocalHttpServer {
 public:
@@ -34,6 +36,14 @@ public:
             released_.wait_for(lock, std::chrono::seconds(30), [this] { return isReleased_; });
             response.set_content("late", "text/plain");
         });
+        server_.Get("/big", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(std::string(2000, 'b'), "text/plain");
+        });
+        const auto redirect = [](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect("/hello", 307);
+        };
+        server_.Get("/redirect", redirect);
+        server_.Post("/redirect", redirect);
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         while (!server_.is_running()) {

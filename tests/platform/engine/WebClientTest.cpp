@@ -16,6 +16,19 @@ namespace {
 using namespace std::chrono_literals;
 using testing::LocalHttpServer;
 
+WebRequest Request(HttpMethod method, std::string url, HttpHeaders headers, std::string body,
+                   std::chrono::milliseconds timeout,
+                   std::size_t maxResponseBytes = WebRequest::kDefaultMaxResponseBytes) {
+    WebRequest request;
+    request.method = method;
+    request.url = std::move(url);
+    request.headers = std::move(headers);
+    request.body = std::move(body);
+    request.timeout = timeout;
+    request.maxResponseBytes = maxResponseBytes;
+    return request;
+}
+
 // A port on 127.0.0.1 with nothing listening: bound once to find it, then closed.
 std::string ClosedPortUrl(const std::string& pathAndQuery) {
     int socket = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -64,20 +77,25 @@ TEST_F(WebClientTest, OutcomesAreDistinct) {
         std::string body;
     };
     const Case cases[] = {
-        {"get", {HttpMethod::Get, server_.Url("/hello"), {}, {}, 5s}, WebResult::Success, 200, "hello"},
-        {"post",
-         {HttpMethod::Post, server_.Url("/echo"), {}, R"({"a":1})", 5s},
-         WebResult::Success,
-         201,
-         R"({"a":1})"},
-        {"error status",
-         {HttpMethod::Get, server_.Url("/missing"), {}, {}, 5s},
-         WebResult::HttpError,
-         404,
-         ""},
-        {"no response", {HttpMethod::Get, ClosedPortUrl("/hello"), {}, {}, 5s}, WebResult::NoResponse, 0, ""},
-        {"timeout", {HttpMethod::Get, server_.Url("/slow"), {}, {}, 200ms}, WebResult::Timeout, 0, ""},
-        {"other scheme", {HttpMethod::Get, "file:///etc/hostname", {}, {}, 5s}, WebResult::NoResponse, 0, ""},
+        {"get", Request(HttpMethod::Get, server_.Url("/hello"), {}, {}, 5s), WebResult::Success, 200,
+         "hello"},
+        {"post", Request(HttpMethod::Post, server_.Url("/echo"), {}, R"({"a":1})", 5s), WebResult::Success,
+         201, R"({"a":1})"},
+        {"error status", Request(HttpMethod::Get, server_.Url("/missing"), {}, {}, 5s), WebResult::HttpError,
+         404, ""},
+        {"no response", Request(HttpMethod::Get, ClosedPortUrl("/hello"), {}, {}, 5s), WebResult::NoResponse,
+         0, ""},
+        {"timeout", Request(HttpMethod::Get, server_.Url("/slow"), {}, {}, 200ms), WebResult::Timeout, 0, ""},
+        {"other scheme", Request(HttpMethod::Get, "file:///etc/hostname", {}, {}, 5s), WebResult::NoResponse,
+         0, ""},
+        {"get follows a redirect", Request(HttpMethod::Get, server_.Url("/redirect"), {}, {}, 5s),
+         WebResult::Success, 200, "hello"},
+        {"post follows no redirect", Request(HttpMethod::Post, server_.Url("/redirect"), {}, "{}", 5s),
+         WebResult::HttpError, 307, ""},
+        {"body above the bound", Request(HttpMethod::Get, server_.Url("/big"), {}, {}, 5s, 1000),
+         WebResult::NoResponse, 0, ""},
+        {"body at the bound", Request(HttpMethod::Get, server_.Url("/big"), {}, {}, 5s, 2000),
+         WebResult::Success, 200, std::string(2000, 'b')},
     };
     for (const Case& c : cases) {
         std::optional<WebResponse> response = Run(c.request);
@@ -92,13 +110,11 @@ TEST_F(WebClientTest, OutcomesAreDistinct) {
 }
 
 TEST_F(WebClientTest, PostSendsHeadersAndBody) {
-    WebRequest request{HttpMethod::Post,
-                       server_.Url("/echo"),
-                       {{"Authorization", "SharedAccessSignature sr=hub&sig=abc"},
-                        {"Content-Type", "application/json;type=entry;charset=utf-8"},
-                        {"X-Empty", ""}},
-                       "{\"EventName\":\"SessionStart\"}",
-                       5s};
+    WebRequest request = Request(HttpMethod::Post, server_.Url("/echo"),
+                                 {{"Authorization", "SharedAccessSignature sr=hub&sig=abc"},
+                                  {"Content-Type", "application/json;type=entry;charset=utf-8"},
+                                  {"X-Empty", ""}},
+                                 "{\"EventName\":\"SessionStart\"}", 5s);
     std::optional<WebResponse> response = Run(request);
     ASSERT_TRUE(response.has_value());
     EXPECT_EQ(response->body, "{\"EventName\":\"SessionStart\"}");
@@ -109,10 +125,10 @@ TEST_F(WebClientTest, PostSendsHeadersAndBody) {
 TEST_F(WebClientTest, NothingSecretInErrorsOrLogs) {
     const HttpHeaders headers{{"Authorization", "Bearer tok-7Q2x"}};
     std::vector<WebRequest> requests = {
-        {HttpMethod::Post, ClosedPortUrl("/messages?timeout=60&sig=key-9Zk"), headers, "{}", 5s},
-        {HttpMethod::Get, server_.Url("/slow?access_key=key-9Zk"), headers, {}, 200ms},
-        {HttpMethod::Get, server_.Url("/missing?access_key=key-9Zk"), headers, {}, 5s},
-        {HttpMethod::Get, "http://user:pw-3Hy@127.0.0.1:1/x?access_key=key-9Zk", headers, {}, 5s},
+        Request(HttpMethod::Post, ClosedPortUrl("/messages?timeout=60&sig=key-9Zk"), headers, "{}", 5s),
+        Request(HttpMethod::Get, server_.Url("/slow?access_key=key-9Zk"), headers, {}, 200ms),
+        Request(HttpMethod::Get, server_.Url("/missing?access_key=key-9Zk"), headers, {}, 5s),
+        Request(HttpMethod::Get, "http://user:pw-3Hy@127.0.0.1:1/x?access_key=key-9Zk", headers, {}, 5s),
     };
     for (const WebRequest& request : requests) {
         std::optional<WebResponse> response = Run(request);
@@ -129,8 +145,8 @@ TEST_F(WebClientTest, NothingSecretInErrorsOrLogs) {
 }
 
 TEST_F(WebClientTest, BrokenHeaderFailsTheRequestWithoutSendingIt) {
-    WebRequest request{
-        HttpMethod::Post, server_.Url("/echo"), {{"Authorization", "x\r\nX-Injected: 1"}}, "{}", 5s};
+    WebRequest request =
+        Request(HttpMethod::Post, server_.Url("/echo"), {{"Authorization", "x\r\nX-Injected: 1"}}, "{}", 5s);
     std::optional<WebResponse> response = Run(request);
     ASSERT_TRUE(response.has_value());
     EXPECT_EQ(response->result, WebResult::NoResponse);
