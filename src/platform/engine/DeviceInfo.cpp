@@ -155,7 +155,7 @@ const std::string& DeviceInfo::InstallId() {
         log_->Write(LogLevel::Error, fmt::format("Install id unreadable: {0}", stored.Error().message));
     }
     installId_ = NewInstallId();
-    if (FileResult<void> written = FileSystem::WriteAllTextAtomic(installIdFile_, installId_ + "\n");
+    if (FileResult<void> written = FileSystem::WritePrivateTextAtomic(installIdFile_, installId_ + "\n");
         !written) {
         log_->Write(LogLevel::Error, fmt::format("Install id not stored, it lasts this run only: {0}",
                                                  written.Error().message));

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -85,11 +86,15 @@ FileResult<void> SyncDirectory(const fs::path& directory) {
     return FileResult<void>::Success();
 }
 
-FileResult<void> WriteTemporary(const fs::path& temporary, std::string_view content) {
-    FileDescriptor file(
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
+FileResult<void> WriteTemporary(const fs::path& temporary, std::string_view content, unsigned permissions) {
+    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW,
+                               static_cast<mode_t>(permissions)));
     if (!file.IsOpen()) {
         return FileResult<void>::Failure(LastError("create", temporary));
+    }
+    // A staging file left by an interrupted write keeps its old bits: set them.
+    if (::fchmod(file.Get(), static_cast<mode_t>(permissions)) != 0) {
+        return FileResult<void>::Failure(LastError("set the permissions of", temporary));
     }
     if (!WriteAll(file.Get(), content)) {
         return FileResult<void>::Failure(LastError("write", temporary));
@@ -103,6 +108,28 @@ FileResult<void> WriteTemporary(const fs::path& temporary, std::string_view cont
     return FileResult<void>::Success();
 }
 
+FileResult<void> WriteAtomic(const fs::path& path, std::string_view content, unsigned permissions) {
+    fs::path directory = path.parent_path();
+    if (directory.empty()) {
+        directory = ".";
+    }
+    if (FileResult<void> made = FileSystem::CreateDirectories(directory); !made) {
+        return made;
+    }
+    const fs::path temporary = FileSystem::TemporaryPathFor(path);
+    FileResult<void> staged = WriteTemporary(temporary, content, permissions);
+    if (!staged) {
+        ::unlink(temporary.c_str());
+        return staged;
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        FileError error = LastError("replace", path);
+        ::unlink(temporary.c_str());
+        return FileResult<void>::Failure(std::move(error));
+    }
+    return SyncDirectory(directory);
+}
+
 }  // namespace
 
 FileResult<std::string> FileSystem::ReadAllText(const fs::path& path, std::size_t maxBytes) {
@@ -112,9 +139,9 @@ FileResult<std::string> FileSystem::ReadAllText(const fs::path& path, std::size_
         return FileResult<std::string>::Success(std::move(content));
     }
     if (failure.code == std::errc::invalid_argument || failure.code == std::errc::file_too_large) {
-        return FileResult<std::string>::Failure(FileError{
-            failure.code,
-            fmt::format("Couldn't read {0}: {1}", path.string(), core::BoundedInput::Describe(failure, maxBytes))});
+        return FileResult<std::string>::Failure(
+            FileError{failure.code, fmt::format("Couldn't read {0}: {1}", path.string(),
+                                                core::BoundedInput::Describe(failure, maxBytes))});
     }
     return FileResult<std::string>::Failure(MakeError(failure.code, failure.operation, path));
 }
@@ -143,25 +170,11 @@ FileResult<std::vector<std::string>> FileSystem::ReadAllLines(const fs::path& pa
 }
 
 FileResult<void> FileSystem::WriteAllTextAtomic(const fs::path& path, std::string_view content) {
-    fs::path directory = path.parent_path();
-    if (directory.empty()) {
-        directory = ".";
-    }
-    if (FileResult<void> made = CreateDirectories(directory); !made) {
-        return made;
-    }
-    const fs::path temporary = TemporaryPathFor(path);
-    FileResult<void> staged = WriteTemporary(temporary, content);
-    if (!staged) {
-        ::unlink(temporary.c_str());
-        return staged;
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        FileError error = LastError("replace", path);
-        ::unlink(temporary.c_str());
-        return FileResult<void>::Failure(std::move(error));
-    }
-    return SyncDirectory(directory);
+    return WriteAtomic(path, content, 0644);
+}
+
+FileResult<void> FileSystem::WritePrivateTextAtomic(const fs::path& path, std::string_view content) {
+    return WriteAtomic(path, content, 0600);
 }
 
 FileResult<void> FileSystem::CreateDirectories(const fs::path& directory) {

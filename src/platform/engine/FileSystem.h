@@ -30,6 +30,10 @@ public:
     // created. Stages in TemporaryPathFor(path), fsyncs it, renames it over the target and
     // fsyncs the directory.
     static FileResult<void> WriteAllTextAtomic(const std::filesystem::path& path, std::string_view content);
+    // The same, for a file only its owner may read or write (mode 0600): one that holds device
+    // or advertising ids.
+    static FileResult<void> WritePrivateTextAtomic(const std::filesystem::path& path,
+                                                   std::string_view content);
 
     static FileResult<void> CreateDirectories(const std::filesystem::path& directory);
 

@@ -229,7 +229,7 @@ FileResult<void> PreferenceStore::Save() {
     for (const auto& [key, value] : values_) {
         document[key] = ToJson(value);
     }
-    FileResult<void> written = FileSystem::WriteAllTextAtomic(file_, document.dump(2) + "\n");
+    FileResult<void> written = FileSystem::WritePrivateTextAtomic(file_, document.dump(2) + "\n");
     if (!written) {
         log_->Write(LogLevel::Error, fmt::format("Preferences not saved: {0}", written.Error().message));
         return written;
