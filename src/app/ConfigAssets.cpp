@@ -28,7 +28,8 @@ Json ReadObject(const std::filesystem::path& file, const std::set<std::string>& 
         throw platform::core::InvalidOperationError("cannot be read: " + text.Error().message);
     }
     if (BoundedInput::JsonNestsDeeperThan(text.Value())) {
-        throw platform::core::InvalidOperationError("is not a configuration asset: " + BoundedInput::TooDeepText());
+        throw platform::core::InvalidOperationError("is not a configuration asset: " +
+                                                    BoundedInput::TooDeepText());
     }
     Json document;
     try {
@@ -97,6 +98,37 @@ std::shared_ptr<world::restaurant::EntranceDoorConfig> ReadEntranceDoorConfig(
 std::shared_ptr<outside::rewarded_video::AdConfig> ReadAdConfig(const std::filesystem::path& file) {
     const Json document = ReadObject(file, {"DummyAdDuration"});
     return std::make_shared<outside::rewarded_video::AdConfig>(ReadNumber(document, "DummyAdDuration"));
+}
+
+// The telemetry's design values; its access key and addresses of a test hub come from the
+// player's secrets file.
+std::shared_ptr<outside::telemetry::DataPlatformConfig> ReadDataPlatformConfig(
+    const std::filesystem::path& file) {
+    const Json document =
+        ReadObject(file, {"TimerToleranceSeconds", "MaximumRetryCount", "MetadataCheckIntervalSeconds",
+                          "DefaultRetryMinimumBackoffSeconds", "DefaultRetryMaximumBackoffSeconds",
+                          "EventCacheFileName", "MaxCachedEvents", "MaxEventBytes", "GeolocationUrl"});
+    auto config = std::make_shared<outside::telemetry::DataPlatformConfig>();
+    config->TimerToleranceSeconds = ReadInt(document, "TimerToleranceSeconds");
+    config->MaximumRetryCount = ReadInt(document, "MaximumRetryCount");
+    config->MetadataCheckIntervalSeconds = ReadInt(document, "MetadataCheckIntervalSeconds");
+    config->DefaultRetryMinimumBackoffSeconds = ReadInt(document, "DefaultRetryMinimumBackoffSeconds");
+    config->DefaultRetryMaximumBackoffSeconds = ReadInt(document, "DefaultRetryMaximumBackoffSeconds");
+    config->EventCacheFileName = ReadText(document, "EventCacheFileName");
+    const int maxEvents = ReadInt(document, "MaxCachedEvents");
+    const int maxBytes = ReadInt(document, "MaxEventBytes");
+    if (maxEvents < 1 || maxBytes < 1) {
+        throw platform::core::InvalidOperationError(
+            "\"MaxCachedEvents\" and \"MaxEventBytes\" must be above 0");
+    }
+    config->MaxCachedEvents = static_cast<std::size_t>(maxEvents);
+    config->MaxEventBytes = static_cast<std::size_t>(maxBytes);
+    config->GeolocationUrl = ReadText(document, "GeolocationUrl");
+    if (config->GeolocationUrl.rfind("https://", 0) != 0) {
+        throw platform::core::InvalidOperationError("\"GeolocationUrl\" must be an https address");
+    }
+    config->Validate();
+    return config;
 }
 
 // Every notification type needs an item (checked by the config itself).
@@ -342,6 +374,8 @@ ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
     read("EntranceDoorConfig",
          [&](const auto& file) { assets.entranceDoorConfig = ReadEntranceDoorConfig(file); });
     read("AdConfig", [&](const auto& file) { assets.adConfig = ReadAdConfig(file); });
+    read("DataPlatformConfig",
+         [&](const auto& file) { assets.dataPlatformConfig = ReadDataPlatformConfig(file); });
     read("IngameNotificationConfig",
          [&](const auto& file) { assets.ingameNotificationConfig = ReadIngameNotificationConfig(file); });
     read("BuildItemsConfig", [&](const auto& file) { assets.buildItemsConfig = ReadBuildItemsConfig(file); });

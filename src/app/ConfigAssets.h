@@ -9,6 +9,7 @@
 #include "economy/ingame_notifications/IngameNotificationConfig.h"
 #include "outside/push_notifications/PushNotificationConfig.h"
 #include "outside/rewarded_video/AdConfig.h"
+#include "outside/telemetry/DataPlatformConfig.h"
 #include "presentation/camera/GameCameraConfig.h"
 #include "presentation/management/BuildItemsConfig.h"
 #include "shell/services/sessions/SessionConfig.h"
@@ -26,6 +27,7 @@ struct ConfigAssets {
     std::shared_ptr<shell::services::sessions::SessionConfig> sessionConfig;
     std::shared_ptr<world::restaurant::EntranceDoorConfig> entranceDoorConfig;
     std::shared_ptr<outside::rewarded_video::AdConfig> adConfig;
+    std::shared_ptr<outside::telemetry::DataPlatformConfig> dataPlatformConfig;
     std::shared_ptr<economy::ingame_notifications::IngameNotificationConfig> ingameNotificationConfig;
     std::shared_ptr<presentation::management::BuildItemsConfig> buildItemsConfig;
     std::shared_ptr<presentation::camera::GameCameraConfig> gameCameraConfig;

@@ -12,8 +12,9 @@
 namespace corvalla::app {
 
 void ConfigInstaller::InstallBindings(platform::di::Context& context) {
-    // 1-6: AudioConfig, AttributionSdkConfig, CheatSavegamesConfig, DataPlatformConfig,
-    //      DataPlatformEndpointConfig, PushNotificationConfig.
+    // 1-3: AudioConfig, AttributionSdkConfig, CheatSavegamesConfig.
+    context.BindInstance(assets_.dataPlatformConfig);
+    // 5: DataPlatformEndpointConfig is bound by the telemetry's installer: its addresses are secrets.
     context.Bind<outside::push_notifications::IPushNotificationConfig>().FromInstance(
         assets_.pushNotificationConfig);
     context.Bind<shell::services::sessions::ISessionConfig>().FromInstance(assets_.sessionConfig);

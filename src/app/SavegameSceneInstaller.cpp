@@ -3,8 +3,8 @@
 #include "foundation/lifetime/DisposerExtensionsUtil.h"
 #include "app/PersistenceInstaller.h"
 #include "app/SavegameInstaller.h"
+#include "presentation/analytics/AnalyticsInstaller.h"
 #include "presentation/panels/PanelFrameworkInstaller.h"
-#include "shell/services/sessions/SessionService.h"
 
 namespace corvalla::app {
 
@@ -15,9 +15,7 @@ void SavegameSceneInstaller::InstallBindings(platform::di::Context& context) {
     DisposerExtensionsUtil::BindDisposers(context, DisposerType::Savegame, "");
     context.Install<SavegameInstaller>();
     context.Install<PersistenceInstaller>();
-    // AnalyticsInstaller comes here with the outside services and binds AnalyticsService,
-    // SessionService and DataPlatformAnalyticsProvider; until then the sessions stand alone.
-    context.BindInterfacesTo<shell::services::sessions::SessionService>().AsSingle();
+    context.Install<presentation::analytics::AnalyticsInstaller>();
     context.Install<presentation::panels::PanelFrameworkInstaller>();
 }
 

@@ -8,8 +8,8 @@ namespace corvalla::app {
 //   1. its disposer bag (DisposerType Savegame);
 //   2. SavegameInstaller: the loaded savegame and the save scheduler;
 //   3. PersistenceInstaller: making it reads the savegame file, here, while the context is built;
-//   4. AnalyticsInstaller: until the outside services bring it, only its SessionService;
-//   5. PanelFrameworkInstaller: comes with the panels.
+//   4. AnalyticsInstaller: AnalyticsService, SessionService, DataPlatformAnalyticsProvider;
+//   5. PanelFrameworkInstaller.
 class SavegameSceneInstaller final : public platform::di::IInstaller {
 public:
     void InstallBindings(platform::di::Context& context) override;

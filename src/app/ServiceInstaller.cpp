@@ -1,5 +1,9 @@
 #include "app/ServiceInstaller.h"
 
+#include <string>
+#include <string_view>
+
+#include "outside/analytics/DataPlatformInstaller.h"
 #include "outside/push_notifications/PushNotificationInstaller.h"
 #include "outside/rewarded_video/RewardedVideoServiceInstaller.h"
 #include "outside/sdk/OutsideSdkInstaller.h"
@@ -13,6 +17,10 @@
 
 namespace corvalla::app {
 
+namespace {
+constexpr std::string_view kApplicationIdentifier = "com.corvalla.game";
+}  // namespace
+
 void ServiceInstaller::InstallBindings(platform::di::Context& context) {
     // 1-4: CrashReportingSdkService (non-lazy), AttributionSdkService, AdvertiserIdentifierService,
     //      SocialSdkService, as far as the player's consent allows them.
@@ -24,8 +32,8 @@ void ServiceInstaller::InstallBindings(platform::di::Context& context) {
     context.BindInterfacesTo<shell::services::scenes::ScreenTransitionService>().AsSingle();
     context.BindInterfacesTo<shell::services::random::RandomNumberService>().AsSingle();
     context.Bind<presentation::tutorials::ITutorialEventBus>().To<presentation::tutorials::TutorialEventBus>().AsSingle();
-    // 12-13: DataPlatformInstaller and PushNotificationInstaller are installed here with the
-    //        outside services.
+    context.Install<outside::analytics::DataPlatformInstaller>(std::string(kApplicationIdentifier),
+                                                               std::string(CORVALLA_VERSION));
     context.Install<outside::push_notifications::PushNotificationInstaller>();
     context.Install<outside::rewarded_video::RewardedVideoServiceInstaller>();
     context.BindInterfacesTo<shell::services::time::TimeService>().AsSingle();

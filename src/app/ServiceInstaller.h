@@ -14,7 +14,8 @@ namespace corvalla::app {
 //   9. ScreenTransitionService;
 //  10. RandomNumberService;
 //  11. TutorialEventBus: comes with the tutorials;
-//  12-13. DataPlatformInstaller, PushNotificationInstaller: come with the outside services;
+//  12. DataPlatformInstaller (telemetry);
+//  13. PushNotificationInstaller;
 //  14. RewardedVideoServiceInstaller;
 //  15. TimeService.
 class ServiceInstaller {

@@ -19,6 +19,7 @@
 #include "world/dining_room/TableInteractionModel.h"
 #include "world/dining_room/TableModel.h"
 #include "world/dining_room/TableQueueCleanupModel.h"
+#include "world/dining_room/TableUnlockAnalyticsService.h"
 #include "world/dining_room/TablesUnlockModel.h"
 #include "world/dining_room/WaiterQueueModel.h"
 #include "world/interactions/DefaultInteractionModel.h"
@@ -56,7 +57,7 @@ void WorldAreasInstaller::InstallBindings(platform::di::Context& c) {
     c.BindInterfacesTo<dining_room::TablesUnlockModel>().AsSingle();
     c.BindFactory<dining_room::BigTableController::Factory>();
     c.BindFactory<dining_room::SmallTableController::Factory>();
-    // (The table-unlock analytics service joins here, made at start, once telemetry exists.)
+    c.BindInterfacesAndSelfTo<dining_room::TableUnlockAnalyticsService>().AsSingle().NonLazy();
     c.BindInterfacesAndSelfTo<kitchen::CookInteractionResolver>().AsSingle();
     c.BindInterfacesTo<dining_room::KitchenQueueModel>().AsSingle();
     c.BindInterfacesAndSelfTo<kitchen::KitchenRoomModel>().AsSingle().NonLazy();
