@@ -74,6 +74,7 @@ EventCache::Events EventCache::GetEvents() {
     std::string line;
     bool tooLong = false;
     std::size_t skippedLong = 0;
+    std::size_t damaged = 0;
     const auto takeLine = [&] {
         if (tooLong) {
             ++skippedLong;
@@ -91,6 +92,7 @@ EventCache::Events EventCache::GetEvents() {
                 }
                 events.push_back(std::move(dto));
             } catch (const std::exception&) {
+                ++damaged;
                 logger_->Critical(
                     "Error encountered when deserializing event from cache, possible data corruption",
                     std::current_exception());
@@ -125,6 +127,11 @@ EventCache::Events EventCache::GetEvents() {
         logger_->Critical("Skipped " + std::to_string(skippedLong) + " cached event line(s) longer than " +
                               std::to_string(maxLineBytes_) + " bytes, possible data corruption",
                           nullptr);
+    }
+    file.close();
+    if (damaged + skippedLong > 0) {
+        // Rewritten at once, so each damaged line is reported once; the backup keeps them.
+        UpdateFile(events);
     }
     return events;
 }
