@@ -87,8 +87,8 @@ void DataPlatformInstaller::InstallBindings(di::Context& context) {
             std::weak_ptr<SessionStartRecord> weak = record;
             c.Resolve<foundation::lifetime::IDisposer>()->Add(
                 c.Resolve<foundation::events::IDispatcher>()->OnPauseChanged().Subscribe([weak](bool paused) {
-                    if (auto target = weak.lock(); target && paused) {
-                        target->OnPaused();
+                    if (auto target = weak.lock()) {
+                        paused ? target->OnPaused() : target->OnResumed();
                     }
                 }));
             return record;

@@ -31,8 +31,13 @@ public:
         awaySince_.reset();
         return true;
     }
-    // The game went into the background.
+    // The game went into the background, and came back: a short absence continues the session.
     void OnPaused() { awaySince_ = scheduler_->Now(); }
+    void OnResumed() {
+        if (awaySince_ && scheduler_->Now() - *awaySince_ < minInactiveTime_) {
+            awaySince_.reset();
+        }
+    }
 
 private:
     std::chrono::seconds minInactiveTime_;
