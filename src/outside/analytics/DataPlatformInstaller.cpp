@@ -14,6 +14,7 @@
 #include "outside/analytics/SessionStartRecord.h"
 #include "outside/analytics/TechnicalHealthMetaDataService.h"
 #include "outside/analytics/TelemetryRunner.h"
+#include "outside/consent/OutsideServicesConsent.h"
 #include "outside/debug/IDebugService.h"
 #include "outside/secrets/ISecrets.h"
 #include "outside/secrets/SecretKeys.h"
@@ -26,6 +27,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/ReachabilityProbe.h"
+#include "platform/sdks/DesktopAttributionSdk.h"
 #include "shell/services/network/INetworkConnectionService.h"
 #include "shell/services/preferences/IPreferences.h"
 #include "shell/services/sessions/ISessionConfig.h"
@@ -71,10 +73,11 @@ void DataPlatformInstaller::InstallBindings(di::Context& context) {
     context.Bind<telemetry::IProgressMetadataService>().To<ProgressMetadataService>().AsSingle();
     context.Bind<telemetry::IAttributionMetadata>()
         .FromMethod([](di::Context& c) {
-            // The desktop's attribution id is the installation's own random id.
+            // The desktop attribution SDK's id of this installation.
             auto device = c.Resolve<engine::DeviceInfo>();
-            return std::make_shared<AttributionMetadata>(c.Resolve<IPreferences>(),
-                                                         [device] { return device->InstallId(); });
+            return std::make_shared<AttributionMetadata>(c.Resolve<IPreferences>(), [device] {
+                return platform::sdks::DesktopAttributionSdk::AttributionIdFor(device->InstallId());
+            });
         })
         .AsSingle();
     context.Bind<telemetry::IAbTestMetadataService>().To<AbTestingMetadataService>().AsSingle();
@@ -107,6 +110,10 @@ void DataPlatformInstaller::InstallBindings(di::Context& context) {
             auto& log = foundation::logging::EngineLog::Sink();
             const auto secrets = c.Resolve<secrets::ISecrets>();
             const std::string endpoint = c.Resolve<IDataPlatformEndpointConfig>()->GetEndpointUrl();
+            if (!c.Resolve<consent::OutsideServicesConsent>()->Allowed()) {
+                log.Info("Telemetry is off: the player has not agreed to the outside services");
+                return std::make_shared<telemetry::NullDataPlatformSdk>();
+            }
             if (!secrets->IsConfigured() || endpoint.empty()) {
                 log.Info("Telemetry is off: no secrets file names the endpoint service for this build");
                 return std::make_shared<telemetry::NullDataPlatformSdk>();

@@ -9,8 +9,9 @@ namespace corvalla::outside::analytics {
 
 // The project's telemetry: the framework's logger and the game's metadata sources, each single
 // under its interfaces, then the framework itself (IDataPlatformSdk), made when first needed.
-// The framework runs only when the player's secrets file names the endpoint service for this
-// build; otherwise IDataPlatformSdk drops every event and one line says why. Reads the bound
+// The framework runs only when the player has agreed to the outside services and the secrets file
+// names the endpoint service for this build; otherwise IDataPlatformSdk drops every event and one
+// line says why. Reads the bound
 // DataPlatformConfig, ISecrets, IDebugService, INetworkConnectionService, IPreferences, the preference store,
 // the directories and the engine.
 class DataPlatformInstaller {
