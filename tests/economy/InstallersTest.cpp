@@ -18,6 +18,7 @@
 #include "economy/support/RecordingLogger.h"
 #include "economy/time_skip/TimeSkipInstaller.h"
 #include "foundation/lifetime/DisposerExtensionsUtil.h"
+#include "outside/telemetry/NullDataPlatformSdk.h"
 #include "platform/rx/ManualScheduler.h"
 #include "shell/design/DesignTables.h"
 #include "shell/savegame/Savegame.h"
@@ -60,6 +61,9 @@ protected:
             std::make_shared<testing::RecordingLogger>());
         project->Bind<platform::rx::IScheduler>().FromInstance(scheduler);
         project->BindInterfacesTo<shell::services::time::TimeService>().AsSingle();
+        project->Bind<outside::telemetry::IDataPlatformSdk>()
+            .To<outside::telemetry::NullDataPlatformSdk>()
+            .AsSingle();
         project->Bind<outside::rewarded_video::IRewardedVideoService>().FromInstance(
             std::make_shared<testing::FakeRewardedVideoService>());
         shell::design::DesignTables::Load(CORVALLA_SOURCE_DIR "/data/design")

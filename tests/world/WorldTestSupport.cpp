@@ -14,6 +14,7 @@
 #include "economy/staff/AreaStaffInstaller.h"
 #include "economy/stars/StarsInstaller.h"
 #include "foundation/extensions/EnumHelper.h"
+#include "outside/telemetry/NullDataPlatformSdk.h"
 #include "shell/design/KeyedRows.h"
 #include "shell/savegame/NewGameLayout.h"
 #include "world/area_data/AreaDataInstaller.h"
@@ -124,6 +125,9 @@ void WorldTestContext::Build() {
         bag(foundation::lifetime::DisposerType::Project));
     project_->Bind<foundation::logging::ILogger>().To<SilentLogger>().AsSingle();
     project_->Bind<rx::IScheduler>().FromInstance(std::make_shared<rx::ManualScheduler>());
+    project_->Bind<outside::telemetry::IDataPlatformSdk>()
+        .To<outside::telemetry::NullDataPlatformSdk>()
+        .AsSingle();
     project_->Bind<shell::services::random::IRandomNumberService>().FromInstance(random);
     for (const auto& bind : designBindings_) {
         bind(*project_);
