@@ -53,7 +53,7 @@ struct ShopOpenedPayload final : IDataPlatformPayload {
 };
 
 // An amount of one kind of thing received or spent. Two are equal by type and context; the
-// amount takes no part, in the hash neither.
+// amount does not count, nor does it in the hash.
 struct TransactionData {
     TransactionData(double amount, std::optional<std::string> type, std::optional<TextPairs> context)
         : Amount(amount), Type(std::move(type)), Context(std::move(context)) {}
