@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -200,6 +201,7 @@ protected:
 TEST_F(TelemetryHubTest, AnEventReachesTheHubOnceInTheExactWireFormat) {
     Start();
     ASSERT_TRUE(PumpUntil([this] { return Ready(); }));
+    EXPECT_EQ(hub->EndpointRequests().size(), 1u) << "the start's two checks share one request";
     Publish("SessionStart");
     ASSERT_TRUE(PumpUntil([this] { return !Delivered().empty(); }));
     Settle();
@@ -463,6 +465,17 @@ TEST_F(TelemetryHubTest, MalformedRepliesOfEachServiceAreSurvived) {
         EXPECT_FALSE(logger->Mentions("192.0.2.7")) << "the player's address is never logged";
         ExpectNoSecretAnywhere();
     }
+}
+
+TEST_F(TelemetryHubTest, APayloadWithANumberThatIsNotFiniteIsRefusedWithoutUsingASequenceNumber) {
+    online.SetValue(false);
+    Start();
+    Publish("EconomyTransaction", Json{{"Amount", std::numeric_limits<double>::infinity()}});
+    EXPECT_FALSE(fs::exists(folder / "data" / "events.jsonl"));
+    EXPECT_TRUE(logger->Contains("not finite", Level::Error));
+    Publish("SessionStart");
+    ASSERT_EQ(Cached().size(), 1u);
+    EXPECT_EQ(Cached()[0]["SequenceNumber"], 0);
 }
 
 TEST_F(TelemetryHubTest, AHubWhoseCertificateIsNotTrustedGetsNothing) {
