@@ -2,7 +2,6 @@
 
 #include "actors/installation/ActorBehaviourInstaller.h"
 #include "actors/pathfinding/installation/PathfindingInstaller.h"
-#include "app/HeadlessHud.h"
 #include "app/SessionInstaller.h"
 #include "app/GameSceneStandIns.h"
 #include "economy/boost/IncomeBoostInstaller.h"
@@ -49,8 +48,6 @@ void GameSceneInstaller::InstallBindings(platform::di::Context& context) {
     context.Install<economy::stars::StarsInstaller>();
     context.Install<world::power::PowerConsumptionInstaller>();
     context.Install<economy::boost::IncomeBoostInstaller>();
-    // The HUD's controllers over headless views, until the HUD is drawn.
-    context.BindInterfacesAndSelfTo<HeadlessHud>().AsSingle();
     // Until the cash gain with its floating texts and the tutorials exist, guests' incomes are
     // credited without a text and every tutorial reads as done.
     GameSceneStandIns::BindMissing(context);

@@ -11,8 +11,10 @@
 #include "economy/components/UpgradeComponentsInstaller.h"
 #include "economy/idle_cash/IdleCashInstaller.h"
 #include "economy/staff/AreaStaffInstaller.h"
+#include "presentation/ad_campaign/views/AdCampaignPanelInstaller.h"
 #include "presentation/camera/views/GameCameraViewInstaller.h"
 #include "presentation/effects/views/SortingZonesInstaller.h"
+#include "presentation/hud/views/HudInstaller.h"
 #include "presentation/management/views/ManagementInstaller.h"
 
 namespace corvalla::app {
@@ -37,11 +39,14 @@ SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
             skeletonFile, scene.Objects().CreateObject("Actors")));
         installers.push_back(std::make_shared<actors::installation::ActorsInstaller>());
         installers.push_back(std::make_shared<InstallerOf<economy::ad_campaign::AdCampaignInstaller>>());
+        // The HUD's boost button factory and the boost panel.
+        installers.push_back(std::make_shared<presentation::ad_campaign::views::AdCampaignPanelInstaller>());
         // AreaManagementPanelInstaller and CashGainAnimationTemplateInstaller come here with their
         // features.
         installers.push_back(std::make_shared<InstallerOf<economy::cash_gain::CashGainInstaller>>());
-        // CollectibleCashTemplateInstaller, FeedbackInstaller, GameTimeTemplateInstaller and
-        // HudInstaller come here with their features.
+        // CollectibleCashTemplateInstaller, FeedbackInstaller and GameTimeTemplateInstaller come
+        // here with their features.
+        installers.push_back(std::make_shared<presentation::hud::views::HudInstaller>());
         // The idle cash (its pop-up listens before the offline timer's first value, which the game
         // scene installer's start hooks publish after these).
         installers.push_back(std::make_shared<InstallerOf<economy::idle_cash::IdleCashInstaller>>());

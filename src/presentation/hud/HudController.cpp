@@ -1,0 +1,46 @@
+#include "presentation/hud/HudController.h"
+
+#include "platform/di/Context.h"
+#include "presentation/management/IManagementPanelView.h"
+
+namespace corvalla::presentation::hud {
+
+HudController::HudController(
+    platform::di::Lazy<IHudView> viewFactory, std::shared_ptr<ResourcesController::Factory> resourceFactory,
+    std::shared_ptr<economy::staff::notification::StaffFiredNotificationController::Factory> staffFiredNotificationFactory,
+    std::shared_ptr<economy::ingame_notifications::IngameNotificationController::Factory> ingameNotificationFactory,
+    std::shared_ptr<world::dining_room::ITablesUnlockProvider> tablesUnlockProvider,
+    std::shared_ptr<ad_campaign::AdCampaignHudButtonController::Factory> adCampaignHudButtonFactory,
+    std::shared_ptr<outside::debug::IDebugService> debugService, std::shared_ptr<panels::IOpenPanelService> openPanelService,
+    std::shared_ptr<foundation::lifetime::IDisposer> disposer)
+    : viewFactory_(std::move(viewFactory)),
+      resourceFactory_(std::move(resourceFactory)),
+      staffFiredNotificationFactory_(std::move(staffFiredNotificationFactory)),
+      ingameNotificationFactory_(std::move(ingameNotificationFactory)),
+      tablesUnlockProvider_(std::move(tablesUnlockProvider)),
+      adCampaignHudButtonFactory_(std::move(adCampaignHudButtonFactory)),
+      debugService_(std::move(debugService)),
+      openPanelService_(std::move(openPanelService)),
+      disposer_(std::move(disposer)) {}
+
+void HudController::Initialize() {
+    view_ = viewFactory_.Get();
+
+    resources_ = resourceFactory_->Create(view_->ResourcesHudView());
+    staffFiredNotification_ = staffFiredNotificationFactory_->Create(view_->StaffFiredNotificationView());
+    staffFiredNotification_->Initialize();
+    ingameNotification_ = ingameNotificationFactory_->Create(view_->IngameNotificationView());
+    ingameNotification_->Initialize();
+    adCampaignHudButton_ = adCampaignHudButtonFactory_->Create(view_->AdCampaignHudButtonView());
+    adCampaignHudButton_->Initialize();
+
+    // The settings panel and the support mail join the settings and feedback buttons when the
+    // game has them; until then the buttons show and do nothing.
+    disposer_->Add(view_->OpenManagementPanelButton()->OnButtonClicked().Subscribe(
+        [this] { openPanelService_->OpenPanel<management::IManagementPanelView>(); }));
+    disposer_->Add(tablesUnlockProvider_->CanBuild().Subscribe([this](bool canBuild) { view_->SetManagementPanelAlert(canBuild); }));
+    view_->SetDebugEnabled(debugService_->IsDebug());
+    // The debug savegame list is wired here, in debug builds only, when it exists.
+}
+
+}  // namespace corvalla::presentation::hud
