@@ -5,6 +5,7 @@
 
 #include "platform/engine/AppDirectories.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/UiInputBridge.h"
 #include "platform/ui/UiSystem.h"
 
 namespace corvalla::app::testing {
@@ -24,6 +25,13 @@ GameHarness::GameHarness(HarnessOptions harnessOptions)
     environment.reachability = std::make_shared<engine::ReachabilityProbe>();
     environment.reachability->Force(engine::NetworkReachability::NotReachable);
     environment.ui = std::make_shared<platform::ui::UiSystem>();
+    // The UI at its reference size, taking the engine's input each frame as the window's does.
+    environment.ui->SetScreenSize({1080.0f, 1920.0f});
+    ui = environment.ui;
+    uiInputHook = engine->AddHook(engine::FrameHook::Input,
+                                  [bridge = std::make_shared<platform::ui::UiInputBridge>(engine->Input(), ui)] {
+                                      bridge->Pump();
+                                  });
     environment.projectObjects = std::make_shared<engine::Scene>("Project");
     environment.logSink = log;
     environment.notificationCenter = notifications;
@@ -52,6 +60,14 @@ GameHarness::GameHarness(HarnessOptions harnessOptions)
 
 GameHarness::~GameHarness() {
     root->Shutdown();
+    uiInputHook->Dispose();
+}
+
+void GameHarness::Click(platform::core::Vector2 screenPosition) {
+    auto feed = engine->AddHook(engine::FrameHook::EventPump,
+                                [input = engine->Input(), screenPosition] { input->Click(screenPosition); });
+    engine->RunFrame();
+    feed->Dispose();
 }
 
 void GameHarness::Start() {

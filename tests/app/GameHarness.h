@@ -15,6 +15,7 @@
 #include "platform/engine/ReachabilityProbe.h"
 #include "platform/notifications/DesktopNotificationCenter.h"
 #include "platform/rx/ManualScheduler.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/time/DateTime.h"
 #include "app/CompositionRoot.h"
 #include "shell/services/scenes/SceneIndex.h"
@@ -59,6 +60,9 @@ public:
     // Runs frames until the given scenes are exactly the loaded ones; false after maxFrames.
     bool RunUntilLoaded(const std::vector<int>& scenes, int maxFrames = 30);
     void RunFrames(int count) { engine->RunFrames(count); }
+    // Clicks the mouse at a screen position (pixels from the bottom-left) as the window would, in
+    // the next frame's event pump, and runs that frame.
+    void Click(platform::core::Vector2 screenPosition);
     // Quits through the normal quit path and runs the frame that raises it.
     void Quit();
 
@@ -76,6 +80,9 @@ public:
         std::make_shared<platform::notifications::DesktopNotificationCenter>(
             nullptr, std::make_shared<platform::engine::NullLogSink>());
     std::unique_ptr<CompositionRoot> root;
+    // The UI the game draws on; the engine's input reaches it every frame.
+    std::shared_ptr<platform::ui::UiSystem> ui;
+    platform::rx::DisposablePtr uiInputHook;
 };
 
 }  // namespace corvalla::app::testing
