@@ -15,6 +15,7 @@
 #include "presentation/camera/views/GameCameraViewInstaller.h"
 #include "presentation/effects/views/SortingZonesInstaller.h"
 #include "presentation/hud/views/HudInstaller.h"
+#include "presentation/idle_cash/views/IdleCashPopupInstaller.h"
 #include "presentation/management/views/ManagementInstaller.h"
 
 namespace corvalla::app {
@@ -50,6 +51,7 @@ SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
         // The idle cash (its pop-up listens before the offline timer's first value, which the game
         // scene installer's start hooks publish after these).
         installers.push_back(std::make_shared<InstallerOf<economy::idle_cash::IdleCashInstaller>>());
+        installers.push_back(std::make_shared<presentation::idle_cash::views::IdleCashPopupInstaller>());
         // The InstantCashCharacterTemplateInstaller comes here with its feature.
         installers.push_back(std::make_shared<presentation::management::views::ManagementInstaller>(
             presentation::management::views::ManagementInstaller::OfficeButtonPosition(layout)));

@@ -5,6 +5,8 @@
 
 #include "platform/engine/AppDirectories.h"
 #include "platform/engine/Scene.h"
+#include "platform/core/Errors.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/UiInputBridge.h"
 #include "platform/ui/UiSystem.h"
 
@@ -68,6 +70,16 @@ void GameHarness::Click(platform::core::Vector2 screenPosition) {
                                 [input = engine->Input(), screenPosition] { input->Click(screenPosition); });
     engine->RunFrame();
     feed->Dispose();
+}
+
+void GameHarness::Click(const platform::ui::UiElement& element) {
+    auto rect = element.CanvasRect();
+    const auto* canvas = element.RootCanvas();
+    auto toScreen = canvas != nullptr ? canvas->CanvasToScreen() : std::nullopt;
+    if (!toScreen) {
+        throw platform::core::InvalidOperationError("element " + element.Name() + " is on no screen");
+    }
+    Click(toScreen->Apply(platform::core::Vector2{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f}));
 }
 
 void GameHarness::Start() {

@@ -63,6 +63,8 @@ public:
     // Clicks the mouse at a screen position (pixels from the bottom-left) as the window would, in
     // the next frame's event pump, and runs that frame.
     void Click(platform::core::Vector2 screenPosition);
+    // Clicks the middle of a UI element where the player sees it.
+    void Click(const platform::ui::UiElement& element);
     // Quits through the normal quit path and runs the frame that raises it.
     void Quit();
 

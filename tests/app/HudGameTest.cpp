@@ -48,13 +48,7 @@ public:
             scene->Resolve<presentation::hud::HudController>()->View());
     }
 
-    // Clicks the middle of the element where the player sees it, and runs the frame that takes it.
-    void Click(const platform::ui::UiElement& element) {
-        auto rect = element.CanvasRect();
-        auto toScreen = element.RootCanvas()->CanvasToScreen();
-        ASSERT_TRUE(toScreen.has_value());
-        game->Click(toScreen->Apply(platform::core::Vector2{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f}));
-    }
+    void Click(const platform::ui::UiElement& element) { game->Click(element); }
 
     foundation::savegame::testing::TempDirectory directory;
     HarnessOptions options;

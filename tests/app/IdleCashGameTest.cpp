@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "app/GameHarness.h"
+#include "presentation/idle_cash/views/IdleCashPopupView.h"
 #include "economy/cash/ICashProvider.h"
 #include "economy/idle_cash/IIdleCashProvider.h"
 #include "economy/idle_cash/pop_up/IIdleCashPopUpProvider.h"
-#include "economy/idle_cash/pop_up/HeadlessIdleCashPopupView.h"
 #include "foundation/savegame/SavegameTestSupport.h"
 #include "shell/services/scenes/SceneIndex.h"
 
@@ -58,21 +58,24 @@ TEST(IdleCashGameTest, AnHourAwayOpensThePopUpWithTheProfitCredited) {
     ASSERT_TRUE(again.RunUntilLoaded(kPlaying));
     auto scene = again.SceneContext(SceneIndex::Game);
     auto popUp = scene->Resolve<economy::idle_cash::pop_up::IIdleCashPopUpProvider>();
-    auto view = std::dynamic_pointer_cast<economy::idle_cash::pop_up::HeadlessIdleCashPopupView>(
+    auto view = std::dynamic_pointer_cast<presentation::idle_cash::views::IdleCashPopupView>(
         scene->Resolve<economy::idle_cash::pop_up::IIdleCashPopupView>());
     ASSERT_NE(view, nullptr);
 
     const double earned = 2550 * rate;
     const double wages = 2 * (50 + 20 + 60 + 80);
-    EXPECT_TRUE(view->isOpen);
-    EXPECT_EQ(view->title, "Hello again!");
+    EXPECT_TRUE(view->Visible());
+    EXPECT_EQ(view->Frame().Title()->Text(), "Hello again!");
     EXPECT_DOUBLE_EQ(popUp->IdleSeconds().Value(), 3600);
     EXPECT_NEAR(popUp->CashEarned().Value(), earned, 1e-9);
     EXPECT_NEAR(popUp->CashSpent().Value(), wages, 1e-9);
     EXPECT_NEAR(popUp->CashProfit().Value(), earned - wages, 1e-9);
     EXPECT_NEAR(scene->Resolve<economy::cash::ICashProvider>()->Amount().Value(), cashAtQuit + earned - wages,
                 1e-9);
-    EXPECT_TRUE(view->isAdAvailable) << "a profit";
+    EXPECT_TRUE(view->WatchButton()->ActiveSelf()) << "a profit";
+    again.RunFrames(30);  // the pop-up grows in
+    again.Click(*view->ContinueButton());
+    EXPECT_FALSE(view->Visible()) << "\"Let's go!\" closes it";
     again.Quit();
 }
 

@@ -10,7 +10,6 @@
 #include "economy/idle_cash/RestaurantIdleCashModel.h"
 #include "economy/idle_cash/pop_up/IdleCashPopUpModel.h"
 #include "economy/idle_cash/pop_up/IdleCashPopupController.h"
-#include "economy/idle_cash/pop_up/HeadlessIdleCashPopupView.h"
 #include "platform/di/Context.h"
 
 namespace corvalla::economy::idle_cash {
@@ -18,7 +17,7 @@ namespace corvalla::economy::idle_cash {
 // Game scene: the income estimate (its shares in the order the total sums them: lobby,
 // restroom, tables), the idle time, the wages of a time away, the return and its pop-up (made at
 // start, so it listens before the offline timer's first value), the guest throughput and the
-// boost share. The pop-up draws nothing until the panels bring the drawn one.
+// boost share. The pop-up's view comes with the drawn pop-up's installer.
 class IdleCashInstaller {
 public:
     void InstallBindings(platform::di::Context& context) {
@@ -28,9 +27,6 @@ public:
         context.BindInterfacesTo<RestaurantIdleCashModel>().AsSingle();
         context.BindInterfacesTo<IdleSpendingModel>().AsSingle();
         context.BindInterfacesTo<IdleTimeModel>().AsSingle();
-        context.Bind<pop_up::IIdleCashPopupView>()
-            .To<pop_up::HeadlessIdleCashPopupView>()
-            .AsSingle();
         context.BindInterfacesTo<pop_up::IdleCashPopUpModel>().AsSingle();
         context.BindInterfacesAndSelfTo<pop_up::IdleCashPopupController>().AsSingle().NonLazy();
         context.BindInterfacesTo<CustomerThroughputModel>().AsSingle().NonLazy();
