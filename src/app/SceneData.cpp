@@ -17,6 +17,7 @@
 #include "presentation/hud/views/HudInstaller.h"
 #include "presentation/idle_cash/views/IdleCashPopupInstaller.h"
 #include "presentation/management/views/ManagementInstaller.h"
+#include "presentation/time_skip/views/TimeSkipPanelInstaller.h"
 
 namespace corvalla::app {
 
@@ -58,8 +59,9 @@ SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
         installers.push_back(
             std::make_shared<actors::pathfinding::installation::PathfindingTemplateInstaller>(layout.graph,
                                                                                               world));
-        // RateUsInstaller, SmokeParticleEffectInstaller, TimeSkipTemplateInstaller and TutorialsInstaller
-        // come here with their features.
+        // RateUsInstaller, SmokeParticleEffectInstaller and TutorialsInstaller come here with their
+        // features.
+        installers.push_back(std::make_shared<presentation::time_skip::views::TimeSkipPanelInstaller>());
         installers.push_back(
             std::make_shared<InstallerOf<presentation::effects::views::SortingZonesInstaller>>());
         installers.push_back(

@@ -2,19 +2,17 @@
 
 #include "economy/time_skip/TimeSkipModel.h"
 #include "economy/time_skip/TimeSkipPanelController.h"
-#include "economy/time_skip/HeadlessTimeSkipPanelView.h"
 #include "platform/di/Context.h"
 
 namespace corvalla::economy::time_skip {
 
-// Game scene: the night skip and its panel (made at start). The panel draws nothing until the
-// panels bring the drawn one; the HUD's bubble comes with the HUD.
+// Game scene: the night skip and its panel's controller (made at start). The panel's view and the
+// HUD's bubble come with the drawn panel's installer.
 class TimeSkipInstaller {
 public:
     void InstallBindings(platform::di::Context& context) {
         context.BindInterfacesTo<TimeSkipModel>().AsSingle();
         context.BindInterfacesAndSelfTo<TimeSkipPanelController>().AsSingle().NonLazy();
-        context.Bind<ITimeSkipPanelView>().To<HeadlessTimeSkipPanelView>().AsSingle();
     }
 };
 

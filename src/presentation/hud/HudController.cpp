@@ -9,6 +9,7 @@ HudController::HudController(
     platform::di::Lazy<IHudView> viewFactory, std::shared_ptr<ResourcesController::Factory> resourceFactory,
     std::shared_ptr<economy::staff::notification::StaffFiredNotificationController::Factory> staffFiredNotificationFactory,
     std::shared_ptr<economy::ingame_notifications::IngameNotificationController::Factory> ingameNotificationFactory,
+    std::shared_ptr<time_skip::TimeSkipBubbleController::Factory> timeSkipBubbleFactory,
     std::shared_ptr<world::dining_room::ITablesUnlockProvider> tablesUnlockProvider,
     std::shared_ptr<ad_campaign::AdCampaignHudButtonController::Factory> adCampaignHudButtonFactory,
     std::shared_ptr<outside::debug::IDebugService> debugService, std::shared_ptr<panels::IOpenPanelService> openPanelService,
@@ -17,6 +18,7 @@ HudController::HudController(
       resourceFactory_(std::move(resourceFactory)),
       staffFiredNotificationFactory_(std::move(staffFiredNotificationFactory)),
       ingameNotificationFactory_(std::move(ingameNotificationFactory)),
+      timeSkipBubbleFactory_(std::move(timeSkipBubbleFactory)),
       tablesUnlockProvider_(std::move(tablesUnlockProvider)),
       adCampaignHudButtonFactory_(std::move(adCampaignHudButtonFactory)),
       debugService_(std::move(debugService)),
@@ -31,6 +33,7 @@ void HudController::Initialize() {
     staffFiredNotification_->Initialize();
     ingameNotification_ = ingameNotificationFactory_->Create(view_->IngameNotificationView());
     ingameNotification_->Initialize();
+    timeSkipBubble_ = timeSkipBubbleFactory_->Create(view_->TimeSkipBubbleView());
     adCampaignHudButton_ = adCampaignHudButtonFactory_->Create(view_->AdCampaignHudButtonView());
     adCampaignHudButton_->Initialize();
 

@@ -14,6 +14,7 @@
 #include "presentation/hud/IHudView.h"
 #include "presentation/hud/ResourcesController.h"
 #include "presentation/panels/IOpenPanelService.h"
+#include "presentation/time_skip/TimeSkipBubbleController.h"
 #include "world/dining_room/ITablesUnlockProvider.h"
 
 namespace corvalla::presentation::hud {
@@ -27,7 +28,8 @@ public:
         platform::di::Deps<platform::di::Lazy<IHudView>, ResourcesController::Factory,
                            economy::staff::notification::StaffFiredNotificationController::Factory,
                            economy::ingame_notifications::IngameNotificationController::Factory,
-                           world::dining_room::ITablesUnlockProvider, ad_campaign::AdCampaignHudButtonController::Factory,
+                           time_skip::TimeSkipBubbleController::Factory, world::dining_room::ITablesUnlockProvider,
+                           ad_campaign::AdCampaignHudButtonController::Factory,
                            outside::debug::IDebugService, panels::IOpenPanelService,
                            foundation::lifetime::IDisposer>;
 
@@ -36,6 +38,7 @@ public:
                       staffFiredNotificationFactory,
                   std::shared_ptr<economy::ingame_notifications::IngameNotificationController::Factory>
                       ingameNotificationFactory,
+                  std::shared_ptr<time_skip::TimeSkipBubbleController::Factory> timeSkipBubbleFactory,
                   std::shared_ptr<world::dining_room::ITablesUnlockProvider> tablesUnlockProvider,
                   std::shared_ptr<ad_campaign::AdCampaignHudButtonController::Factory> adCampaignHudButtonFactory,
                   std::shared_ptr<outside::debug::IDebugService> debugService,
@@ -52,6 +55,7 @@ private:
     std::shared_ptr<ResourcesController::Factory> resourceFactory_;
     std::shared_ptr<economy::staff::notification::StaffFiredNotificationController::Factory> staffFiredNotificationFactory_;
     std::shared_ptr<economy::ingame_notifications::IngameNotificationController::Factory> ingameNotificationFactory_;
+    std::shared_ptr<time_skip::TimeSkipBubbleController::Factory> timeSkipBubbleFactory_;
     std::shared_ptr<world::dining_room::ITablesUnlockProvider> tablesUnlockProvider_;
     std::shared_ptr<ad_campaign::AdCampaignHudButtonController::Factory> adCampaignHudButtonFactory_;
     std::shared_ptr<outside::debug::IDebugService> debugService_;
@@ -61,6 +65,7 @@ private:
     std::shared_ptr<ResourcesController> resources_;
     std::shared_ptr<economy::staff::notification::StaffFiredNotificationController> staffFiredNotification_;
     std::shared_ptr<economy::ingame_notifications::IngameNotificationController> ingameNotification_;
+    std::shared_ptr<time_skip::TimeSkipBubbleController> timeSkipBubble_;
     std::shared_ptr<ad_campaign::AdCampaignHudButtonController> adCampaignHudButton_;
 };
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/di/Context.h"
+#include "platform/di/Installer.h"
+
+namespace corvalla::presentation::time_skip::views {
+
+// Game scene: the night skip's offer panel drawn, and the factory of its HUD bubble's controller.
+class TimeSkipPanelInstaller final : public platform::di::IInstaller {
+public:
+    void InstallBindings(platform::di::Context& context) override;
+};
+
+}  // namespace corvalla::presentation::time_skip::views
