@@ -171,6 +171,12 @@ std::shared_ptr<presentation::management::BuildItemsConfig> ReadBuildItemsConfig
         presentation::management::BuildItemsConfig::FromJson(document));
 }
 
+std::shared_ptr<presentation::instant_cash::InstantCashConfig> ReadInstantCashConfig(const std::filesystem::path& file) {
+    const Json document = ReadObject(file, {"Icons"});
+    return std::make_shared<presentation::instant_cash::InstantCashConfig>(
+        presentation::instant_cash::InstantCashConfig::FromJson(document));
+}
+
 // The values are checked by GameCameraConfig itself (zoom range, durations, focus height).
 std::shared_ptr<presentation::camera::GameCameraConfig> ReadGameCameraConfig(
     const std::filesystem::path& file) {
@@ -392,6 +398,7 @@ ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
     read("ActorSkinConfig", [&](const auto& file) { assets.actorSkinConfig = ReadActorSkinConfig(file); });
     read("ActorReactionConfig",
          [&](const auto& file) { assets.actorReactionConfig = ReadActorReactionConfig(file); });
+    read("InstantCashConfig", [&](const auto& file) { assets.instantCashConfig = ReadInstantCashConfig(file); });
 
     if (!failures.empty()) {
         std::string lines;

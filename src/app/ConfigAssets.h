@@ -11,6 +11,7 @@
 #include "outside/rewarded_video/AdConfig.h"
 #include "outside/telemetry/DataPlatformConfig.h"
 #include "presentation/camera/GameCameraConfig.h"
+#include "presentation/instant_cash/InstantCashConfig.h"
 #include "presentation/management/BuildItemsConfig.h"
 #include "shell/services/sessions/SessionConfig.h"
 #include "world/night/NightVisualsConfig.h"
@@ -37,6 +38,7 @@ struct ConfigAssets {
     std::shared_ptr<economy::components::ComponentHighlightVisualConfig> componentHighlightVisualConfig;
     std::shared_ptr<actors::skins::ActorSkinNames> actorSkinConfig;
     std::shared_ptr<actors::reactions::ActorReactionConfig> actorReactionConfig;
+    std::shared_ptr<presentation::instant_cash::InstantCashConfig> instantCashConfig;
 
     static ConfigAssets Load(const std::filesystem::path& directory);
 };

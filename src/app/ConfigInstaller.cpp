@@ -34,7 +34,8 @@ void ConfigInstaller::InstallBindings(platform::di::Context& context) {
     context.BindInstance(assets_.componentHighlightVisualConfig);
     context.BindInstance(assets_.nightVisualsConfig);
     context.BindInstance(assets_.decorativeCarsConfig);
-    // 22-23: IdleCashConfig, InstantCashConfig.
+    // 22: IdleCashConfig.
+    context.BindInstance(assets_.instantCashConfig);
 }
 
 }  // namespace corvalla::app

@@ -16,6 +16,7 @@
 #include "presentation/effects/views/SortingZonesInstaller.h"
 #include "presentation/hud/views/HudInstaller.h"
 #include "presentation/idle_cash/views/IdleCashPopupInstaller.h"
+#include "presentation/instant_cash/views/InstantCashPanelInstaller.h"
 #include "presentation/management/views/ManagementInstaller.h"
 #include "presentation/time_skip/views/TimeSkipPanelInstaller.h"
 
@@ -53,7 +54,8 @@ SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
         // scene installer's start hooks publish after these).
         installers.push_back(std::make_shared<InstallerOf<economy::idle_cash::IdleCashInstaller>>());
         installers.push_back(std::make_shared<presentation::idle_cash::views::IdleCashPopupInstaller>());
-        // The InstantCashCharacterTemplateInstaller comes here with its feature.
+        // The VIP offer drawn, with the guest's HUD bubble.
+        installers.push_back(std::make_shared<presentation::instant_cash::views::InstantCashPanelInstaller>());
         installers.push_back(std::make_shared<presentation::management::views::ManagementInstaller>(
             presentation::management::views::ManagementInstaller::OfficeButtonPosition(layout)));
         installers.push_back(

@@ -45,6 +45,8 @@ TEST(ConfigAssetsTest, TheShippedAssetsLoad) {
     ASSERT_NE(assets.actorReactionConfig, nullptr);
     EXPECT_EQ(assets.actorReactionConfig->GetSprite(actors::state::ActorReaction::WaitForBill),
               "reaction/WaitForBill");
+    ASSERT_NE(assets.instantCashConfig, nullptr);
+    EXPECT_EQ(assets.instantCashConfig->GetIcon(economy::instant_cash::InstantCashBubbleIconVariant::Variant2), "icon/vip_2");
 }
 
 TEST(ConfigAssetsTest, ACameraConfigTheCameraCannotWorkWithIsRefused) {

@@ -10,8 +10,8 @@
 #include "economy/idle_cash/IIdleCashProvider.h"
 #include "economy/instant_cash/IInstantCashActorProvider.h"
 #include "economy/instant_cash/InstantCashCharacterPanelController.h"
-#include "economy/instant_cash/HeadlessInstantCashCharacterPanelView.h"
 #include "foundation/savegame/SavegameTestSupport.h"
+#include "presentation/instant_cash/views/InstantCashCharacterPanelView.h"
 #include "platform/time/TimeSpan.h"
 #include "shell/services/scenes/SceneIndex.h"
 
@@ -57,11 +57,13 @@ TEST(VipGuestGameTest, AVisitStartsOnTheHourAndWatchPaysItsSumOnce) {
 
     auto panel = scene->Resolve<economy::instant_cash::InstantCashCharacterPanelController>();
     auto view =
-        std::dynamic_pointer_cast<economy::instant_cash::HeadlessInstantCashCharacterPanelView>(
+        std::dynamic_pointer_cast<presentation::instant_cash::views::InstantCashCharacterPanelView>(
             panel->View());
     ASSERT_NE(view, nullptr);
     panel->Open();
-    EXPECT_EQ(view->noButtonText, "No, thanks");
+    game.RunFrames(30);  // the panel grows in
+    EXPECT_TRUE(view->IsOpen());
+    EXPECT_EQ(view->NoText()->Text(), "No, thanks");
     auto cash = scene->Resolve<economy::cash::ICashProvider>();
     std::vector<double> gains;  // the cleaners' wages fall due at 12:01 meanwhile
     double last = cash->Amount().Value();
@@ -71,7 +73,7 @@ TEST(VipGuestGameTest, AVisitStartsOnTheHourAndWatchPaysItsSumOnce) {
         }
         last = value;
     });
-    view->TapYes();
+    game.Click(*view->YesButton());
     EXPECT_FALSE(visit->IsActive().Value()) << "the guest leaves at once";
     EXPECT_FALSE(view->IsOpen());
     game.RunFrames(2 * 60 + 2);  // a little over the desktop network's 2-second wait

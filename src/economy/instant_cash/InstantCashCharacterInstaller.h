@@ -5,16 +5,15 @@
 #include "economy/instant_cash/InstantCashCharacterPanelController.h"
 #include "economy/instant_cash/InstantCashCharacterPanelModel.h"
 #include "economy/instant_cash/InstantCashInteractionResolver.h"
-#include "economy/instant_cash/HeadlessInstantCashCharacterPanelView.h"
 #include "economy/instant_cash/HeadlessInstantCashCharacterView.h"
 #include "platform/di/Context.h"
 
 namespace corvalla::economy::instant_cash {
 
 // Game scene: the VIP guest's spot finder, its visits, its offer (made at start, so it closes
-// with every visit) and the factory of its world button. The offer panel and the world button
-// draw nothing until the panels and the world view bring their drawn views; the HUD bubble comes
-// with the HUD.
+// with every visit) and the factory of its world button. The offer panel's view and the HUD
+// bubble come with the drawn panel's installer; the world button draws nothing until the world
+// view brings its drawn view.
 class InstantCashCharacterInstaller {
 public:
     void InstallBindings(platform::di::Context& context) {
@@ -23,9 +22,6 @@ public:
         context.BindInterfacesTo<InstantCashCharacterPanelModel>().AsSingle();
         context.BindInterfacesAndSelfTo<InstantCashCharacterPanelController>().AsSingle().NonLazy();
         context.BindFactory<InstantCashActorController::Factory>();
-        context.Bind<IInstantCashCharacterPanelView>()
-            .To<HeadlessInstantCashCharacterPanelView>()
-            .AsSingle();
         context.Bind<IInstantCashCharacterView>()
             .To<HeadlessInstantCashCharacterView>()
             .AsSingle();

@@ -9,6 +9,7 @@ HudController::HudController(
     platform::di::Lazy<IHudView> viewFactory, std::shared_ptr<ResourcesController::Factory> resourceFactory,
     std::shared_ptr<economy::staff::notification::StaffFiredNotificationController::Factory> staffFiredNotificationFactory,
     std::shared_ptr<economy::ingame_notifications::IngameNotificationController::Factory> ingameNotificationFactory,
+    std::shared_ptr<instant_cash::InstantCashCharacterBubbleController::Factory> instantCashBubbleFactory,
     std::shared_ptr<time_skip::TimeSkipBubbleController::Factory> timeSkipBubbleFactory,
     std::shared_ptr<world::dining_room::ITablesUnlockProvider> tablesUnlockProvider,
     std::shared_ptr<ad_campaign::AdCampaignHudButtonController::Factory> adCampaignHudButtonFactory,
@@ -18,6 +19,7 @@ HudController::HudController(
       resourceFactory_(std::move(resourceFactory)),
       staffFiredNotificationFactory_(std::move(staffFiredNotificationFactory)),
       ingameNotificationFactory_(std::move(ingameNotificationFactory)),
+      instantCashBubbleFactory_(std::move(instantCashBubbleFactory)),
       timeSkipBubbleFactory_(std::move(timeSkipBubbleFactory)),
       tablesUnlockProvider_(std::move(tablesUnlockProvider)),
       adCampaignHudButtonFactory_(std::move(adCampaignHudButtonFactory)),
@@ -33,6 +35,7 @@ void HudController::Initialize() {
     staffFiredNotification_->Initialize();
     ingameNotification_ = ingameNotificationFactory_->Create(view_->IngameNotificationView());
     ingameNotification_->Initialize();
+    instantCashBubble_ = instantCashBubbleFactory_->Create(view_->InstantCashBubbleView());
     timeSkipBubble_ = timeSkipBubbleFactory_->Create(view_->TimeSkipBubbleView());
     adCampaignHudButton_ = adCampaignHudButtonFactory_->Create(view_->AdCampaignHudButtonView());
     adCampaignHudButton_->Initialize();

@@ -13,6 +13,7 @@
 #include "presentation/ad_campaign/AdCampaignHudButtonController.h"
 #include "presentation/hud/IHudView.h"
 #include "presentation/hud/ResourcesController.h"
+#include "presentation/instant_cash/InstantCashCharacterBubbleController.h"
 #include "presentation/panels/IOpenPanelService.h"
 #include "presentation/time_skip/TimeSkipBubbleController.h"
 #include "world/dining_room/ITablesUnlockProvider.h"
@@ -28,6 +29,7 @@ public:
         platform::di::Deps<platform::di::Lazy<IHudView>, ResourcesController::Factory,
                            economy::staff::notification::StaffFiredNotificationController::Factory,
                            economy::ingame_notifications::IngameNotificationController::Factory,
+                           instant_cash::InstantCashCharacterBubbleController::Factory,
                            time_skip::TimeSkipBubbleController::Factory, world::dining_room::ITablesUnlockProvider,
                            ad_campaign::AdCampaignHudButtonController::Factory,
                            outside::debug::IDebugService, panels::IOpenPanelService,
@@ -38,6 +40,7 @@ public:
                       staffFiredNotificationFactory,
                   std::shared_ptr<economy::ingame_notifications::IngameNotificationController::Factory>
                       ingameNotificationFactory,
+                  std::shared_ptr<instant_cash::InstantCashCharacterBubbleController::Factory> instantCashBubbleFactory,
                   std::shared_ptr<time_skip::TimeSkipBubbleController::Factory> timeSkipBubbleFactory,
                   std::shared_ptr<world::dining_room::ITablesUnlockProvider> tablesUnlockProvider,
                   std::shared_ptr<ad_campaign::AdCampaignHudButtonController::Factory> adCampaignHudButtonFactory,
@@ -55,6 +58,7 @@ private:
     std::shared_ptr<ResourcesController::Factory> resourceFactory_;
     std::shared_ptr<economy::staff::notification::StaffFiredNotificationController::Factory> staffFiredNotificationFactory_;
     std::shared_ptr<economy::ingame_notifications::IngameNotificationController::Factory> ingameNotificationFactory_;
+    std::shared_ptr<instant_cash::InstantCashCharacterBubbleController::Factory> instantCashBubbleFactory_;
     std::shared_ptr<time_skip::TimeSkipBubbleController::Factory> timeSkipBubbleFactory_;
     std::shared_ptr<world::dining_room::ITablesUnlockProvider> tablesUnlockProvider_;
     std::shared_ptr<ad_campaign::AdCampaignHudButtonController::Factory> adCampaignHudButtonFactory_;
@@ -65,6 +69,7 @@ private:
     std::shared_ptr<ResourcesController> resources_;
     std::shared_ptr<economy::staff::notification::StaffFiredNotificationController> staffFiredNotification_;
     std::shared_ptr<economy::ingame_notifications::IngameNotificationController> ingameNotification_;
+    std::shared_ptr<instant_cash::InstantCashCharacterBubbleController> instantCashBubble_;
     std::shared_ptr<time_skip::TimeSkipBubbleController> timeSkipBubble_;
     std::shared_ptr<ad_campaign::AdCampaignHudButtonController> adCampaignHudButton_;
 };
