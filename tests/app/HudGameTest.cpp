@@ -68,6 +68,7 @@ TEST(HudGameTest, TheHudShowsTheCashAndTheBuildAlertAndItsBuildButtonOpensTheBui
     EXPECT_EQ(play.hud->ManagementPanelAlert()->ActiveSelf(),
               play.scene->Resolve<world::dining_room::ITablesUnlockProvider>()->CanBuild().Value());
     EXPECT_TRUE(play.hud->DebugButton()->ActiveSelf()) << "a debug build shows the debug savegame button";
+    EXPECT_NE(play.hud->Power()->Text()->Text().find('/'), std::string::npos) << "power used out of the most";
 
     auto panel = play.scene->Resolve<presentation::management::IManagementPanelView>();
     EXPECT_FALSE(panel->Visible());

@@ -1,7 +1,9 @@
 #include "presentation/hud/HudController.h"
 
 #include "platform/di/Context.h"
+#include "presentation/feedback/IFeedbackPanelView.h"
 #include "presentation/management/IManagementPanelView.h"
+#include "presentation/settings/ISettingsPanelView.h"
 
 namespace corvalla::presentation::hud {
 
@@ -9,6 +11,7 @@ HudController::HudController(
     platform::di::Lazy<IHudView> viewFactory, std::shared_ptr<ResourcesController::Factory> resourceFactory,
     std::shared_ptr<economy::staff::notification::StaffFiredNotificationController::Factory> staffFiredNotificationFactory,
     std::shared_ptr<economy::ingame_notifications::IngameNotificationController::Factory> ingameNotificationFactory,
+    std::shared_ptr<world::power::PowerConsumptionController::Factory> powerConsumptionFactory,
     std::shared_ptr<instant_cash::InstantCashCharacterBubbleController::Factory> instantCashBubbleFactory,
     std::shared_ptr<time_skip::TimeSkipBubbleController::Factory> timeSkipBubbleFactory,
     std::shared_ptr<world::dining_room::ITablesUnlockProvider> tablesUnlockProvider,
@@ -19,6 +22,7 @@ HudController::HudController(
       resourceFactory_(std::move(resourceFactory)),
       staffFiredNotificationFactory_(std::move(staffFiredNotificationFactory)),
       ingameNotificationFactory_(std::move(ingameNotificationFactory)),
+      powerConsumptionFactory_(std::move(powerConsumptionFactory)),
       instantCashBubbleFactory_(std::move(instantCashBubbleFactory)),
       timeSkipBubbleFactory_(std::move(timeSkipBubbleFactory)),
       tablesUnlockProvider_(std::move(tablesUnlockProvider)),
@@ -35,13 +39,18 @@ void HudController::Initialize() {
     staffFiredNotification_->Initialize();
     ingameNotification_ = ingameNotificationFactory_->Create(view_->IngameNotificationView());
     ingameNotification_->Initialize();
+    powerConsumption_ = powerConsumptionFactory_->Create(view_->PowerConsumptionView());
+    powerConsumption_->Initialize();
     instantCashBubble_ = instantCashBubbleFactory_->Create(view_->InstantCashBubbleView());
     timeSkipBubble_ = timeSkipBubbleFactory_->Create(view_->TimeSkipBubbleView());
     adCampaignHudButton_ = adCampaignHudButtonFactory_->Create(view_->AdCampaignHudButtonView());
     adCampaignHudButton_->Initialize();
 
-    // The settings panel and the support mail join the settings and feedback buttons when the
-    // game has them; until then the buttons show and do nothing.
+    disposer_->Add(view_->SettingsButton()->OnButtonClicked().Subscribe(
+        [this] { openPanelService_->OpenPanel<settings::ISettingsPanelView>(); }));
+    // The feedback panel asks first; its Yes opens the support mail.
+    disposer_->Add(view_->FeedbackButton()->OnButtonClicked().Subscribe(
+        [this] { openPanelService_->OpenPanel<feedback::IFeedbackPanelView>(); }));
     disposer_->Add(view_->OpenManagementPanelButton()->OnButtonClicked().Subscribe(
         [this] { openPanelService_->OpenPanel<management::IManagementPanelView>(); }));
     disposer_->Add(tablesUnlockProvider_->CanBuild().Subscribe([this](bool canBuild) { view_->SetManagementPanelAlert(canBuild); }));

@@ -17,6 +17,7 @@
 #include "presentation/panels/IOpenPanelService.h"
 #include "presentation/time_skip/TimeSkipBubbleController.h"
 #include "world/dining_room/ITablesUnlockProvider.h"
+#include "world/power/PowerConsumptionController.h"
 
 namespace corvalla::presentation::hud {
 
@@ -29,6 +30,7 @@ public:
         platform::di::Deps<platform::di::Lazy<IHudView>, ResourcesController::Factory,
                            economy::staff::notification::StaffFiredNotificationController::Factory,
                            economy::ingame_notifications::IngameNotificationController::Factory,
+                           world::power::PowerConsumptionController::Factory,
                            instant_cash::InstantCashCharacterBubbleController::Factory,
                            time_skip::TimeSkipBubbleController::Factory, world::dining_room::ITablesUnlockProvider,
                            ad_campaign::AdCampaignHudButtonController::Factory,
@@ -40,6 +42,7 @@ public:
                       staffFiredNotificationFactory,
                   std::shared_ptr<economy::ingame_notifications::IngameNotificationController::Factory>
                       ingameNotificationFactory,
+                  std::shared_ptr<world::power::PowerConsumptionController::Factory> powerConsumptionFactory,
                   std::shared_ptr<instant_cash::InstantCashCharacterBubbleController::Factory> instantCashBubbleFactory,
                   std::shared_ptr<time_skip::TimeSkipBubbleController::Factory> timeSkipBubbleFactory,
                   std::shared_ptr<world::dining_room::ITablesUnlockProvider> tablesUnlockProvider,
@@ -58,6 +61,7 @@ private:
     std::shared_ptr<ResourcesController::Factory> resourceFactory_;
     std::shared_ptr<economy::staff::notification::StaffFiredNotificationController::Factory> staffFiredNotificationFactory_;
     std::shared_ptr<economy::ingame_notifications::IngameNotificationController::Factory> ingameNotificationFactory_;
+    std::shared_ptr<world::power::PowerConsumptionController::Factory> powerConsumptionFactory_;
     std::shared_ptr<instant_cash::InstantCashCharacterBubbleController::Factory> instantCashBubbleFactory_;
     std::shared_ptr<time_skip::TimeSkipBubbleController::Factory> timeSkipBubbleFactory_;
     std::shared_ptr<world::dining_room::ITablesUnlockProvider> tablesUnlockProvider_;
@@ -69,6 +73,7 @@ private:
     std::shared_ptr<ResourcesController> resources_;
     std::shared_ptr<economy::staff::notification::StaffFiredNotificationController> staffFiredNotification_;
     std::shared_ptr<economy::ingame_notifications::IngameNotificationController> ingameNotification_;
+    std::shared_ptr<world::power::PowerConsumptionController> powerConsumption_;
     std::shared_ptr<instant_cash::InstantCashCharacterBubbleController> instantCashBubble_;
     std::shared_ptr<time_skip::TimeSkipBubbleController> timeSkipBubble_;
     std::shared_ptr<ad_campaign::AdCampaignHudButtonController> adCampaignHudButton_;

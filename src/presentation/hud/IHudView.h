@@ -8,6 +8,7 @@
 #include "presentation/hud/IResourcesHudView.h"
 #include "presentation/ui_kit/IButton.h"
 #include "presentation/ui_kit/ISlidingBubbleView.h"
+#include "world/power/IPowerConsumptionView.h"
 
 namespace corvalla::presentation::hud {
 
@@ -28,6 +29,7 @@ public:
     virtual std::shared_ptr<IResourcesHudView> ResourcesHudView() const = 0;
     virtual std::shared_ptr<economy::staff::notification::IStaffFiredNotificationView> StaffFiredNotificationView() const = 0;
     virtual std::shared_ptr<economy::ingame_notifications::IIngameNotificationView> IngameNotificationView() const = 0;
+    virtual std::shared_ptr<world::power::IPowerConsumptionView> PowerConsumptionView() const = 0;
     virtual std::shared_ptr<ui_kit::ISlidingBubbleView> TimeSkipBubbleView() const = 0;
     virtual std::shared_ptr<ui_kit::ISlidingBubbleView> InstantCashBubbleView() const = 0;
     virtual std::shared_ptr<ad_campaign::IAdCampaignHudButtonView> AdCampaignHudButtonView() const = 0;

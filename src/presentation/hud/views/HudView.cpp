@@ -46,6 +46,10 @@ HudView::HudView(std::shared_ptr<platform::ui::UiSystem> ui, std::shared_ptr<Wid
     topCentre_ = root_->CreateChild<platform::ui::UiElement>("TopCentre");
     topCentre_->SetTransform(RectTransform::At({0.5f, 1.0f}, {440.0f, 240.0f}, {0.0f, -kMargin}));
 
+    auto power = w.AddImage(*topCentre_, "PowerConsumption", RectTransform::At({0.5f, 0.0f}, {300.0f, 90.0f}), "hud/pill");
+    powerConsumptionView_ = std::make_shared<views::PowerConsumptionHudView>(
+        w.AddLabel(*power, "PowerText", RectTransform::Stretch(16.0f, 0.0f, 16.0f, 0.0f), 44.0f, WidgetBuilder::kBrown, true));
+
     // The staff-quit notice and the toasts under the top row.
     auto notice = w.AddImage(*root_, "StaffFiredNotification",
                              RectTransform::At({0.5f, 1.0f}, {860.0f, 300.0f}, {0.0f, -300.0f}), "panel/toast",

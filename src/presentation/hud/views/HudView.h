@@ -10,6 +10,7 @@
 #include "presentation/ad_campaign/views/AdCampaignHudButtonView.h"
 #include "presentation/hud/IHudView.h"
 #include "presentation/hud/views/IngameNotificationView.h"
+#include "presentation/hud/views/PowerConsumptionHudView.h"
 #include "presentation/hud/views/ResourcesHudView.h"
 #include "presentation/hud/views/StaffFiredNotificationView.h"
 #include "presentation/ui_kit/views/BubbleView.h"
@@ -21,7 +22,8 @@ namespace corvalla::presentation::hud::views {
 // the top left with the boost button under it, settings, feedback and (debug builds) the debug
 // savegame button at the top right, the staff-quit notice and the toasts at the top centre, the
 // VIP guest's and the night skip's bubbles at the right edge, and the build button with its alert
-// badge at the bottom right. The top row's middle is kept for the clock, the stars and the power.
+// badge at the bottom right. The power sits at the top row's middle, under the place kept for the
+// clock and the stars.
 class HudView final : public IHudView {
 public:
     static constexpr int kSortOrder = 10;
@@ -46,6 +48,9 @@ public:
     std::shared_ptr<economy::ingame_notifications::IIngameNotificationView> IngameNotificationView() const override {
         return ingameNotificationView_;
     }
+    std::shared_ptr<world::power::IPowerConsumptionView> PowerConsumptionView() const override {
+        return powerConsumptionView_;
+    }
     std::shared_ptr<ui_kit::ISlidingBubbleView> TimeSkipBubbleView() const override { return timeSkipBubbleView_; }
     std::shared_ptr<ui_kit::ISlidingBubbleView> InstantCashBubbleView() const override { return instantCashBubbleView_; }
     std::shared_ptr<ad_campaign::IAdCampaignHudButtonView> AdCampaignHudButtonView() const override {
@@ -60,6 +65,7 @@ public:
     const std::shared_ptr<views::ResourcesHudView>& Resources() const { return resourcesHudView_; }
     const std::shared_ptr<views::StaffFiredNotificationView>& StaffFiredNotice() const { return staffFiredNotificationView_; }
     const std::shared_ptr<views::IngameNotificationView>& Toasts() const { return ingameNotificationView_; }
+    const std::shared_ptr<views::PowerConsumptionHudView>& Power() const { return powerConsumptionView_; }
     const std::shared_ptr<ad_campaign::views::AdCampaignHudButtonView>& AdCampaignButton() const {
         return adCampaignHudButtonView_;
     }
@@ -84,6 +90,7 @@ private:
     std::shared_ptr<views::ResourcesHudView> resourcesHudView_;
     std::shared_ptr<views::StaffFiredNotificationView> staffFiredNotificationView_;
     std::shared_ptr<views::IngameNotificationView> ingameNotificationView_;
+    std::shared_ptr<views::PowerConsumptionHudView> powerConsumptionView_;
     std::shared_ptr<ui_kit::views::BubbleView> timeSkipBubbleView_;
     std::shared_ptr<ui_kit::views::BubbleView> instantCashBubbleView_;
     std::shared_ptr<ad_campaign::views::AdCampaignHudButtonView> adCampaignHudButtonView_;
