@@ -131,7 +131,7 @@ bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// The game scene's pieces the boost button and panel stand on.
+// The game scene's services the boost button and panel stand on.
 class AdCampaignTest : public ::testing::Test {
 protected:
     AdCampaignTest() {
