@@ -114,6 +114,14 @@ void Renderer::UpdateTexture(Texture& texture, PixelRect region, SDL_Surface* pi
     backend_->UpdateTexture(texture, region, pixels);
 }
 
+const Texture* Renderer::Silhouette(const Texture& texture) {
+    if (!texture.silhouetteMade_) {
+        texture.silhouetteMade_ = true;
+        texture.silhouette_ = backend_->CreateSilhouette(texture);
+    }
+    return texture.silhouette_.get();
+}
+
 void Renderer::FillRect(const RectF& rect, core::Color color, BlendMode mode) {
     RequireFrame("FillRect");
     if (backend_->FillRect(rect, Rgba8::FromColor(color), mode)) {

@@ -74,6 +74,10 @@ public:
     // A fully transparent texture whose regions are later filled by UpdateTexture.
     std::shared_ptr<Texture> CreateBlankTexture(int width, int height, std::string label);
     void UpdateTexture(Texture& texture, PixelRect region, SDL_Surface* pixels);
+    // The texture's white silhouette (white wherever the art is, with its alpha) for flashes,
+    // made on first use and kept with the texture; null where none can be made (the null
+    // renderer). Allowed inside a frame.
+    const Texture* Silhouette(const Texture& texture);
 
     // Drawing, only between BeginFrame and EndFrame (InvalidOperationError otherwise).
     void FillRect(const RectF& rect, core::Color color, BlendMode mode = BlendMode::Alpha);

@@ -221,6 +221,48 @@ void SdlRenderBackend::UpdateTexture(Texture& texture, PixelRect region, SDL_Sur
     SDL_FreeSurface(converted);
 }
 
+// The art is copied as it is into a target texture of its size and read back; its colour is then
+// made white. Drawing into another target mid-frame loses SDL's clip, so it is set again after.
+std::shared_ptr<Texture> SdlRenderBackend::CreateSilhouette(const Texture& texture) {
+    SDL_Texture* native = texture.Native();
+    if (native == nullptr) {
+        return nullptr;
+    }
+    const int width = texture.Width();
+    const int height = texture.Height();
+    SDL_Texture* scratch =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (scratch == nullptr) {
+        RenderLog::Error(SdlError("Renderer: cannot make the silhouette of " + texture.Label()));
+        return nullptr;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    std::vector<Rgba8> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+    int result = SDL_SetRenderTarget(renderer_, scratch);
+    if (result == 0) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        SDL_SetTextureColorMod(native, 255, 255, 255);
+        SDL_SetTextureAlphaMod(native, 255);
+        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, native, nullptr, nullptr);
+        result = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4);
+        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetRenderTarget(renderer_, previous);
+    SetClip(clip_);
+    SDL_DestroyTexture(scratch);
+    if (result != 0) {
+        RenderLog::Error(SdlError("Renderer: cannot read the art of " + texture.Label() + " for its silhouette"));
+        return nullptr;
+    }
+    for (Rgba8& pixel : pixels) {
+        pixel = {255, 255, 255, pixel.a};
+    }
+    return CreateTexture(width, height, pixels, texture.Label() + " (silhouette)");
+}
+
 bool SdlRenderBackend::FillRect(const RectF& rect, Rgba8 color, BlendMode mode) {
     SDL_BlendMode blend = ToSdl(mode);
     if (mode == BlendMode::Multiply && color.a == 255) {
@@ -272,6 +314,7 @@ bool SdlRenderBackend::DrawGeometry(const Texture* texture, std::span<const Vert
 }
 
 void SdlRenderBackend::SetClip(std::optional<PixelRect> rect) {
+    clip_ = rect;
     if (!rect) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;

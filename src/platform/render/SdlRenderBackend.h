@@ -36,6 +36,7 @@ public:
                                            std::string label) override;
     std::shared_ptr<Texture> CreateBlankTexture(int width, int height, std::string label) override;
     void UpdateTexture(Texture& texture, PixelRect region, SDL_Surface* pixels) override;
+    std::shared_ptr<Texture> CreateSilhouette(const Texture& texture) override;
 
     bool FillRect(const RectF& rect, Rgba8 color, BlendMode mode) override;
     bool DrawTexture(const Texture& texture, const PixelRect& source, const RectF& destination, Rgba8 tint,
@@ -60,6 +61,7 @@ private:
     RendererOptions options_;
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
     TargetSize size_;
+    std::optional<PixelRect> clip_;  // as last set, restored after drawing into another target
 };
 
 }  // namespace corvalla::platform::render
