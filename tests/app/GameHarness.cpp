@@ -5,6 +5,9 @@
 
 #include "platform/engine/AppDirectories.h"
 #include "platform/engine/Scene.h"
+#include "platform/render/SpriteAtlasLoader.h"
+#include "platform/render/text/FontLibrary.h"
+#include "platform/render/text/TextLayouter.h"
 #include "platform/ui/UiSystem.h"
 
 namespace corvalla::app::testing {
@@ -32,6 +35,17 @@ GameHarness::GameHarness(HarnessOptions harnessOptions)
     environment.consentPanel = options.consentPanel;
     environment.urlOpener = options.urlOpener;
     environment.secretsFile = options.secretsFile;
+    world = WorldDrawing::Load(*textures, environment.dataDirectory, renderer->Width(), renderer->Height());
+    world.renderer->SetRecording(true);
+    environment.world = world;
+    if (options.loadingScreen) {
+        auto uiAtlases = std::make_shared<platform::render::SpriteAtlasRegistry>();
+        uiAtlases->Add(platform::render::SpriteAtlasLoader::Load(
+            *textures, (environment.dataDirectory / "art" / "ui" / "Ui.atlas.json").string()));
+        environment.uiAtlases = uiAtlases;
+        environment.textLayouter = std::make_shared<platform::render::text::TextLayouter>(
+            std::make_shared<platform::render::text::FontLibrary>(), uiAtlases);
+    }
 
     auto assets = CompositionRoot::Assets::Load(environment);
     if (options.gameDataAssets) {
@@ -81,6 +95,12 @@ std::shared_ptr<platform::di::Context> GameHarness::SceneContext(
     shell::services::scenes::SceneIndex scene) const {
     auto loaded = engine->Scenes()->Find(static_cast<int>(scene));
     return loaded ? loaded->Context() : nullptr;
+}
+
+void GameHarness::DrawWorld() {
+    renderer->BeginFrame();
+    world.Draw(*renderer);
+    renderer->EndFrame();
 }
 
 platform::time::DateTime GameHarness::WallNow() const {
