@@ -48,7 +48,8 @@ CompositionRoot::CompositionRoot(ProjectEnvironment environment, Assets assets)
     : environment_(std::move(environment)), assets_(std::move(assets)) {
     environment_.RequireAll();
     if (!environment_.world.renderer) {
-        environment_.world = WorldDrawing::Empty(kDefaultLayoutSize, kDefaultTargetWidth, kDefaultTargetHeight);
+        environment_.world =
+            WorldDrawing::Empty(kDefaultLayoutSize, kDefaultTargetWidth, kDefaultTargetHeight);
     }
     if (!environment_.world.camera || !environment_.world.atlases) {
         throw platform::core::ArgumentNullError("world");
@@ -187,9 +188,9 @@ void CompositionRoot::ShowLoadingScreen() {
     loadingScreen_ = shell::loading::LoadingScreenView::Create(*environment_.ui, *environment_.uiAtlases,
                                                                environment_.textLayouter);
     // The bar follows the scene chain that shows the screen, step by step.
-    loadingProgress_ = project_->Resolve<shell::services::scenes::ISceneChainProgressProvider>()
-                           ->ChainProgress()
-                           .Subscribe([view = loadingScreen_.get()](double progress) { view->SetProgress(progress); });
+    loadingProgress_ =
+        project_->Resolve<shell::services::scenes::ISceneChainProgressProvider>()->ChainProgress().Subscribe(
+            [view = loadingScreen_.get()](double progress) { view->SetProgress(progress); });
 }
 
 void CompositionRoot::HideLoadingScreen() {
@@ -226,7 +227,8 @@ void CompositionRoot::BuildGameScene(engine::LoadedScene& scene) {
     context->Install(installer);
     // Drawn from the next frame on, until the scene's teardown takes it out again.
     gameSceneDrawn_ = std::make_shared<int>(0);
-    environment_.world.renderer->AddScene(std::shared_ptr<const engine::Scene>(gameSceneDrawn_, &scene.Objects()));
+    environment_.world.renderer->AddScene(
+        std::shared_ptr<const engine::Scene>(gameSceneDrawn_, &scene.Objects()));
 }
 
 }  // namespace corvalla::app

@@ -315,7 +315,8 @@ int GameProgram::Run(const CommandLineOptions& options, const std::filesystem::p
         environment.world = WorldDrawing::Load(*textures, shippedDataDirectory, window->Renderer()->Width(),
                                                window->Renderer()->Height(), uiAtlases);
         worldPass = window->AddDrawPass(
-            kWorldDrawOrder, [world = environment.world](platform::render::Renderer& renderer) { world.Draw(renderer); });
+            kWorldDrawOrder,
+            [world = environment.world](platform::render::Renderer& renderer) { world.Draw(renderer); });
         auto assets = CompositionRoot::Assets::Load(environment);
         game = std::make_unique<CompositionRoot>(std::move(environment), std::move(assets));
     } catch (const std::exception& error) {

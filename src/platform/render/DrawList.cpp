@@ -101,8 +101,8 @@ void DrawList::Record(const Item& item, std::vector<WorldDrawRecord>& record) co
     switch (item.kind) {
         case Kind::Sprite: {
             const SpriteDraw& draw = sprites_[item.index];
-            add({draw.sprite != nullptr ? std::string_view(draw.sprite->name) : std::string_view(), draw.position,
-                 draw.tint.a, draw.flashAmount});
+            add({draw.sprite != nullptr ? std::string_view(draw.sprite->name) : std::string_view(),
+                 draw.position, draw.tint.a, draw.flashAmount});
             break;
         }
         case Kind::Mesh:

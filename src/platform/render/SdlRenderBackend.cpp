@@ -254,7 +254,8 @@ std::shared_ptr<Texture> SdlRenderBackend::CreateSilhouette(const Texture& textu
     SetClip(clip_);
     SDL_DestroyTexture(scratch);
     if (result != 0) {
-        RenderLog::Error(SdlError("Renderer: cannot read the art of " + texture.Label() + " for its silhouette"));
+        RenderLog::Error(
+            SdlError("Renderer: cannot read the art of " + texture.Label() + " for its silhouette"));
         return nullptr;
     }
     for (Rgba8& pixel : pixels) {

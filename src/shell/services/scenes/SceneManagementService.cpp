@@ -93,7 +93,8 @@ Observable<Unit> SceneManagementService::RunStep(const std::shared_ptr<State>& s
     std::weak_ptr<platform::rx::ReactiveProperty<double>> progress = state->progress;
     const double done = static_cast<double>(index + 1) / static_cast<double>(count);
     return Observable<Unit>::Create(
-        [operation, logger, chainName, step, progress, index, done](const platform::rx::ObserverPtr<Unit>& observer) {
+        [operation, logger, chainName, step, progress, index,
+         done](const platform::rx::ObserverPtr<Unit>& observer) {
             if (auto target = progress.lock(); target && index == 0) {
                 target->SetValue(0.0);
             }
