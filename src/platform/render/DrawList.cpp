@@ -89,6 +89,7 @@ void DrawList::Submit(Renderer& renderer, const Camera& camera, std::vector<Worl
     }
     Flush(renderer);
     renderer.PopClipRect();
+    scaled_.EndFrame();
     // Restore the order of addition, so a second Submit of the same list draws the same.
     std::sort(items_.begin(), items_.end(),
               [](const Item& a, const Item& b) { return a.sequence < b.sequence; });
@@ -126,6 +127,9 @@ void DrawList::DrawSprite(const SpriteDraw& draw, Renderer& renderer, const Came
     if (!quad) {
         return;
     }
+    if (prescaling_ && renderer.ScalesInSoftware() && DrawPrescaled(draw, *quad, renderer)) {
+        return;
+    }
     const Texture* texture = draw.sprite->texture.get();
     if (texture != batch_.texture || draw.blend != batch_.blend) {
         Flush(renderer);
@@ -150,6 +154,45 @@ void DrawList::DrawSprite(const SpriteDraw& draw, Renderer& renderer, const Came
         vertex.color = color;
     }
     AddToBatch(*quad);
+}
+
+bool DrawList::DrawPrescaled(const SpriteDraw& draw, const std::array<Vertex, 4>& quad, Renderer& renderer) {
+    if (std::fmod(draw.rotation, 360.0f) != 0.0f) {
+        return false;
+    }
+    float minX = quad[0].position.x, maxX = minX, minY = quad[0].position.y, maxY = minY;
+    for (const Vertex& vertex : quad) {
+        minX = std::min(minX, vertex.position.x);
+        maxX = std::max(maxX, vertex.position.x);
+        minY = std::min(minY, vertex.position.y);
+        maxY = std::max(maxY, vertex.position.y);
+    }
+    const float left = std::round(minX);
+    const float top = std::round(minY);
+    const int width = static_cast<int>(std::round(maxX) - left);
+    const int height = static_cast<int>(std::round(maxY) - top);
+    const Sprite& sprite = *draw.sprite;
+    if (width < 1 || height < 1 || (width == sprite.region.width && height == sprite.region.height)) {
+        return false;  // nothing to see, or drawn at its own size: the batch draws it as it is
+    }
+    const bool flipX = draw.flipX != (draw.scale.x < 0.0f);
+    const bool flipY = draw.flipY != (draw.scale.y < 0.0f);
+    const Texture* copy = scaled_.Find(renderer, sprite, width, height, flipX, flipY);
+    if (copy == nullptr) {
+        return false;
+    }
+    Flush(renderer);
+    const RectF destination{left, top, static_cast<float>(width), static_cast<float>(height)};
+    const PixelRect source{0, 0, width, height};
+    renderer.DrawTexture(*copy, source, destination, draw.tint, draw.blend);
+    if (draw.flashAmount > 0.0f) {
+        if (const Texture* silhouette = renderer.Silhouette(*copy)) {
+            core::Color flash = draw.flashColor;
+            flash.a *= std::clamp(draw.flashAmount, 0.0f, 1.0f) * draw.tint.a;
+            renderer.DrawTexture(*silhouette, source, destination, flash, BlendMode::Alpha);
+        }
+    }
+    return true;
 }
 
 void DrawList::AddToBatch(const std::array<Vertex, 4>& quad) {

@@ -10,6 +10,7 @@
 #include "platform/render/MeshDraw.h"
 #include "platform/render/RectF.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/ScaledSpriteCache.h"
 #include "platform/render/SpriteDraw.h"
 #include "platform/render/Vertex.h"
 #include "platform/render/WorldDrawRecord.h"
@@ -34,6 +35,11 @@ public:
     // Anything else drawn in sort order (world-space labels, effects); the label names it in the
     // frame's record.
     void AddCustom(SortKey key, CustomDraw draw, std::optional<DrawLabel> label = std::nullopt);
+
+    // On a renderer that scales in software, upright scaled sprites are drawn from copies of the
+    // drawn size (ScaledSpriteCache) once the size has held for a frame. On by default.
+    void SetPrescaling(bool prescaling) { prescaling_ = prescaling; }
+    const ScaledSpriteCache& ScaledSprites() const { return scaled_; }
 
     // Keeps the allocated memory for the next frame.
     void Clear();
@@ -71,6 +77,7 @@ private:
     void DrawMesh(const MeshDraw& mesh, Renderer& renderer, const Camera& camera);
     void DrawRect(const RectItem& rect, Renderer& renderer, const Camera& camera);
     void AddToBatch(const std::array<Vertex, 4>& quad);
+    bool DrawPrescaled(const SpriteDraw& draw, const std::array<Vertex, 4>& quad, Renderer& renderer);
     void Flush(Renderer& renderer);
 
     std::vector<Item> items_;
@@ -80,6 +87,8 @@ private:
     std::vector<CustomDraw> customs_;
     std::vector<std::optional<DrawLabel>> customLabels_;
     Batch batch_;
+    ScaledSpriteCache scaled_;
+    bool prescaling_ = true;
     std::vector<Vertex> scratch_;
 };
 

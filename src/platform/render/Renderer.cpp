@@ -122,6 +122,17 @@ const Texture* Renderer::Silhouette(const Texture& texture) {
     return texture.silhouette_.get();
 }
 
+std::shared_ptr<Texture> Renderer::CreateScaledCopy(const Texture& texture, PixelRect region, int width,
+                                                    int height, bool flipX, bool flipY) {
+    if (width < 1 || height < 1) {
+        throw core::ArgumentOutOfRangeError(width < 1 ? "width" : "height");
+    }
+    if (region.IsEmpty()) {
+        throw core::ArgumentOutOfRangeError("region", "A scaled copy needs a region of at least one pixel");
+    }
+    return backend_->CreateScaledCopy(texture, region, width, height, flipX, flipY);
+}
+
 void Renderer::FillRect(const RectF& rect, core::Color color, BlendMode mode) {
     RequireFrame("FillRect");
     if (backend_->FillRect(rect, Rgba8::FromColor(color), mode)) {

@@ -29,6 +29,8 @@ public:
     void Draw(Renderer& renderer, const Camera& camera);
 
     void SetRecording(bool recording);
+    // See DrawList::SetPrescaling; on by default.
+    void SetPrescaling(bool prescaling) { drawList_.SetPrescaling(prescaling); }
     bool IsRecording() const { return recording_; }
     const std::vector<WorldDrawRecord>& LastFrame() const { return lastFrame_; }
 
