@@ -1,4 +1,10 @@
-// One frame of the full restaurant drawn by the world renderer at the game's default window size
+// One frame of the full restaurant drawn by the world renderer at the game's default window size.
+//
+// The game's own scene (BM_GameScene...): the whole game composed headless, every room, table and
+// staff slot bought and a guest group sent every half second for a minute of game time, so the
+// seats fill; then one frame of its world is drawn, as the views made it.
+//
+// The dressing (BM_FullRestaurant...): drawn
 // (540 x 960), through the game's camera framing, with the shipped art: the dressing's static
 // art, every kitchen, lobby and other component at every place, every table with all its parts,
 // the night lights and a person (the shipped skeleton) on every seat plus ten staff. Drawn with
@@ -7,6 +13,7 @@
 // draws warm-up frames first (textures, silhouettes and scaled copies made) and then measures.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -14,13 +21,30 @@
 #include <string>
 #include <vector>
 
+#include "actors/customers/spawning/ICustomerSpawnStrategy.h"
 #include "actors/layout/WorldLayoutLoader.h"
+#include "app/CompositionRoot.h"
 #include "app/WorldDrawing.h"
+#include "economy/cash/ICashModifier.h"
+#include "economy/staff/IAreaStaffCollectionProvider.h"
+#include "foundation/logging/ILogSink.h"
+#include "platform/engine/AppDirectories.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/ILogSink.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/ReachabilityProbe.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/rx/ManualScheduler.h"
 #include "platform/skeleton/SkeletonLoader.h"
 #include "platform/skeleton/SkeletonRenderer.h"
+#include "platform/ui/UiSystem.h"
+#include "shell/services/scenes/SceneIndex.h"
+#include "world/dining_room/ITablesUnlockModifier.h"
+#include "world/dining_room/ITablesUnlockProvider.h"
+#include "world/rooms/IRoomCollectionProvider.h"
+#include "world/rooms/RoomModel.h"
 
 namespace {
 
@@ -210,6 +234,130 @@ void BM_FullRestaurantNull(benchmark::State& state) {
     DrawRestaurant(state, render::Renderer::CreateNull(kWidth, kHeight), true);
 }
 BENCHMARK(BM_FullRestaurantNull)->Unit(benchmark::kMillisecond);
+
+class QuietSink final : public foundation::logging::ILogSink {
+public:
+    void Info(std::string_view) override {}
+    void Error(std::string_view) override { ++errors; }
+    int errors = 0;
+};
+
+// The whole game, headless, every room, table and staff slot bought and its seats filling.
+class BusyGame {
+public:
+    explicit BusyGame(std::shared_ptr<render::Renderer> renderer)
+        : directory_(fs::temp_directory_path() /
+                     ("corvalla-bench-world-" +
+                      std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()))),
+          renderer_(std::move(renderer)),
+          textures_(renderer_),
+          engine_(std::make_shared<platform::engine::Engine>(
+              platform::engine::EngineSettings{}, std::make_shared<platform::engine::NullLogSink>(),
+              std::make_shared<platform::rx::ManualScheduler>())) {
+        namespace engine = platform::engine;
+        fs::create_directories(directory_);
+        app::ProjectEnvironment environment;
+        environment.engine = engine_;
+        environment.directories = std::make_shared<engine::AppDirectories>(directory_, directory_);
+        environment.preferenceStore = std::make_shared<engine::PreferenceStore>(
+            environment.directories->PreferencesFile(), std::make_shared<engine::NullLogSink>());
+        environment.reachability = std::make_shared<engine::ReachabilityProbe>();
+        environment.reachability->Force(engine::NetworkReachability::NotReachable);
+        environment.ui = std::make_shared<platform::ui::UiSystem>();
+        environment.projectObjects = std::make_shared<engine::Scene>("Project");
+        environment.logSink = sink_;
+        environment.dataDirectory = kData;
+        world_ = app::WorldDrawing::Load(textures_, kData, kWidth, kHeight);
+        world_.renderer->SetRecording(true);
+        environment.world = world_;
+        auto assets = app::CompositionRoot::Assets::Load(environment);
+        root_ = std::make_unique<app::CompositionRoot>(std::move(environment), std::move(assets));
+        root_->Build();
+        root_->Start();
+        const int game = static_cast<int>(shell::services::scenes::SceneIndex::Game);
+        for (int i = 0; i < 60 && !engine_->Scenes()->Find(game); ++i) {
+            engine_->RunFrame();
+        }
+        engine_->RunFrames(5);
+        BuyEverything(engine_->Scenes()->Find(game)->Context());
+    }
+    ~BusyGame() {
+        root_->Shutdown();
+        std::error_code ignored;
+        fs::remove_all(directory_, ignored);
+    }
+
+    void DrawFrame() {
+        renderer_->BeginFrame();
+        world_.Draw(*renderer_);
+        renderer_->EndFrame();
+    }
+    size_t Draws() const { return world_.renderer->LastFrame().size(); }
+    int Errors() const { return sink_->errors; }
+
+private:
+    void BuyEverything(const std::shared_ptr<platform::di::Context>& scene) {
+        scene->Resolve<economy::cash::ICashModifier>()->Add(1e12);
+        const auto rooms = scene->Resolve<world::rooms::IRoomCollectionProvider>();
+        for (const auto area : {world::AreaType::Bathroom, world::AreaType::Cleaning,
+                                world::AreaType::Kitchen, world::AreaType::Lobby, world::AreaType::Power}) {
+            if (const auto room = rooms->GetRoomModel(area); room && !room->IsUnlocked().Value()) {
+                room->Unlock();
+            }
+        }
+        const auto unlocks = scene->Resolve<world::dining_room::ITablesUnlockModifier>();
+        const auto unlocked = scene->Resolve<world::dining_room::ITablesUnlockProvider>();
+        for (const auto type : {world::dining_room::TableType::Small, world::dining_room::TableType::Big}) {
+            for (int i = 0; i < 20 && !unlocked->HasMaxTables(type); ++i) {
+                unlocks->UnlockTable(type);
+            }
+        }
+        for (const auto& [type, bundle] :
+             scene->Resolve<economy::staff::IAreaStaffCollectionProvider>()->AreaStaffBundlesByStaffType()) {
+            while (bundle->Modifier()->TryHire()) {
+            }
+        }
+        auto guests = std::dynamic_pointer_cast<actors::customers::spawning::IDebugCustomerSpawnStrategy>(
+            scene->Resolve<actors::customers::spawning::ICustomerSpawnStrategy>());
+        for (int frame = 1; frame <= 3600; ++frame) {
+            if (guests && frame % 30 == 0) {
+                guests->Spawn(frame % 60 == 0 ? world::dining_room::TableType::Big
+                                              : world::dining_room::TableType::Small);
+            }
+            engine_->RunFrame();
+        }
+    }
+
+    fs::path directory_;
+    std::shared_ptr<QuietSink> sink_ = std::make_shared<QuietSink>();
+    std::shared_ptr<render::Renderer> renderer_;
+    render::TextureCache textures_;
+    app::WorldDrawing world_;
+    std::shared_ptr<platform::engine::Engine> engine_;
+    std::unique_ptr<app::CompositionRoot> root_;
+};
+
+void DrawGameScene(benchmark::State& state, std::shared_ptr<render::Renderer> renderer) {
+    BusyGame game(std::move(renderer));
+    for (int i = 0; i < 3; ++i) {
+        game.DrawFrame();
+    }
+    for (auto _ : state) {
+        game.DrawFrame();
+    }
+    state.counters["draws"] = static_cast<double>(game.Draws());
+    state.counters["errors"] = game.Errors();
+}
+
+void BM_GameSceneSoftware(benchmark::State& state) {
+    DrawGameScene(state, render::Renderer::CreateHeadless(kWidth, kHeight));
+}
+BENCHMARK(BM_GameSceneSoftware)->Unit(benchmark::kMillisecond);
+
+void BM_GameSceneNull(benchmark::State& state) {
+    DrawGameScene(state, render::Renderer::CreateNull(kWidth, kHeight));
+}
+BENCHMARK(BM_GameSceneNull)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
