@@ -55,26 +55,21 @@ protected:
         return options;
     }
 
-    // The dressing's static art as sprites on objects of the game scene.
-    static std::vector<std::string> PlaceDressing(GameHarness& game) {
+    // The names of the dressing's static art, which the world views draw.
+    static std::vector<std::string> StaticDressing() {
         std::ifstream file(std::string(CORVALLA_SOURCE_DIR) + "/data/art/world/Dressing.json");
         const auto dressing = nlohmann::json::parse(file);
-        auto& objects = game.engine->Scenes()->Find(static_cast<int>(SceneIndex::Game))->Objects();
         std::vector<std::string> names;
         for (const auto& entry : dressing["static"]) {
-            const auto name = entry["sprite"].get<std::string>();
-            const render::Sprite* sprite =
-                game.world.atlases->FindSprite(entry["atlas"].get<std::string>(), name);
-            EXPECT_NE(sprite, nullptr) << name;
-            auto object = objects.CreateObject("dressing " + name);
-            object->SetLocalPosition({entry["at"][0].get<float>(), entry["at"][1].get<float>(), 0.0f});
-            auto drawn = object->AddComponent<render::SpriteRenderer>(sprite);
-            drawn->SetSortingLayer(entry["layer"].get<int>());
-            drawn->SetOrder(entry["order"].get<int>());
-            if (entry.contains("sortY")) {
-                drawn->SetSortingY(entry["sortY"].get<float>());
-            }
-            names.push_back(name);
+            names.push_back(entry["sprite"].get<std::string>());
+        }
+        return names;
+    }
+
+    static std::vector<std::string> Drawn(const GameHarness& game) {
+        std::vector<std::string> names;
+        for (const auto& record : game.world.renderer->LastFrame()) {
+            names.push_back(record.name);
         }
         return names;
     }
@@ -94,29 +89,32 @@ TEST_F(WorldDrawingGameTest, TheProjectBindsOneWorldAndItDrawsTheGameSceneWhileI
         EXPECT_NE(game.world.atlases->Find(atlas), nullptr) << atlas;
     }
 
-    auto placed = PlaceDressing(game);
+    // An object of our own in the game scene is drawn with the views' art.
+    render::Sprite marker = game.world.atlases->Find("Street")->Get("street/bench");
+    marker.name = "marker";
+    auto& objects = game.engine->Scenes()->Find(static_cast<int>(SceneIndex::Game))->Objects();
+    objects.CreateObject("marker")->AddComponent<render::SpriteRenderer>(&marker);
     game.DrawWorld();
     const auto& frame = game.world.renderer->LastFrame();
-    std::vector<std::string> drawn;
-    for (const auto& record : frame) {
-        drawn.push_back(record.name);
+    auto drawn = Drawn(game);
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "marker"), 1);
+    for (const auto& name : StaticDressing()) {
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), name), drawn.end()) << name;
     }
-    std::vector<std::string> expected = placed;
-    std::sort(expected.begin(), expected.end());
-    std::sort(drawn.begin(), drawn.end());
-    EXPECT_EQ(drawn, expected);
     EXPECT_TRUE(std::is_sorted(frame.begin(), frame.end(), [](const auto& a, const auto& b) {
         return render::SortKey::DrawsBefore(a.key, b.key);
     })) << "drawn by layer, order, then y";
+    const auto frontWalls = std::count(drawn.begin(), drawn.end(), "building/frontWall");
 
     // A reload brings a new game scene: the old one's objects are no longer drawn.
     project->Resolve<shell::services::scenes::ISceneManagementService>()->ReloadSavegame();
     game.RunFrames(8);
     ASSERT_TRUE(game.RunUntilLoaded(kPlaying));
     game.DrawWorld();
-    for (const auto& record : game.world.renderer->LastFrame()) {
-        EXPECT_EQ(std::find(placed.begin(), placed.end(), record.name), placed.end()) << record.name;
-    }
+    drawn = Drawn(game);
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "marker"), 0);
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "building/frontWall"), frontWalls)
+        << "drawn once, by the new scene";
 }
 
 TEST_F(WorldDrawingGameTest, AFirstStartShowsTheLoadingBarFollowingTheChainAndLogsNoError) {
