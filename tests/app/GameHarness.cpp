@@ -35,16 +35,20 @@ GameHarness::GameHarness(HarnessOptions harnessOptions)
     environment.consentPanel = options.consentPanel;
     environment.urlOpener = options.urlOpener;
     environment.secretsFile = options.secretsFile;
-    world = WorldDrawing::Load(*textures, environment.dataDirectory, renderer->Width(), renderer->Height());
+    // One registry of the world's art and, where asked, the UI's, as the game has it.
+    auto atlases = std::make_shared<platform::render::SpriteAtlasRegistry>();
+    if (options.uiArt || options.loadingScreen) {
+        atlases->Add(platform::render::SpriteAtlasLoader::Load(
+            *textures, (environment.dataDirectory / "art" / "ui" / "Ui.atlas.json").string()));
+    }
+    world = WorldDrawing::Load(*textures, environment.dataDirectory, renderer->Width(), renderer->Height(),
+                               atlases);
     world.renderer->SetRecording(true);
     environment.world = world;
     if (options.loadingScreen) {
-        auto uiAtlases = std::make_shared<platform::render::SpriteAtlasRegistry>();
-        uiAtlases->Add(platform::render::SpriteAtlasLoader::Load(
-            *textures, (environment.dataDirectory / "art" / "ui" / "Ui.atlas.json").string()));
-        environment.uiAtlases = uiAtlases;
+        environment.uiAtlases = atlases;
         environment.textLayouter = std::make_shared<platform::render::text::TextLayouter>(
-            std::make_shared<platform::render::text::FontLibrary>(), uiAtlases);
+            std::make_shared<platform::render::text::FontLibrary>(), atlases);
     }
 
     auto assets = CompositionRoot::Assets::Load(environment);

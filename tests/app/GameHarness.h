@@ -52,6 +52,9 @@ struct HarnessOptions {
     std::filesystem::path secretsFile;
     // Shows the loading screen (the UI atlases and a text layouter) while the scene chain runs.
     bool loadingScreen = false;
+    // The UI's atlas joins the world's art, as in the game, so the actors are drawn too (their
+    // views need the icons of their bubbles); without it they stay headless, which is quicker.
+    bool uiArt = false;
 };
 
 class GameHarness {
