@@ -35,6 +35,7 @@
 #include "platform/engine/ReachabilityProbe.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/render/SpriteAtlasLoader.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/rx/ManualScheduler.h"
 #include "platform/skeleton/SkeletonLoader.h"
@@ -267,7 +268,11 @@ public:
         environment.projectObjects = std::make_shared<engine::Scene>("Project");
         environment.logSink = sink_;
         environment.dataDirectory = kData;
-        world_ = app::WorldDrawing::Load(textures_, kData, kWidth, kHeight);
+        // The UI's atlas too, as the game has it: the actors' views need it.
+        auto atlases = std::make_shared<render::SpriteAtlasRegistry>();
+        atlases->Add(
+            render::SpriteAtlasLoader::Load(textures_, (kData / "art" / "ui" / "Ui.atlas.json").string()));
+        world_ = app::WorldDrawing::Load(textures_, kData, kWidth, kHeight, atlases);
         world_.renderer->SetRecording(true);
         environment.world = world_;
         auto assets = app::CompositionRoot::Assets::Load(environment);
@@ -338,9 +343,13 @@ private:
 };
 
 void DrawGameScene(benchmark::State& state, std::shared_ptr<render::Renderer> renderer) {
-    BusyGame game(std::move(renderer));
+    const bool drawsFrames = renderer->DrawsFrames();
+    BusyGame game(renderer);
     for (int i = 0; i < 3; ++i) {
         game.DrawFrame();
+    }
+    if (const char* folder = std::getenv("CORVALLA_BENCH_FRAME"); folder != nullptr && drawsFrames) {
+        renderer->SaveScreenshot((fs::path(folder) / "game-scene.png").string());
     }
     for (auto _ : state) {
         game.DrawFrame();
