@@ -16,6 +16,7 @@
 #include "app/ProjectInstaller.h"
 #include "app/SavegameSceneInstaller.h"
 #include "app/TemplateInstaller.h"
+#include "shell/services/scenes/ISceneChainProgressProvider.h"
 #include "shell/services/scenes/SceneIndex.h"
 
 namespace corvalla::app {
@@ -23,6 +24,15 @@ namespace corvalla::app {
 namespace di = platform::di;
 namespace engine = platform::engine;
 using shell::services::scenes::SceneIndex;
+
+namespace {
+
+// The frame of a game composed without a window: the shipped layout in the default window.
+constexpr platform::core::Vector2 kDefaultLayoutSize{10.0f, 18.0f};
+constexpr int kDefaultTargetWidth = 540;
+constexpr int kDefaultTargetHeight = 960;
+
+}  // namespace
 
 CompositionRoot::Assets CompositionRoot::Assets::Load(const ProjectEnvironment& environment) {
     const auto& data = environment.dataDirectory;
@@ -37,6 +47,13 @@ CompositionRoot::Assets CompositionRoot::Assets::Load(const ProjectEnvironment& 
 CompositionRoot::CompositionRoot(ProjectEnvironment environment, Assets assets)
     : environment_(std::move(environment)), assets_(std::move(assets)) {
     environment_.RequireAll();
+    if (!environment_.world.renderer) {
+        environment_.world =
+            WorldDrawing::Empty(kDefaultLayoutSize, kDefaultTargetWidth, kDefaultTargetHeight);
+    }
+    if (!environment_.world.camera || !environment_.world.atlases) {
+        throw platform::core::ArgumentNullError("world");
+    }
     if (!assets_.designTables) {
         throw platform::core::ArgumentNullError("designTables");
     }
@@ -144,11 +161,15 @@ void CompositionRoot::RegisterScenes() {
                     {"Init", [this](engine::LoadedScene& scene) { BuildInitScene(scene); }});
     scenes.Register(static_cast<int>(SceneIndex::LoadingScreen),
                     {"LoadingScreen", [this](engine::LoadedScene&) { ShowLoadingScreen(); },
-                     [this](engine::LoadedScene&) { loadingScreen_.reset(); }});
+                     [this](engine::LoadedScene&) { HideLoadingScreen(); }});
     scenes.Register(static_cast<int>(SceneIndex::Savegame),
                     {"Savegame", [this](engine::LoadedScene& scene) { BuildSavegameScene(scene); }});
     scenes.Register(static_cast<int>(SceneIndex::Game),
-                    {"Game", [this](engine::LoadedScene& scene) { BuildGameScene(scene); }});
+                    {"Game", [this](engine::LoadedScene& scene) { BuildGameScene(scene); },
+                     [this](engine::LoadedScene& scene) {
+                         environment_.world.renderer->RemoveScene(scene.Objects());
+                         gameSceneDrawn_.reset();
+                     }});
 }
 
 std::shared_ptr<di::Context> CompositionRoot::SceneContext(const std::shared_ptr<di::Context>& parent,
@@ -166,8 +187,18 @@ void CompositionRoot::ShowLoadingScreen() {
     }
     loadingScreen_ = shell::loading::LoadingScreenView::Create(*environment_.ui, *environment_.uiAtlases,
                                                                environment_.textLayouter);
-    // The savegame and the game scenes load while it shows.
-    loadingScreen_->SetProgress(0.6);
+    // The bar follows the scene chain that shows the screen, step by step.
+    loadingProgress_ =
+        project_->Resolve<shell::services::scenes::ISceneChainProgressProvider>()->ChainProgress().Subscribe(
+            [view = loadingScreen_.get()](double progress) { view->SetProgress(progress); });
+}
+
+void CompositionRoot::HideLoadingScreen() {
+    if (loadingProgress_) {
+        loadingProgress_->Dispose();
+        loadingProgress_.reset();
+    }
+    loadingScreen_.reset();
 }
 
 void CompositionRoot::BuildInitScene(engine::LoadedScene& scene) {
@@ -194,6 +225,10 @@ void CompositionRoot::BuildGameScene(engine::LoadedScene& scene) {
     }
     GameSceneInstaller installer;
     context->Install(installer);
+    // Drawn from the next frame on, until the scene's teardown takes it out again.
+    gameSceneDrawn_ = std::make_shared<int>(0);
+    environment_.world.renderer->AddScene(
+        std::shared_ptr<const engine::Scene>(gameSceneDrawn_, &scene.Objects()));
 }
 
 }  // namespace corvalla::app

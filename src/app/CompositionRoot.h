@@ -24,7 +24,8 @@ namespace corvalla::app {
 //   LoadingScreen (1)  no context
 //   Savegame (2)       its context, a child of the project's: SavegameSceneInstaller
 //   Game (3)           its context, a child of the savegame scene's: the game scene's data-asset
-//                      installers, then GameSceneInstaller
+//                      installers, then GameSceneInstaller; the world renderer draws its objects
+//                      while it is loaded
 // Start runs the consent gate first: nothing of the game is built before it lets the game run (at
 // once when consent is stored or no panel can be shown, else once the player accepts). Then the
 // project context is built, if Build has not been called already, with the outside services as the
@@ -63,11 +64,14 @@ public:
     void Shutdown();
 
     const std::shared_ptr<platform::di::Context>& Project() const { return project_; }
+    // The loading screen while its scene is loaded and it can be drawn; null otherwise.
+    const shell::loading::LoadingScreenView* LoadingScreen() const { return loadingScreen_.get(); }
 
 private:
     void RunGame(bool outsideServicesAllowed);
     void RegisterScenes();
     void ShowLoadingScreen();
+    void HideLoadingScreen();
     void BuildInitScene(platform::engine::LoadedScene& scene);
     void BuildSavegameScene(platform::engine::LoadedScene& scene);
     void BuildGameScene(platform::engine::LoadedScene& scene);
@@ -83,6 +87,9 @@ private:
     bool gateStarting_ = false;
     std::unique_ptr<outside::consent::GdprConsentView> consentGate_;
     std::unique_ptr<shell::loading::LoadingScreenView> loadingScreen_;
+    platform::rx::DisposablePtr loadingProgress_;
+    // Owns the world renderer's hold on the game scene's objects while that scene is loaded.
+    std::shared_ptr<int> gameSceneDrawn_;
 };
 
 }  // namespace corvalla::app

@@ -14,6 +14,7 @@
 
 #include "app/CompositionRoot.h"
 #include "app/HeadlessStatus.h"
+#include "app/WorldDrawing.h"
 #include "economy/cash/ICashProvider.h"
 #include "economy/game_time/IGameTimeProvider.h"
 #include "foundation/savegame/ISavegamePathProvider.h"
@@ -50,7 +51,8 @@ using shell::services::scenes::SceneIndex;
 
 namespace {
 
-// The UI draws over the world's passes.
+// The world draws first; the UI draws over the world's passes.
+constexpr int kWorldDrawOrder = 0;
 constexpr int kUiDrawOrder = 100;
 // The file in the data directory whose lock says that a game runs from it.
 constexpr const char* kLockFileName = "corvalla.lock";
@@ -298,6 +300,7 @@ int GameProgram::Run(const CommandLineOptions& options, const std::filesystem::p
     auto uiInputHook = engine->AddHook(platform::engine::FrameHook::Input, [uiInput] { uiInput->Pump(); });
 
     std::unique_ptr<CompositionRoot> game;
+    platform::rx::DisposablePtr worldPass;
     try {
         auto environment = MakeEnvironment(directories, shippedDataDirectory, engine, ui);
         environment.uiAtlases = uiAtlases;
@@ -308,6 +311,12 @@ int GameProgram::Run(const CommandLineOptions& options, const std::filesystem::p
             environment.consentPanel = std::make_shared<outside::consent::views::GdprConsentPanelFactory>(
                 ui, uiAtlases, textLayouter);
         }
+        // The world's atlases join the UI's in one registry, loaded once for the whole run.
+        environment.world = WorldDrawing::Load(*textures, shippedDataDirectory, window->Renderer()->Width(),
+                                               window->Renderer()->Height(), uiAtlases);
+        worldPass = window->AddDrawPass(
+            kWorldDrawOrder,
+            [world = environment.world](platform::render::Renderer& renderer) { world.Draw(renderer); });
         auto assets = CompositionRoot::Assets::Load(environment);
         game = std::make_unique<CompositionRoot>(std::move(environment), std::move(assets));
     } catch (const std::exception& error) {
@@ -372,6 +381,7 @@ int GameProgram::Run(const CommandLineOptions& options, const std::filesystem::p
     }
     quitSubscription->Dispose();
     game->Shutdown();
+    worldPass->Dispose();
     uiPass->Dispose();
     window->Detach();
     if (const auto& failure = engine->Failure()) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/WorldDrawing.h"
 #include "foundation/logging/ILogSink.h"
 #include "platform/engine/AppDirectories.h"
 #include "platform/engine/Engine.h"
@@ -29,6 +30,9 @@ struct ProjectEnvironment {
     // The UI art and text layout the loading screen draws with; null: it is not shown.
     std::shared_ptr<const platform::render::SpriteAtlasRegistry> uiAtlases;
     std::shared_ptr<platform::render::text::TextLayouter> textLayouter;
+    // The world's camera, renderer and atlases; empty: a world without art framed on the default
+    // layout (games composed without a window).
+    WorldDrawing world;
     // The scene objects that live for the whole process (the screen transition, later the audio
     // player and the settings panel): a scene of their own that no scene change unloads.
     std::shared_ptr<platform::engine::Scene> projectObjects;

@@ -88,6 +88,11 @@ void ProjectInstaller::BindEngineObjects(di::Context& context) const {
     context.BindInstance(std::make_shared<presentation::ui_kit::views::WidgetBuilder>(uiAtlases, layouter));
     context.BindInstance(
         std::make_shared<outside::consent::OutsideServicesConsent>(environment_.outsideServicesAllowed));
+    // The world's drawing: the game camera moves the camera, the views take their art from the
+    // atlases and the game scene's objects are drawn by the world renderer.
+    context.Bind<platform::render::Camera>().FromInstance(environment_.world.camera);
+    context.BindInstance(environment_.world.renderer);
+    context.BindInstance(environment_.world.atlases);
 }
 
 }  // namespace corvalla::app

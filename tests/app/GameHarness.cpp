@@ -8,6 +8,9 @@
 #include "platform/core/Errors.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiInputBridge.h"
+#include "platform/render/SpriteAtlasLoader.h"
+#include "platform/render/text/FontLibrary.h"
+#include "platform/render/text/TextLayouter.h"
 #include "platform/ui/UiSystem.h"
 
 namespace corvalla::app::testing {
@@ -42,6 +45,21 @@ GameHarness::GameHarness(HarnessOptions harnessOptions)
     environment.consentPanel = options.consentPanel;
     environment.urlOpener = options.urlOpener;
     environment.secretsFile = options.secretsFile;
+    // One registry of the world's art and, where asked, the UI's, as the game has it.
+    auto atlases = std::make_shared<platform::render::SpriteAtlasRegistry>();
+    if (options.uiArt || options.loadingScreen) {
+        atlases->Add(platform::render::SpriteAtlasLoader::Load(
+            *textures, (environment.dataDirectory / "art" / "ui" / "Ui.atlas.json").string()));
+    }
+    world = WorldDrawing::Load(*textures, environment.dataDirectory, renderer->Width(), renderer->Height(),
+                               atlases);
+    world.renderer->SetRecording(true);
+    environment.world = world;
+    if (options.loadingScreen) {
+        environment.uiAtlases = atlases;
+        environment.textLayouter = std::make_shared<platform::render::text::TextLayouter>(
+            std::make_shared<platform::render::text::FontLibrary>(), atlases);
+    }
 
     auto assets = CompositionRoot::Assets::Load(environment);
     if (options.gameDataAssets) {
@@ -109,6 +127,12 @@ std::shared_ptr<platform::di::Context> GameHarness::SceneContext(
     shell::services::scenes::SceneIndex scene) const {
     auto loaded = engine->Scenes()->Find(static_cast<int>(scene));
     return loaded ? loaded->Context() : nullptr;
+}
+
+void GameHarness::DrawWorld() {
+    renderer->BeginFrame();
+    world.Draw(*renderer);
+    renderer->EndFrame();
 }
 
 platform::time::DateTime GameHarness::WallNow() const {

@@ -18,6 +18,9 @@
 #include "platform/ui/UiSystem.h"
 #include "platform/time/DateTime.h"
 #include "app/CompositionRoot.h"
+#include "app/WorldDrawing.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextureCache.h"
 #include "shell/services/scenes/SceneIndex.h"
 
 // The whole game composed in the test's process, on a headless engine whose wall clock the test
@@ -48,6 +51,11 @@ struct HarnessOptions {
     std::shared_ptr<platform::engine::UrlOpener> urlOpener;
     // The player's secrets file; none: no keys.
     std::filesystem::path secretsFile;
+    // Shows the loading screen (the UI atlases and a text layouter) while the scene chain runs.
+    bool loadingScreen = false;
+    // The UI's atlas joins the world's art, as in the game, so the actors are drawn too (their
+    // views need the icons of their bubbles); without it they stay headless, which is quicker.
+    bool uiArt = false;
 };
 
 class GameHarness {
@@ -72,6 +80,9 @@ public:
     std::shared_ptr<platform::di::Context> SceneContext(shell::services::scenes::SceneIndex scene) const;
     std::filesystem::path SavegameFile() const { return options.directory / "savegame.json"; }
     platform::time::DateTime WallNow() const;
+    // Draws one frame of the world with the null renderer; with recording on (the default here),
+    // world.renderer->LastFrame() lists its draws.
+    void DrawWorld();
 
     HarnessOptions options;
     std::shared_ptr<platform::rx::ManualScheduler> scheduler;
@@ -81,6 +92,11 @@ public:
     std::shared_ptr<platform::notifications::DesktopNotificationCenter> notifications =
         std::make_shared<platform::notifications::DesktopNotificationCenter>(
             nullptr, std::make_shared<platform::engine::NullLogSink>());
+    // The world's art loaded into textures of the null renderer, drawn through the default frame.
+    std::shared_ptr<platform::render::Renderer> renderer = platform::render::Renderer::CreateNull(540, 960);
+    std::shared_ptr<platform::render::TextureCache> textures =
+        std::make_shared<platform::render::TextureCache>(renderer);
+    WorldDrawing world;
     std::unique_ptr<CompositionRoot> root;
     // The UI the game draws on; the engine's input reaches it every frame.
     std::shared_ptr<platform::ui::UiSystem> ui;

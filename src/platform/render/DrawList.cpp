@@ -35,8 +35,9 @@ void DrawList::AddOverlay(core::Color color, BlendMode blend, SortKey key) {
     Push(key, Kind::Overlay, rects_.size() - 1);
 }
 
-void DrawList::AddCustom(SortKey key, CustomDraw draw) {
+void DrawList::AddCustom(SortKey key, CustomDraw draw, std::optional<DrawLabel> label) {
     customs_.push_back(std::move(draw));
+    customLabels_.push_back(label);
     Push(key, Kind::Custom, customs_.size() - 1);
 }
 
@@ -46,9 +47,10 @@ void DrawList::Clear() {
     meshes_.clear();
     rects_.clear();
     customs_.clear();
+    customLabels_.clear();
 }
 
-void DrawList::Submit(Renderer& renderer, const Camera& camera) {
+void DrawList::Submit(Renderer& renderer, const Camera& camera, std::vector<WorldDrawRecord>* record) {
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         if (SortKey::DrawsBefore(a.key, b.key)) {
             return true;
@@ -58,6 +60,12 @@ void DrawList::Submit(Renderer& renderer, const Camera& camera) {
         }
         return a.sequence < b.sequence;
     });
+    if (record != nullptr) {
+        record->clear();
+        for (const Item& item : items_) {
+            Record(item, *record);
+        }
+    }
     renderer.PushClipRect(camera.Viewport());
     for (const Item& item : items_) {
         switch (item.kind) {
@@ -81,14 +89,45 @@ void DrawList::Submit(Renderer& renderer, const Camera& camera) {
     }
     Flush(renderer);
     renderer.PopClipRect();
+    scaled_.EndFrame();
     // Restore the order of addition, so a second Submit of the same list draws the same.
     std::sort(items_.begin(), items_.end(),
               [](const Item& a, const Item& b) { return a.sequence < b.sequence; });
 }
 
+void DrawList::Record(const Item& item, std::vector<WorldDrawRecord>& record) const {
+    auto add = [&](const DrawLabel& label) {
+        record.push_back({std::string(label.name), label.position, item.key, label.alpha, label.flash});
+    };
+    switch (item.kind) {
+        case Kind::Sprite: {
+            const SpriteDraw& draw = sprites_[item.index];
+            add({draw.sprite != nullptr ? std::string_view(draw.sprite->name) : std::string_view(),
+                 draw.position, draw.tint.a, draw.flashAmount});
+            break;
+        }
+        case Kind::Mesh:
+            if (const auto& label = meshes_[item.index].label) {
+                add(*label);
+            }
+            break;
+        case Kind::Custom:
+            if (const auto& label = customLabels_[item.index]) {
+                add(*label);
+            }
+            break;
+        case Kind::Rect:
+        case Kind::Overlay:
+            break;
+    }
+}
+
 void DrawList::DrawSprite(const SpriteDraw& draw, Renderer& renderer, const Camera& camera) {
     auto quad = SpriteGeometry::BuildQuad(draw, camera);
     if (!quad) {
+        return;
+    }
+    if (prescaling_ && renderer.ScalesInSoftware() && DrawPrescaled(draw, *quad, renderer)) {
         return;
     }
     const Texture* texture = draw.sprite->texture.get();
@@ -97,9 +136,69 @@ void DrawList::DrawSprite(const SpriteDraw& draw, Renderer& renderer, const Came
         batch_.texture = texture;
         batch_.blend = draw.blend;
     }
+    AddToBatch(*quad);
+    if (draw.flashAmount <= 0.0f) {
+        return;
+    }
+    const Texture* silhouette = renderer.Silhouette(*texture);
+    if (silhouette == nullptr) {
+        return;
+    }
+    Flush(renderer);
+    batch_.texture = silhouette;
+    batch_.blend = BlendMode::Alpha;
+    core::Color flash = draw.flashColor;
+    flash.a *= std::clamp(draw.flashAmount, 0.0f, 1.0f) * draw.tint.a;
+    const Rgba8 color = Rgba8::FromColor(flash);
+    for (Vertex& vertex : *quad) {
+        vertex.color = color;
+    }
+    AddToBatch(*quad);
+}
+
+bool DrawList::DrawPrescaled(const SpriteDraw& draw, const std::array<Vertex, 4>& quad, Renderer& renderer) {
+    if (std::fmod(draw.rotation, 360.0f) != 0.0f) {
+        return false;
+    }
+    float minX = quad[0].position.x, maxX = minX, minY = quad[0].position.y, maxY = minY;
+    for (const Vertex& vertex : quad) {
+        minX = std::min(minX, vertex.position.x);
+        maxX = std::max(maxX, vertex.position.x);
+        minY = std::min(minY, vertex.position.y);
+        maxY = std::max(maxY, vertex.position.y);
+    }
+    const float left = std::round(minX);
+    const float top = std::round(minY);
+    const int width = static_cast<int>(std::round(maxX) - left);
+    const int height = static_cast<int>(std::round(maxY) - top);
+    const Sprite& sprite = *draw.sprite;
+    if (width < 1 || height < 1 || (width == sprite.region.width && height == sprite.region.height)) {
+        return false;  // nothing to see, or drawn at its own size: the batch draws it as it is
+    }
+    const bool flipX = draw.flipX != (draw.scale.x < 0.0f);
+    const bool flipY = draw.flipY != (draw.scale.y < 0.0f);
+    const Texture* copy = scaled_.Find(renderer, sprite, width, height, flipX, flipY);
+    if (copy == nullptr) {
+        return false;
+    }
+    Flush(renderer);
+    const RectF destination{left, top, static_cast<float>(width), static_cast<float>(height)};
+    const PixelRect source{0, 0, width, height};
+    renderer.DrawTexture(*copy, source, destination, draw.tint, draw.blend);
+    if (draw.flashAmount > 0.0f) {
+        if (const Texture* silhouette = renderer.Silhouette(*copy)) {
+            core::Color flash = draw.flashColor;
+            flash.a *= std::clamp(draw.flashAmount, 0.0f, 1.0f) * draw.tint.a;
+            renderer.DrawTexture(*silhouette, source, destination, flash, BlendMode::Alpha);
+        }
+    }
+    return true;
+}
+
+void DrawList::AddToBatch(const std::array<Vertex, 4>& quad) {
     int first = static_cast<int>(batch_.vertices.size());
-    batch_.vertices.insert(batch_.vertices.end(), quad->begin(), quad->end());
-    for (int offset : SpriteGeometry::QuadIndices(*quad)) {
+    batch_.vertices.insert(batch_.vertices.end(), quad.begin(), quad.end());
+    for (int offset : SpriteGeometry::QuadIndices(quad)) {
         batch_.indices.push_back(first + offset);
     }
 }
@@ -132,7 +231,14 @@ void DrawList::DrawMesh(const MeshDraw& mesh, Renderer& renderer, const Camera& 
     if (mesh.indices.empty() && scratch_.size() % 3 != 0) {
         scratch_.resize(scratch_.size() - scratch_.size() % 3);
     }
-    renderer.DrawGeometry(mesh.texture.get(), scratch_, mesh.indices, mesh.blend);
+    const Texture* texture = mesh.texture.get();
+    if (mesh.silhouette) {
+        texture = texture != nullptr ? renderer.Silhouette(*texture) : nullptr;
+        if (texture == nullptr) {
+            return;
+        }
+    }
+    renderer.DrawGeometry(texture, scratch_, mesh.indices, mesh.blend);
 }
 
 void DrawList::DrawRect(const RectItem& rect, Renderer& renderer, const Camera& camera) {

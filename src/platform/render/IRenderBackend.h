@@ -47,6 +47,14 @@ public:
                                                    std::string label) = 0;
     virtual std::shared_ptr<Texture> CreateBlankTexture(int width, int height, std::string label) = 0;
     virtual void UpdateTexture(Texture& texture, PixelRect region, SDL_Surface* pixels) = 0;
+    // A texture of the same size, white wherever the art is, with the art's alpha; null (and a
+    // log line where it failed) when the backend cannot make one. May be called inside a frame.
+    virtual std::shared_ptr<Texture> CreateSilhouette(const Texture& texture) = 0;
+    // Whether textures are scaled in software while drawing.
+    virtual bool ScalesInSoftware() const = 0;
+    // The region scaled to width x height (flipped as asked); null when it cannot be made.
+    virtual std::shared_ptr<Texture> CreateScaledCopy(const Texture& texture, PixelRect region, int width,
+                                                      int height, bool flipX, bool flipY) = 0;
 
     // Each returns whether it drew (a texture of a renderer that is gone draws nothing).
     virtual bool FillRect(const RectF& rect, Rgba8 color, BlendMode mode) = 0;

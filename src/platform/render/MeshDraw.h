@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Vector.h"
 #include "platform/render/BlendMode.h"
 #include "platform/render/SortKey.h"
 #include "platform/render/Texture.h"
+#include "platform/render/WorldDrawRecord.h"
 
 namespace corvalla::platform::render {
 
@@ -23,6 +25,11 @@ struct MeshDraw {
     std::vector<int> indices;  // three per triangle; empty: the vertices three by three
     BlendMode blend = BlendMode::Alpha;
     SortKey key;
+    // Draws the white silhouette of the texture instead of its art, tinted by the vertex colours
+    // (a flash); nothing is drawn where the renderer has no silhouette (the null renderer).
+    bool silhouette = false;
+    // Names the mesh in the frame's record; an unlabelled mesh is drawn but not recorded.
+    std::optional<DrawLabel> label;
 };
 
 }  // namespace corvalla::platform::render

@@ -23,6 +23,11 @@ public:
                                            std::string label) override;
     std::shared_ptr<Texture> CreateBlankTexture(int width, int height, std::string label) override;
     void UpdateTexture(Texture&, PixelRect, SDL_Surface*) override {}
+    std::shared_ptr<Texture> CreateSilhouette(const Texture&) override { return nullptr; }
+    bool ScalesInSoftware() const override { return false; }
+    std::shared_ptr<Texture> CreateScaledCopy(const Texture&, PixelRect, int, int, bool, bool) override {
+        return nullptr;
+    }
 
     bool FillRect(const RectF&, Rgba8, BlendMode) override { return true; }
     bool DrawTexture(const Texture&, const PixelRect&, const RectF&, Rgba8, BlendMode) override {

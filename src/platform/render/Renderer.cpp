@@ -114,6 +114,25 @@ void Renderer::UpdateTexture(Texture& texture, PixelRect region, SDL_Surface* pi
     backend_->UpdateTexture(texture, region, pixels);
 }
 
+const Texture* Renderer::Silhouette(const Texture& texture) {
+    if (!texture.silhouetteMade_) {
+        texture.silhouetteMade_ = true;
+        texture.silhouette_ = backend_->CreateSilhouette(texture);
+    }
+    return texture.silhouette_.get();
+}
+
+std::shared_ptr<Texture> Renderer::CreateScaledCopy(const Texture& texture, PixelRect region, int width,
+                                                    int height, bool flipX, bool flipY) {
+    if (width < 1 || height < 1) {
+        throw core::ArgumentOutOfRangeError(width < 1 ? "width" : "height");
+    }
+    if (region.IsEmpty()) {
+        throw core::ArgumentOutOfRangeError("region", "A scaled copy needs a region of at least one pixel");
+    }
+    return backend_->CreateScaledCopy(texture, region, width, height, flipX, flipY);
+}
+
 void Renderer::FillRect(const RectF& rect, core::Color color, BlendMode mode) {
     RequireFrame("FillRect");
     if (backend_->FillRect(rect, Rgba8::FromColor(color), mode)) {

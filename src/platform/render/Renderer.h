@@ -74,6 +74,18 @@ public:
     // A fully transparent texture whose regions are later filled by UpdateTexture.
     std::shared_ptr<Texture> CreateBlankTexture(int width, int height, std::string label);
     void UpdateTexture(Texture& texture, PixelRect region, SDL_Surface* pixels);
+    // The texture's white silhouette (white wherever the art is, with its alpha) for flashes,
+    // made on first use and kept with the texture; null where none can be made (the null
+    // renderer). Allowed inside a frame.
+    const Texture* Silhouette(const Texture& texture);
+    // Whether the backend scales textures in software (SDL's software renderer), where drawing
+    // a copy of the drawn size is much cheaper than scaling while drawing (ScaledSpriteCache).
+    bool ScalesInSoftware() const { return backend_->ScalesInSoftware(); }
+    // The region of the texture scaled to width x height pixels (flipped as asked) in a texture
+    // of its own; null (and a log line where it failed) when the backend cannot make it. Allowed
+    // inside a frame.
+    std::shared_ptr<Texture> CreateScaledCopy(const Texture& texture, PixelRect region, int width, int height,
+                                              bool flipX, bool flipY);
 
     // Drawing, only between BeginFrame and EndFrame (InvalidOperationError otherwise).
     void FillRect(const RectF& rect, core::Color color, BlendMode mode = BlendMode::Alpha);

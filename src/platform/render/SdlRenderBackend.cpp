@@ -81,6 +81,8 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface,
     } else {
         SDL_GetRendererOutputSize(renderer_, &size_.width, &size_.height);
     }
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -221,6 +223,85 @@ void SdlRenderBackend::UpdateTexture(Texture& texture, PixelRect region, SDL_Sur
     SDL_FreeSurface(converted);
 }
 
+template <class DrawInto>
+SDL_Texture* SdlRenderBackend::DrawIntoNewTarget(int width, int height, DrawInto draw) {
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (target == nullptr) {
+        return nullptr;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    bool drawn = SDL_SetRenderTarget(renderer_, target) == 0;
+    if (drawn) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        drawn = draw();
+    }
+    // Drawing into another target mid-frame loses SDL's clip, so it is set again.
+    SDL_SetRenderTarget(renderer_, previous);
+    SetClip(clip_);
+    if (!drawn) {
+        SDL_DestroyTexture(target);
+        return nullptr;
+    }
+    return target;
+}
+
+// The art is copied as it is into a target texture of its size and read back; its colour is then
+// made white.
+std::shared_ptr<Texture> SdlRenderBackend::CreateSilhouette(const Texture& texture) {
+    SDL_Texture* native = texture.Native();
+    if (native == nullptr) {
+        return nullptr;
+    }
+    const int width = texture.Width();
+    const int height = texture.Height();
+    std::vector<Rgba8> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+    SDL_Texture* scratch = DrawIntoNewTarget(width, height, [&] {
+        SDL_SetTextureColorMod(native, 255, 255, 255);
+        SDL_SetTextureAlphaMod(native, 255);
+        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, native, nullptr, nullptr);
+        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+        return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) ==
+               0;
+    });
+    if (scratch == nullptr) {
+        RenderLog::Error(SdlError("Renderer: cannot make the silhouette of " + texture.Label()));
+        return nullptr;
+    }
+    SDL_DestroyTexture(scratch);
+    for (Rgba8& pixel : pixels) {
+        pixel = {255, 255, 255, pixel.a};
+    }
+    return CreateTexture(width, height, pixels, texture.Label() + " (silhouette)");
+}
+
+std::shared_ptr<Texture> SdlRenderBackend::CreateScaledCopy(const Texture& texture, PixelRect region,
+                                                            int width, int height, bool flipX, bool flipY) {
+    SDL_Texture* native = texture.Native();
+    if (native == nullptr) {
+        return nullptr;
+    }
+    SDL_Texture* copy = DrawIntoNewTarget(width, height, [&] {
+        SDL_SetTextureColorMod(native, 255, 255, 255);
+        SDL_SetTextureAlphaMod(native, 255);
+        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
+        const SDL_Rect source{region.x, region.y, region.width, region.height};
+        const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+        const int result = SDL_RenderCopyEx(renderer_, native, &source, nullptr, 0.0, nullptr,
+                                            static_cast<SDL_RendererFlip>(flip));
+        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+        return result == 0;
+    });
+    if (copy == nullptr) {
+        RenderLog::Error(SdlError("Renderer: cannot scale " + texture.Label()));
+        return nullptr;
+    }
+    return Wrap(copy, width, height, texture.Label() + " (scaled)");
+}
+
 bool SdlRenderBackend::FillRect(const RectF& rect, Rgba8 color, BlendMode mode) {
     SDL_BlendMode blend = ToSdl(mode);
     if (mode == BlendMode::Multiply && color.a == 255) {
@@ -272,6 +353,7 @@ bool SdlRenderBackend::DrawGeometry(const Texture* texture, std::span<const Vert
 }
 
 void SdlRenderBackend::SetClip(std::optional<PixelRect> rect) {
+    clip_ = rect;
     if (!rect) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;

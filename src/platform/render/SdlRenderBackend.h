@@ -36,6 +36,10 @@ public:
                                            std::string label) override;
     std::shared_ptr<Texture> CreateBlankTexture(int width, int height, std::string label) override;
     void UpdateTexture(Texture& texture, PixelRect region, SDL_Surface* pixels) override;
+    std::shared_ptr<Texture> CreateSilhouette(const Texture& texture) override;
+    bool ScalesInSoftware() const override { return software_; }
+    std::shared_ptr<Texture> CreateScaledCopy(const Texture& texture, PixelRect region, int width, int height,
+                                              bool flipX, bool flipY) override;
 
     bool FillRect(const RectF& rect, Rgba8 color, BlendMode mode) override;
     bool DrawTexture(const Texture& texture, const PixelRect& source, const RectF& destination, Rgba8 tint,
@@ -52,6 +56,10 @@ private:
                      RendererOptions options);
     void UpdateFrameTarget();
     std::shared_ptr<Texture> Wrap(SDL_Texture* texture, int width, int height, std::string label);
+    // Draws into a new target texture of that size (cleared to transparent) and restores the
+    // frame's target and clip; null when the target cannot be made.
+    template <class DrawInto>
+    SDL_Texture* DrawIntoNewTarget(int width, int height, DrawInto draw);
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;  // owned; off-screen only
@@ -60,6 +68,8 @@ private:
     RendererOptions options_;
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
     TargetSize size_;
+    std::optional<PixelRect> clip_;
+    bool software_ = false;  // as last set, restored after drawing into another target
 };
 
 }  // namespace corvalla::platform::render

@@ -22,6 +22,10 @@ struct SpriteDraw {
     int sortingLayer = 0;
     int order = 0;
     std::optional<float> sortingY;  // y used for sorting; the position's y when empty
+    // A white silhouette of the art tinted with the colour, laid over it at the amount (0..1)
+    // times the tint's alpha, right after the sprite.
+    core::Color flashColor = core::Color::White();
+    float flashAmount = 0.0f;
 
     SortKey Key() const { return {sortingLayer, order, sortingY.value_or(position.y)}; }
 };

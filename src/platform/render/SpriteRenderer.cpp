@@ -34,6 +34,8 @@ void SpriteRenderer::AddDraws(DrawList& drawList) const {
     draw.sortingLayer = sortingLayer_;
     draw.order = order_;
     draw.sortingY = sortingY_;
+    draw.flashColor = flashColor_;
+    draw.flashAmount = flashAmount_;
     drawList.AddSprite(draw);
 }
 

@@ -12,6 +12,7 @@ namespace corvalla::platform::render {
 // Renderer becomes an empty handle instead of freeing twice.
 class Texture {
 public:
+    friend class Renderer;  // makes and keeps the silhouette
     Texture(SDL_Texture* texture, int width, int height, std::weak_ptr<const void> owner, std::string label);
     ~Texture();
     Texture(const Texture&) = delete;
@@ -30,6 +31,9 @@ private:
     int height_;
     std::weak_ptr<const void> owner_;
     std::string label_;
+    // The white silhouette of the art, made on first use (Renderer::Silhouette).
+    mutable std::shared_ptr<Texture> silhouette_;
+    mutable bool silhouetteMade_ = false;
 };
 
 }  // namespace corvalla::platform::render

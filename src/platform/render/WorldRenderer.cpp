@@ -33,7 +33,7 @@ void WorldRenderer::Draw(Renderer& renderer, const Camera& camera) {
             }
         }
     }
-    drawList_.Submit(renderer, camera);
+    drawList_.Submit(renderer, camera, recording_ ? &lastFrame_ : nullptr);
 }
 
 void WorldRenderer::SetRecording(bool recording) {

@@ -10,24 +10,17 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SortKey.h"
+#include "platform/render/WorldDrawRecord.h"
 
 namespace corvalla::platform::render {
-
-// One draw of a frame as the world renderer made it, for tests and tools: what was drawn (the
-// sprite's name, or the region or label a drawable reported), where (world units), its sort key
-// and its alpha.
-struct WorldDrawRecord {
-    std::string name;
-    core::Vector2 position;
-    SortKey key;
-    float alpha = 1.0f;
-};
 
 // Draws the world of the scenes it is given through a camera: every frame the IWorldDrawable
 // components of their active objects add their draws to one draw list, which is sorted by
 // sorting layer, order, then y and submitted. The UI's passes draw after it, on top.
 //
-// When recording is on, LastFrame() lists the frame's draws in the order they were drawn.
+// When recording is on, LastFrame() lists the frame's draws in the order they were drawn (see
+// DrawList::Submit): sprites by their sprite's name, a skeleton as one record under its skin's
+// name at its object's position. Off, the frame costs nothing extra.
 class WorldRenderer {
 public:
     void AddScene(std::shared_ptr<const engine::Scene> scene);
@@ -36,6 +29,8 @@ public:
     void Draw(Renderer& renderer, const Camera& camera);
 
     void SetRecording(bool recording);
+    // See DrawList::SetPrescaling; on by default.
+    void SetPrescaling(bool prescaling) { drawList_.SetPrescaling(prescaling); }
     bool IsRecording() const { return recording_; }
     const std::vector<WorldDrawRecord>& LastFrame() const { return lastFrame_; }
 

@@ -1,6 +1,7 @@
 #include "platform/skeleton/SkeletonRenderer.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/core/Errors.h"
 #include "platform/engine/SceneObject.h"
@@ -9,12 +10,21 @@
 namespace corvalla::platform::skeleton {
 namespace {
 
-// Turns each slot's triangles into a mesh of the draw list, all with the skeleton's sort key.
+// Turns each slot's triangles into a mesh of the draw list, all with the skeleton's sort key;
+// the first mesh carries the skeleton's label. With a flash, the silhouettes of the slots follow
+// them all, so the flash lies over the whole person.
 class DrawListTarget final : public ISkeletonDrawTarget {
 public:
     DrawListTarget(render::DrawList& drawList, const render::SpriteAtlas& atlas, render::SortKey key,
-                   core::Color tint)
-        : drawList_(drawList), atlas_(atlas), key_(key), tint_(tint) {}
+                   core::Color tint, render::DrawLabel label, core::Color flash)
+        : drawList_(drawList), atlas_(atlas), key_(key), tint_(tint), label_(label), flash_(flash) {}
+
+    void AddFlashes() {
+        for (render::MeshDraw& mesh : flashes_) {
+            drawList_.AddMesh(std::move(mesh));
+        }
+        flashes_.clear();
+    }
 
     void DrawTriangles(std::string_view region, std::span<const SkeletonVertex> vertices,
                        std::span<const int> indices) override {
@@ -35,6 +45,19 @@ public:
                                      color});
         }
         mesh.indices.assign(indices.begin(), indices.end());
+        if (!labelled_) {
+            mesh.label = label_;
+            labelled_ = true;
+        }
+        if (flash_.a > 0.0f) {
+            render::MeshDraw silhouette = mesh;
+            silhouette.silhouette = true;
+            silhouette.label.reset();
+            for (render::MeshVertex& vertex : silhouette.vertices) {
+                vertex.color = {flash_.r, flash_.g, flash_.b, flash_.a * vertex.color.a};
+            }
+            flashes_.push_back(std::move(silhouette));
+        }
         drawList_.AddMesh(std::move(mesh));
     }
 
@@ -43,6 +66,10 @@ private:
     const render::SpriteAtlas& atlas_;
     render::SortKey key_;
     core::Color tint_;
+    render::DrawLabel label_;
+    core::Color flash_;  // its alpha is the amount; 0: no flash
+    bool labelled_ = false;
+    std::vector<render::MeshDraw> flashes_;
 };
 
 }  // namespace
@@ -70,8 +97,12 @@ void SkeletonRenderer::AddDraws(render::DrawList& drawList) const {
     core::Color tint = tint_;
     tint.a *= alpha_;
     render::SortKey key{sortingLayer_, order_, sortingY_.value_or(position.y)};
-    DrawListTarget target(drawList, *atlas_, key, tint);
+    core::Color flash = flashColor_;
+    flash.a *= flashAmount_;
+    render::DrawLabel label{instance_->SkinName(), {position.x, position.y}, tint.a, flashAmount_};
+    DrawListTarget target(drawList, *atlas_, key, tint, label, flash);
     instance_->Draw(target, {position.x, position.y}, {scale_, scale_});
+    target.AddFlashes();
 }
 
 }  // namespace corvalla::platform::skeleton

@@ -73,24 +73,39 @@ void SceneManagementService::ReloadSavegame() {
 
 Observable<Unit> SceneManagementService::Chain(std::shared_ptr<State> state, std::string chainName,
                                                std::vector<Step> steps) {
-    Observable<Unit> chain = RunStep(state, chainName, steps.front());
-    for (std::size_t i = 1; i < steps.size(); ++i) {
-        chain = chain.SelectMany(
-            [state, chainName, step = steps[i]](const Unit&) { return RunStep(state, chainName, step); });
+    const std::size_t count = steps.size();
+    Observable<Unit> chain = RunStep(state, chainName, steps.front(), 0, count);
+    for (std::size_t i = 1; i < count; ++i) {
+        chain = chain.SelectMany([state, chainName, step = steps[i], i, count](const Unit&) {
+            return RunStep(state, chainName, step, i, count);
+        });
     }
     return chain;
 }
 
 Observable<Unit> SceneManagementService::RunStep(const std::shared_ptr<State>& state,
-                                                 const std::string& chainName, Step step) {
+                                                 const std::string& chainName, Step step, std::size_t index,
+                                                 std::size_t count) {
     const int buildIndex = static_cast<int>(step.scene);
     Observable<Unit> operation = step.kind == StepKind::Load ? state->scenes->LoadScene(buildIndex)
                                                              : state->scenes->UnloadScene(buildIndex);
     auto logger = state->logger;
+    std::weak_ptr<platform::rx::ReactiveProperty<double>> progress = state->progress;
+    const double done = static_cast<double>(index + 1) / static_cast<double>(count);
     return Observable<Unit>::Create(
-        [operation, logger, chainName, step](const platform::rx::ObserverPtr<Unit>& observer) {
+        [operation, logger, chainName, step, progress, index,
+         done](const platform::rx::ObserverPtr<Unit>& observer) {
+            if (auto target = progress.lock(); target && index == 0) {
+                target->SetValue(0.0);
+            }
             return operation.Subscribe(
-                [observer](const Unit& value) { observer->OnNext(value); },
+                [observer, progress, done](const Unit& value) {
+                    // Before the next step starts, which it does inside OnNext.
+                    if (auto target = progress.lock()) {
+                        target->SetValue(done);
+                    }
+                    observer->OnNext(value);
+                },
                 [observer, logger, chainName, step](std::exception_ptr error) {
                     // One line: the scene manager has already reported the exception itself.
                     LoggerExtensions::Error(

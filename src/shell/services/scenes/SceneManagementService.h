@@ -8,7 +8,9 @@
 #include "foundation/logging/ILogger.h"
 #include "platform/di/Dependencies.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/SerialDisposable.h"
+#include "shell/services/scenes/ISceneChainProgressProvider.h"
 #include "shell/services/scenes/ISceneManagementService.h"
 #include "shell/services/scenes/SceneIndex.h"
 
@@ -22,9 +24,9 @@ namespace corvalla::shell::services::scenes {
 //   scenes, so a request that arrives while one runs is refused with a log line.
 // - A step that fails is logged at Error with the chain and the step that failed; the chain ends
 //   there (the later steps do not run) and a later reload may be requested again.
-class SceneManagementService final : public ISceneManagementService {
+class SceneManagementService final : public ISceneManagementService, public ISceneChainProgressProvider {
 public:
-    using Interfaces = platform::di::Interfaces<ISceneManagementService>;
+    using Interfaces = platform::di::Interfaces<ISceneManagementService, ISceneChainProgressProvider>;
     using Dependencies = platform::di::Deps<platform::engine::SceneManager, foundation::logging::ILogger,
                                             foundation::lifetime::IDisposer>;
 
@@ -35,6 +37,9 @@ public:
 
     platform::rx::Observable<platform::rx::Unit> InitializeGame() override;
     void ReloadSavegame() override;
+    const platform::rx::IReadOnlyReactiveProperty<double>& ChainProgress() const override {
+        return *state_->progress;
+    }
 
     bool IsReloading() const { return state_->reloading; }
 
@@ -49,12 +54,16 @@ private:
         std::shared_ptr<platform::engine::SceneManager> scenes;
         std::shared_ptr<foundation::logging::ILogger> logger;
         bool reloading = false;
+        std::shared_ptr<platform::rx::ReactiveProperty<double>> progress =
+            std::make_shared<platform::rx::ReactiveProperty<double>>(0.0);
     };
 
     static platform::rx::Observable<platform::rx::Unit> Chain(std::shared_ptr<State> state,
                                                               std::string chainName, std::vector<Step> steps);
+    // The step's place in its chain (index of count) sets the progress.
     static platform::rx::Observable<platform::rx::Unit> RunStep(const std::shared_ptr<State>& state,
-                                                                const std::string& chainName, Step step);
+                                                                const std::string& chainName, Step step,
+                                                                std::size_t index, std::size_t count);
     static std::string Describe(Step step);
 
     std::shared_ptr<State> state_;

@@ -137,6 +137,22 @@ TEST_F(SceneChainTest, AFailingStepIsLoggedAndEndsItsChain) {
                                             HasSubstr("Game is broken"))));
 }
 
+TEST_F(SceneChainTest, ProgressFollowsTheStepsOfEachChainAndStopsAtAFailingOne) {
+    std::vector<double> seen;
+    auto subscription = service_.ChainProgress().Subscribe([&](double value) { seen.push_back(value); });
+    StartUp();
+    EXPECT_THAT(seen, ElementsAre(0.0, 0.2, 0.4, 0.6, 0.8, 1.0));
+
+    seen.clear();
+    failingLoad_ = "Game";
+    service_.ReloadSavegame();
+    Frames(8);
+    ASSERT_EQ(seen.size(), 5u) << "from 0, through the four steps before the failing one";
+    EXPECT_DOUBLE_EQ(seen.front(), 0.0);
+    EXPECT_DOUBLE_EQ(seen.back(), 4.0 / 6.0);
+    subscription->Dispose();
+}
+
 TEST_F(SceneChainTest, AFailedReloadCanBeRequestedAgain) {
     StartUp();
     failingLoad_ = "Savegame";
