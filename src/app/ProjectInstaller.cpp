@@ -88,6 +88,14 @@ void ProjectInstaller::BindEngineObjects(di::Context& context) const {
     context.BindInstance(std::make_shared<presentation::ui_kit::views::WidgetBuilder>(uiAtlases, layouter));
     context.BindInstance(
         std::make_shared<outside::consent::OutsideServicesConsent>(environment_.outsideServicesAllowed));
+    // The UI art and the text layout, for the views that draw with them (when the process has them).
+    // The container holds no const bindings; views only look sprites up.
+    if (environment_.uiAtlases) {
+        context.BindInstance(std::const_pointer_cast<platform::render::SpriteAtlasRegistry>(environment_.uiAtlases));
+    }
+    if (environment_.textLayouter) {
+        context.BindInstance(environment_.textLayouter);
+    }
 }
 
 }  // namespace corvalla::app

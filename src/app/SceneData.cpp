@@ -12,6 +12,7 @@
 #include "economy/idle_cash/IdleCashInstaller.h"
 #include "economy/staff/AreaStaffInstaller.h"
 #include "presentation/camera/views/GameCameraViewInstaller.h"
+#include "presentation/effects/views/SmokeParticleEffectInstaller.h"
 #include "presentation/effects/views/SortingZonesInstaller.h"
 #include "presentation/management/views/ManagementInstaller.h"
 
@@ -51,8 +52,10 @@ SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
         installers.push_back(
             std::make_shared<actors::pathfinding::installation::PathfindingTemplateInstaller>(layout.graph,
                                                                                               world));
-        // RateUsInstaller, SmokeParticleEffectInstaller, TimeSkipTemplateInstaller and TutorialsInstaller
-        // come here with their features.
+        // RateUsInstaller comes here with its feature.
+        installers.push_back(
+            std::make_shared<InstallerOf<presentation::effects::views::SmokeParticleEffectInstaller>>());
+        // TimeSkipTemplateInstaller and TutorialsInstaller come here with their features.
         installers.push_back(
             std::make_shared<InstallerOf<presentation::effects::views::SortingZonesInstaller>>());
         installers.push_back(
