@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -356,6 +357,37 @@ std::shared_ptr<actors::reactions::ActorReactionConfig> ReadActorReactionConfig(
                                     std::move(settings));
 }
 
+// An ease by its name ("OutQuad").
+platform::tween::Ease ReadEase(const Json& document, const std::string& key) {
+    using platform::tween::Ease;
+    static const std::map<std::string, Ease> eases = {
+        {"Linear", Ease::Linear},     {"InSine", Ease::InSine},       {"OutSine", Ease::OutSine},
+        {"InOutSine", Ease::InOutSine}, {"InQuad", Ease::InQuad},     {"OutQuad", Ease::OutQuad},
+        {"InOutQuad", Ease::InOutQuad}, {"InCubic", Ease::InCubic},   {"OutCubic", Ease::OutCubic},
+        {"InOutCubic", Ease::InOutCubic}, {"InBack", Ease::InBack},   {"OutBack", Ease::OutBack},
+        {"InOutBack", Ease::InOutBack}};
+    const Json& value = document.at(key);
+    if (value.is_string()) {
+        if (auto found = eases.find(value.get<std::string>()); found != eases.end()) {
+            return found->second;
+        }
+    }
+    throw platform::core::InvalidOperationError("\"" + key + "\" must name an ease (\"Linear\", \"OutQuad\", ...)");
+}
+
+// The values are checked by CashGainAnimationData itself.
+std::shared_ptr<presentation::effects::CashGainAnimationData> ReadCashGainAnimationData(
+    const std::filesystem::path& file) {
+    const Json document = ReadObject(file, {"MoveEndValue", "FirstSequenceDurationSeconds", "FirstSequenceEase",
+                                            "SecondSequenceDurationSeconds", "SecondSequenceEase",
+                                            "DelayBetweenSequencesInSeconds"});
+    auto number = [&](const char* key) { return static_cast<float>(ReadNumber(document, key)); };
+    return std::make_shared<presentation::effects::CashGainAnimationData>(
+        number("MoveEndValue"), number("FirstSequenceDurationSeconds"), ReadEase(document, "FirstSequenceEase"),
+        number("SecondSequenceDurationSeconds"), ReadEase(document, "SecondSequenceEase"),
+        number("DelayBetweenSequencesInSeconds"));
+}
+
 }  // namespace
 
 ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
@@ -392,6 +424,8 @@ ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
     read("ActorSkinConfig", [&](const auto& file) { assets.actorSkinConfig = ReadActorSkinConfig(file); });
     read("ActorReactionConfig",
          [&](const auto& file) { assets.actorReactionConfig = ReadActorReactionConfig(file); });
+    read("CashGainAnimationData",
+         [&](const auto& file) { assets.cashGainAnimationData = ReadCashGainAnimationData(file); });
 
     if (!failures.empty()) {
         std::string lines;

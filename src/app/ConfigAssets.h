@@ -12,6 +12,7 @@
 #include "outside/telemetry/DataPlatformConfig.h"
 #include "presentation/camera/GameCameraConfig.h"
 #include "presentation/management/BuildItemsConfig.h"
+#include "presentation/effects/CashGainAnimationData.h"
 #include "shell/services/sessions/SessionConfig.h"
 #include "world/night/NightVisualsConfig.h"
 #include "world/restaurant/EntranceDoorConfig.h"
@@ -37,6 +38,7 @@ struct ConfigAssets {
     std::shared_ptr<economy::components::ComponentHighlightVisualConfig> componentHighlightVisualConfig;
     std::shared_ptr<actors::skins::ActorSkinNames> actorSkinConfig;
     std::shared_ptr<actors::reactions::ActorReactionConfig> actorReactionConfig;
+    std::shared_ptr<presentation::effects::CashGainAnimationData> cashGainAnimationData;
 
     static ConfigAssets Load(const std::filesystem::path& directory);
 };

@@ -7,6 +7,7 @@
 #include "outside/rewarded_video/IAdConfig.h"
 #include "presentation/camera/IGameCameraConfig.h"
 #include "presentation/camera/IGameCameraMouseInputConfig.h"
+#include "presentation/effects/ICashGainAnimationData.h"
 #include "shell/services/sessions/ISessionConfig.h"
 
 namespace corvalla::app {
@@ -35,6 +36,8 @@ void ConfigInstaller::InstallBindings(platform::di::Context& context) {
     context.BindInstance(assets_.nightVisualsConfig);
     context.BindInstance(assets_.decorativeCarsConfig);
     // 22-23: IdleCashConfig, InstantCashConfig.
+    // The game scene's own assets, loaded and checked with the others at start.
+    context.Bind<presentation::effects::ICashGainAnimationData>().FromInstance(assets_.cashGainAnimationData);
 }
 
 }  // namespace corvalla::app

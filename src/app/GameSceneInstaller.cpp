@@ -17,6 +17,7 @@
 #include "economy/time_skip/TimeSkipInstaller.h"
 #include "foundation/lifetime/DisposerExtensionsUtil.h"
 #include "presentation/camera/GameCameraInstaller.h"
+#include "presentation/effects/TweenAnimationInstaller.h"
 #include "world/installation/WorldAreasInstaller.h"
 #include "world/power/PowerConsumptionInstaller.h"
 
@@ -39,7 +40,8 @@ void GameSceneInstaller::InstallBindings(platform::di::Context& context) {
     context.Install<actors::pathfinding::installation::PathfindingInstaller>();
     context.Install<actors::installation::ActorBehaviourInstaller>();
     context.Install<economy::game_time::GameTimeInstaller>();
-    // 10 RewardedVideoLoadingOverlayInstaller and 11 TweenAnimationInstaller come here with their features.
+    // 10 RewardedVideoLoadingOverlayInstaller comes here with rewarded video.
+    context.Install<presentation::effects::TweenAnimationInstaller>();
     context.Install<economy::collectible_cash::CollectibleCashInstaller>();
     context.Install<economy::time_skip::TimeSkipInstaller>();
     context.Install<economy::instant_cash::InstantCashCharacterInstaller>();
