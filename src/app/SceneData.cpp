@@ -8,6 +8,7 @@
 #include "app/WorldTemplateInstaller.h"
 #include "economy/ad_campaign/AdCampaignInstaller.h"
 #include "economy/cash_gain/CashGainInstaller.h"
+#include "economy/cash_gain/views/FloatingCashItemView.h"
 #include "economy/components/UpgradeComponentsInstaller.h"
 #include "economy/idle_cash/IdleCashInstaller.h"
 #include "economy/staff/AreaStaffInstaller.h"
@@ -38,9 +39,10 @@ SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
             skeletonFile, scene.Objects().CreateObject("Actors")));
         installers.push_back(std::make_shared<actors::installation::ActorsInstaller>());
         installers.push_back(std::make_shared<InstallerOf<economy::ad_campaign::AdCampaignInstaller>>());
-        // AreaManagementPanelInstaller and CashGainAnimationTemplateInstaller come here with their
-        // features.
-        installers.push_back(std::make_shared<InstallerOf<economy::cash_gain::CashGainInstaller>>());
+        // AreaManagementPanelInstaller comes here with its feature. (The cash texts' animation values
+        // are a configuration asset of the project.)
+        installers.push_back(std::make_shared<economy::cash_gain::CashGainInstaller>(
+            economy::cash_gain::views::FloatingCashItemView::Make));
         // CollectibleCashTemplateInstaller, FeedbackInstaller, GameTimeTemplateInstaller and
         // HudInstaller come here with their features.
         // The idle cash (its pop-up listens before the offline timer's first value, which the game
