@@ -53,8 +53,7 @@ void GameSceneInstaller::InstallBindings(platform::di::Context& context) {
     context.Install<economy::boost::IncomeBoostInstaller>();
     // The HUD's controllers over headless views, until the HUD is drawn.
     context.BindInterfacesAndSelfTo<HeadlessHud>().AsSingle();
-    // Until the cash gain with its floating texts and the tutorials exist, guests' incomes are
-    // credited without a text and every tutorial reads as done.
+    // Until the tutorials exist, every tutorial reads as done.
     GameSceneStandIns::BindMissing(context);
 }
 
