@@ -388,6 +388,32 @@ std::shared_ptr<presentation::effects::CashGainAnimationData> ReadCashGainAnimat
         number("DelayBetweenSequencesInSeconds"));
 }
 
+// Every phase needs an item (checked by the config itself).
+std::shared_ptr<economy::game_time::GameTimePhaseConfig> ReadGameTimePhaseConfig(const std::filesystem::path& file) {
+    using economy::game_time::GameTimePhase;
+    const Json document = ReadObject(file, {"LightTransitionDurationSeconds", "Items"});
+    const Json& items = document.at("Items");
+    if (!items.is_array()) {
+        throw platform::core::InvalidOperationError("\"Items\" must be a list");
+    }
+    std::vector<economy::game_time::GameTimePhaseItem> phaseItems;
+    for (const Json& item : items) {
+        if (!item.is_object()) {
+            throw platform::core::InvalidOperationError("every item of \"Items\" must be an object");
+        }
+        const std::string phase = ReadText(item, "Phase");
+        const auto members = EnumMembersOf(GameTimePhase{});
+        const auto* member = std::ranges::find_if(members, [&](const auto& m) { return m.name == phase; });
+        if (member == members.end()) {
+            throw platform::core::InvalidOperationError("\"" + phase + "\" is not a phase of the day");
+        }
+        phaseItems.push_back({member->value, static_cast<float>(ReadNumber(item, "LightIntensity")),
+                              ReadColor(item, "LightColor")});
+    }
+    return std::make_shared<economy::game_time::GameTimePhaseConfig>(
+        std::move(phaseItems), static_cast<float>(ReadNumber(document, "LightTransitionDurationSeconds")));
+}
+
 }  // namespace
 
 ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
@@ -424,6 +450,8 @@ ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
     read("ActorSkinConfig", [&](const auto& file) { assets.actorSkinConfig = ReadActorSkinConfig(file); });
     read("ActorReactionConfig",
          [&](const auto& file) { assets.actorReactionConfig = ReadActorReactionConfig(file); });
+    read("GameTimePhaseConfig",
+         [&](const auto& file) { assets.gameTimePhaseConfig = ReadGameTimePhaseConfig(file); });
     read("CashGainAnimationData",
          [&](const auto& file) { assets.cashGainAnimationData = ReadCashGainAnimationData(file); });
 

@@ -6,6 +6,7 @@
 #include "economy/components/ComponentHighlightVisualConfig.h"
 #include "actors/reactions/ActorReactionConfig.h"
 #include "actors/skins/ActorSkinConfig.h"
+#include "economy/game_time/GameTimePhaseConfig.h"
 #include "economy/ingame_notifications/IngameNotificationConfig.h"
 #include "outside/push_notifications/PushNotificationConfig.h"
 #include "outside/rewarded_video/AdConfig.h"
@@ -38,6 +39,7 @@ struct ConfigAssets {
     std::shared_ptr<economy::components::ComponentHighlightVisualConfig> componentHighlightVisualConfig;
     std::shared_ptr<actors::skins::ActorSkinNames> actorSkinConfig;
     std::shared_ptr<actors::reactions::ActorReactionConfig> actorReactionConfig;
+    std::shared_ptr<economy::game_time::GameTimePhaseConfig> gameTimePhaseConfig;
     std::shared_ptr<presentation::effects::CashGainAnimationData> cashGainAnimationData;
 
     static ConfigAssets Load(const std::filesystem::path& directory);

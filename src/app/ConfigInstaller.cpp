@@ -37,6 +37,7 @@ void ConfigInstaller::InstallBindings(platform::di::Context& context) {
     context.BindInstance(assets_.decorativeCarsConfig);
     // 22-23: IdleCashConfig, InstantCashConfig.
     // The game scene's own assets, loaded and checked with the others at start.
+    context.BindInstance(assets_.gameTimePhaseConfig);
     context.Bind<presentation::effects::ICashGainAnimationData>().FromInstance(assets_.cashGainAnimationData);
 }
 
