@@ -3,6 +3,7 @@
 #include "actors/installation/ActorBehaviourInstaller.h"
 #include "actors/pathfinding/installation/PathfindingInstaller.h"
 #include "app/HeadlessHud.h"
+#include "app/HudCanvas.h"
 #include "app/SessionInstaller.h"
 #include "app/GameSceneStandIns.h"
 #include "economy/boost/IncomeBoostInstaller.h"
@@ -53,6 +54,8 @@ void GameSceneInstaller::InstallBindings(platform::di::Context& context) {
     context.Install<economy::boost::IncomeBoostInstaller>();
     // The HUD's controllers over headless views, until the HUD is drawn.
     context.BindInterfacesAndSelfTo<HeadlessHud>().AsSingle();
+    // The clock, its light and the stars, on a canvas until the HUD hosts them.
+    context.BindInterfacesAndSelfTo<HudCanvas>().AsSingle();
     // Until the tutorials exist, every tutorial reads as done.
     GameSceneStandIns::BindMissing(context);
 }

@@ -74,8 +74,9 @@ void GameTimeView::BuildClockFace(platform::ui::UiElement& parent, std::shared_p
     face->SetRaycastTarget(false);
     if (pill != nullptr) {
         face->SetSprite(pill);
-        face->SetType(pill->border.left + pill->border.right > 0 ? platform::ui::ImageType::Sliced
-                                                                 : platform::ui::ImageType::Simple);
+        face->SetType(platform::ui::ImageType::Sliced);
+        // The pill's caps are its whole height: scaled to the face's height, they stay round.
+        face->SetPixelsPerUnitMultiplier(static_cast<float>(pill->region.height) / KFaceSize.y);
     } else {
         face->SetColor(KPillColor);
     }

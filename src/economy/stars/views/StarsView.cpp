@@ -70,7 +70,13 @@ StarsView::StarsView(platform::ui::UiElement& parent, const platform::render::Sp
     auto find = [atlases](const char* name) { return atlases ? atlases->FindSprite(KUiAtlas, name) : nullptr; };
     RectTransform pill = RectTransform::At({1.0f, 1.0f}, KPillSize, KPillOffset);
     pill.pivot = {1.0f, 1.0f};
-    root_ = AddImage(parent, "Stars", pill, find("hud/pillDark"), KPillColor);
+    const platform::render::Sprite* pillSprite = find("hud/pillDark");
+    root_ = AddImage(parent, "Stars", pill, pillSprite, KPillColor);
+    if (pillSprite != nullptr) {
+        // The pill's caps are its whole height: scaled to the pill's height, they stay round.
+        std::static_pointer_cast<Image>(root_)->SetPixelsPerUnitMultiplier(
+            static_cast<float>(pillSprite->region.height) / KPillSize.y);
+    }
 
     const float firstX = -KStarStep * (KStars - 1) / 2.0f;
     for (int i = 0; i < KStars; ++i) {
