@@ -18,8 +18,8 @@ namespace corvalla::economy::game_time::views {
 
 // The clock and its light. The light darkens and tints the whole world by the phase of the day:
 // one Multiply overlay over the camera's view on its own sorting layer, above the world's art,
-// people and effects, below what glows by itself (the night lamps) and the floating cash texts,
-// which sort above KLightSortingLayer. At full white daylight it draws nothing. The clock face is
+// people and effects (layers 0 and 1), below what glows by itself (the night lamps, layer 5) and
+// the floating cash texts. At full white daylight it draws nothing. The clock face is
 // a HUD element (a pill with the clock icon and the time) built under the element the HUD gives.
 //
 // The first intensity and colour are shown at once (a scene loaded at night starts dark); each
@@ -30,7 +30,7 @@ class GameTimeView final : public platform::engine::Component,
                            public IGameTimeClockView,
                            public IGameTimePhaseView {
 public:
-    static constexpr int KLightSortingLayer = 50;
+    static constexpr int KLightSortingLayer = 4;
     static constexpr float KFontSize = 44.0f;
 
     // Throws ArgumentOutOfRangeError for a transition time below 0 or not finite.
