@@ -130,6 +130,22 @@ TEST_F(GameTimeViewsTest, TheFirstValuesShowAtOnceAndLaterPhasesEaseTheLight) {
     EXPECT_EQ(list.Count(), 1u) << "one overlay over the world at night";
 }
 
+TEST_F(GameTimeViewsTest, EveryPhaseSettlesOnItsOwnLightThroughTheDay) {
+    auto controller = Make(view, view);
+    for (P phase : {P::Dawn, P::Morning, P::Midday, P::Afternoon, P::Evening, P::Night}) {
+        provider->phase.SetValue(phase);
+        Advance(2.05f);
+        const GameTimePhaseItem& item = config->GetGameTimePhaseItem(phase);
+        const Color overlay = view->OverlayColor();
+        EXPECT_NEAR(overlay.r, item.LightColor.r * item.LightIntensity, 1e-5f) << static_cast<int>(phase);
+        EXPECT_NEAR(overlay.g, item.LightColor.g * item.LightIntensity, 1e-5f) << static_cast<int>(phase);
+        EXPECT_NEAR(overlay.b, item.LightColor.b * item.LightIntensity, 1e-5f) << static_cast<int>(phase);
+        platform::render::DrawList list;
+        view->AddDraws(list);
+        EXPECT_EQ(list.Count(), overlay == Color::White() ? 0u : 1u) << static_cast<int>(phase);
+    }
+}
+
 TEST_F(GameTimeViewsTest, ANewPhaseStopsTheRunningFadeAndStartsFromTheCurrentLight) {
     auto controller = Make(view, view);
     provider->phase.SetValue(P::Morning);
