@@ -32,8 +32,8 @@ class FloatingCashItemView final : public platform::engine::Component,
 public:
     static constexpr int KSortingLayer = 60;
     static constexpr float KFontSize = 56.0f;
-    // World units per canvas unit: the text is about a quarter of a unit high.
-    static constexpr float KWorldScale = 0.005f;
+    // World units per canvas unit: the text is about 0.4 units high (a person is about 1).
+    static constexpr float KWorldScale = 0.007f;
 
     FloatingCashItemView(std::shared_ptr<platform::ui::UiSystem> ui,
                          std::shared_ptr<platform::render::text::TextLayouter> layouter,
