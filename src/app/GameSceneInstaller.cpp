@@ -56,7 +56,8 @@ void GameSceneInstaller::InstallBindings(platform::di::Context& context) {
     context.BindInterfacesAndSelfTo<HeadlessHud>().AsSingle();
     // The clock, its light and the stars, on a canvas until the HUD hosts them.
     context.BindInterfacesAndSelfTo<HudCanvas>().AsSingle();
-    // Until the tutorials exist, every tutorial reads as done.
+    // What features not built yet stand in for: every tutorial reads as done, nothing is selected
+    // in the upgrades tab and the area panel stays closed.
     GameSceneStandIns::BindMissing(context);
 }
 
