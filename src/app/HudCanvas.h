@@ -26,10 +26,10 @@ public:
     static constexpr int KSortOrder = 100;
 
     using Interfaces = platform::di::Interfaces<>;
-    using Dependencies = platform::di::Deps<economy::game_time::GameTimeController::Factory,
-                                            economy::stars::StarsController::Factory,
-                                            economy::game_time::GameTimePhaseConfig, platform::ui::UiSystem,
-                                            platform::di::Context>;
+    using Dependencies =
+        platform::di::Deps<economy::game_time::GameTimeController::Factory,
+                           economy::stars::StarsController::Factory, economy::game_time::GameTimePhaseConfig,
+                           platform::ui::UiSystem, platform::di::Context>;
     HudCanvas(std::shared_ptr<economy::game_time::GameTimeController::Factory> gameTimeControllers,
               std::shared_ptr<economy::stars::StarsController::Factory> starsControllers,
               std::shared_ptr<economy::game_time::GameTimePhaseConfig> gameTimePhaseConfig,

@@ -5,8 +5,8 @@
 
 #include "app/GameHarness.h"
 #include "app/HudCanvas.h"
-#include "economy/game_time/IGameTimeModifier.h"
 #include "economy/game_time/GameTimePhaseConfig.h"
+#include "economy/game_time/IGameTimeModifier.h"
 #include "economy/stars/IStarsModifier.h"
 #include "foundation/savegame/SavegameTestSupport.h"
 #include "shell/services/scenes/SceneIndex.h"
@@ -25,7 +25,8 @@ TEST(HudCanvasGameTest, TheClockLightAndStarsFollowTheGameFromItsStart) {
     options.directory = directory.Path();
     testing::GameHarness game(options);
     game.Start();
-    ASSERT_TRUE(game.RunUntilLoaded({static_cast<int>(SceneIndex::Savegame), static_cast<int>(SceneIndex::Game)}));
+    ASSERT_TRUE(
+        game.RunUntilLoaded({static_cast<int>(SceneIndex::Savegame), static_cast<int>(SceneIndex::Game)}));
     auto scene = game.SceneContext(SceneIndex::Game);
     auto hud = scene->Resolve<HudCanvas>();
     ASSERT_NE(hud->HeadlessGameTime(), nullptr);
@@ -35,7 +36,8 @@ TEST(HudCanvasGameTest, TheClockLightAndStarsFollowTheGameFromItsStart) {
     const auto config = scene->Resolve<economy::game_time::GameTimePhaseConfig>();
     scene->Resolve<economy::game_time::IGameTimeModifier>()->SkipToPhase(GameTimePhase::Night);
     EXPECT_TRUE(hud->HeadlessGameTime()->Text().ends_with("PM")) << hud->HeadlessGameTime()->Text();
-    EXPECT_EQ(hud->HeadlessGameTime()->LightColor(), config->GetGameTimePhaseItem(GameTimePhase::Night).LightColor);
+    EXPECT_EQ(hud->HeadlessGameTime()->LightColor(),
+              config->GetGameTimePhaseItem(GameTimePhase::Night).LightColor);
 
     scene->Resolve<economy::stars::IStarsModifier>()->GainExperience(1 << 30);
     EXPECT_EQ(hud->HeadlessStars()->Stars(), 5);

@@ -25,7 +25,8 @@ public:
                                           std::shared_ptr<IGameTimePhaseView>>;
 
     // Throws ArgumentNullError without a view.
-    GameTimeController(std::shared_ptr<IGameTimeClockView> clockView, std::shared_ptr<IGameTimePhaseView> phaseView,
+    GameTimeController(std::shared_ptr<IGameTimeClockView> clockView,
+                       std::shared_ptr<IGameTimePhaseView> phaseView,
                        std::shared_ptr<GameTimePhaseConfig> gameTimePhaseConfig,
                        std::shared_ptr<IGameTimeProvider> gameTimeProvider);
     ~GameTimeController() override;

@@ -18,7 +18,8 @@ bool IsUnit(float value) {
 
 GameTimePhaseConfig::GameTimePhaseConfig(std::vector<GameTimePhaseItem> gameTimePhaseItems,
                                          float lightTransitionDurationSeconds)
-    : gameTimePhaseItems_(std::move(gameTimePhaseItems)), lightTransitionDurationSeconds_(lightTransitionDurationSeconds) {
+    : gameTimePhaseItems_(std::move(gameTimePhaseItems)),
+      lightTransitionDurationSeconds_(lightTransitionDurationSeconds) {
     if (!std::isfinite(lightTransitionDurationSeconds) || lightTransitionDurationSeconds < 0.0f) {
         throw platform::core::ArgumentOutOfRangeError("LightTransitionDurationSeconds",
                                                       "must be a finite number of seconds, 0 or more");
@@ -33,9 +34,8 @@ GameTimePhaseConfig::GameTimePhaseConfig(std::vector<GameTimePhaseItem> gameTime
         }
     }
     for (const auto& member : EnumMembersOf(GameTimePhase{})) {
-        const bool found = std::ranges::any_of(gameTimePhaseItems_, [&](const GameTimePhaseItem& item) {
-            return item.Phase == member.value;
-        });
+        const bool found = std::ranges::any_of(
+            gameTimePhaseItems_, [&](const GameTimePhaseItem& item) { return item.Phase == member.value; });
         if (!found) {
             throw platform::core::InvalidOperationError("The phase " + std::string(member.name) +
                                                         " has no light item");

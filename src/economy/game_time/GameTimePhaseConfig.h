@@ -18,12 +18,14 @@ struct GameTimePhaseItem {
 // The clock's light per phase (a configuration asset). Refused at construction, so a broken
 // asset stops the start instead of the light mid-game: a phase without an item
 // (InvalidOperationError naming it), an intensity or colour channel outside 0 to 1 or not a
-// number, a transition duration below 0 or not finite (ArgumentOutOfRangeError). The first item of a phase counts.
+// number, a transition duration below 0 or not finite (ArgumentOutOfRangeError). The first item of a phase
+// counts.
 class GameTimePhaseConfig {
 public:
     // lightTransitionDurationSeconds: how long the light takes from one phase's values to the
     // next (a finite number, 0 or more).
-    GameTimePhaseConfig(std::vector<GameTimePhaseItem> gameTimePhaseItems, float lightTransitionDurationSeconds);
+    GameTimePhaseConfig(std::vector<GameTimePhaseItem> gameTimePhaseItems,
+                        float lightTransitionDurationSeconds);
 
     const GameTimePhaseItem& GetGameTimePhaseItem(GameTimePhase phase) const;
     const std::vector<GameTimePhaseItem>& Items() const { return gameTimePhaseItems_; }

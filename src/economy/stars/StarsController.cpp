@@ -4,7 +4,8 @@
 
 namespace corvalla::economy::stars {
 
-StarsController::StarsController(std::shared_ptr<IStarsView> starsView, std::shared_ptr<IStarsProvider> starsProvider)
+StarsController::StarsController(std::shared_ptr<IStarsView> starsView,
+                                 std::shared_ptr<IStarsProvider> starsProvider)
     : starsView_(std::move(starsView)), starsProvider_(std::move(starsProvider)) {
     if (!starsView_) {
         throw platform::core::ArgumentNullError("starsView");

@@ -30,7 +30,8 @@ CashGainAnimationData::CashGainAnimationData(float moveEndValue, float firstSequ
                                              platform::tween::Ease secondSequenceEase,
                                              float delayBetweenSequencesInSeconds)
     : moveEndValue_(moveEndValue),
-      firstSequenceDurationSeconds_(RequireSeconds(firstSequenceDurationSeconds, "FirstSequenceDurationSeconds")),
+      firstSequenceDurationSeconds_(
+          RequireSeconds(firstSequenceDurationSeconds, "FirstSequenceDurationSeconds")),
       firstSequenceEase_(RequireEase(firstSequenceEase, "FirstSequenceEase")),
       secondSequenceDurationSeconds_(
           RequireSeconds(secondSequenceDurationSeconds, "SecondSequenceDurationSeconds")),

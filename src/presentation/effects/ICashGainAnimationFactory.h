@@ -14,7 +14,8 @@ public:
     virtual ~ICashGainAnimationFactory() = default;
     // A paused animation that stays alive when it completes. It makes the text transparent at
     // once and holds the text weakly. Throws ArgumentNullError without a text.
-    virtual std::shared_ptr<platform::tween::Tween> CreateCashGainTween(std::shared_ptr<ICashGainText> cashText) = 0;
+    virtual std::shared_ptr<platform::tween::Tween> CreateCashGainTween(
+        std::shared_ptr<ICashGainText> cashText) = 0;
 };
 
 }  // namespace corvalla::presentation::effects

@@ -12,8 +12,9 @@ using Weak = std::weak_ptr<ICashGainText>;
 
 // One value of the text, linear: the part it sits in gives the ease. A text gone meanwhile
 // reads as the end value and takes nothing.
-std::shared_ptr<Tween> TweenOf(platform::tween::TweenRunner& tweens, Weak text, float (ICashGainText::*get)() const,
-                               void (ICashGainText::*set)(float), float endValue, float seconds) {
+std::shared_ptr<Tween> TweenOf(platform::tween::TweenRunner& tweens, Weak text,
+                               float (ICashGainText::*get)() const, void (ICashGainText::*set)(float),
+                               float endValue, float seconds) {
     auto tween = tweens.To<float>(
         [text, get, endValue] {
             auto alive = text.lock();
@@ -46,7 +47,8 @@ std::shared_ptr<Tween> TweenAnimationFactory::CreateCashGainTween(std::shared_pt
     auto& tweens = *tweens_;
 
     auto appear = tweens.CreateSequence();
-    appear->Append(TweenOf(tweens, text, &ICashGainText::Scale, &ICashGainText::SetScale, 0.0f, KShrinkSeconds));
+    appear->Append(
+        TweenOf(tweens, text, &ICashGainText::Scale, &ICashGainText::SetScale, 0.0f, KShrinkSeconds));
     appear->Append(TweenOf(tweens, text, &ICashGainText::LocalY, &ICashGainText::SetLocalY, riseTo,
                            data.FirstSequenceDurationSeconds()));
     appear->Join(TweenOf(tweens, text, &ICashGainText::Alpha, &ICashGainText::SetAlpha, 1.0f,

@@ -24,7 +24,8 @@ public:
     TweenAnimationFactory(std::shared_ptr<ICashGainAnimationData> cashGainAnimationData,
                           std::shared_ptr<platform::tween::TweenRunner> tweens);
 
-    std::shared_ptr<platform::tween::Tween> CreateCashGainTween(std::shared_ptr<ICashGainText> cashText) override;
+    std::shared_ptr<platform::tween::Tween> CreateCashGainTween(
+        std::shared_ptr<ICashGainText> cashText) override;
 
 private:
     std::shared_ptr<ICashGainAnimationData> cashGainAnimationData_;

@@ -72,15 +72,16 @@ protected:
 
     std::shared_ptr<foundation::lifetime::Disposer> bag = testing::MakeBag();
     std::shared_ptr<shell::savegame::CashSavegame> record = std::make_shared<shell::savegame::CashSavegame>();
-    std::shared_ptr<cash::CashPersistence> cashPersistence = std::make_shared<cash::CashPersistence>(record, bag);
+    std::shared_ptr<cash::CashPersistence> cashPersistence =
+        std::make_shared<cash::CashPersistence>(record, bag);
     std::shared_ptr<cash::CashModel> cashModel =
         std::make_shared<cash::CashModel>(cashPersistence, std::make_shared<testing::RecordingLogger>());
     std::shared_ptr<platform::engine::Scene> scene = std::make_shared<platform::engine::Scene>("Game");
     std::shared_ptr<platform::tween::TweenRunner> tweens = std::make_shared<platform::tween::TweenRunner>();
     std::shared_ptr<render::Renderer> renderer = render::Renderer::CreateHeadless(320, 320);
     std::shared_ptr<render::text::FontLibrary> fonts = std::make_shared<render::text::FontLibrary>();
-    std::shared_ptr<platform::ui::UiSystem> ui =
-        std::make_shared<platform::ui::UiSystem>(std::make_shared<render::text::TextRenderer>(renderer, fonts));
+    std::shared_ptr<platform::ui::UiSystem> ui = std::make_shared<platform::ui::UiSystem>(
+        std::make_shared<render::text::TextRenderer>(renderer, fonts));
     std::shared_ptr<platform::di::Context> context = platform::di::Context::CreateRoot("Game");
     std::shared_ptr<ICashGainModifier> gain;
 };

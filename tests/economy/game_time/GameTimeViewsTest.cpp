@@ -49,9 +49,12 @@ constexpr Color KNight{0.4f, 0.45f, 0.7f, 1.0f};
 constexpr Color KDusk{0.9f, 0.7f, 0.6f, 1.0f};
 
 std::vector<GameTimePhaseItem> AllPhases() {
-    return {{P::Dawn, 0.8f, KDusk},           {P::Morning, 1.0f, Color::White()},
-            {P::Midday, 1.0f, Color::White()}, {P::Afternoon, 1.0f, Color::White()},
-            {P::Evening, 0.9f, KDusk},         {P::Night, 0.6f, KNight},
+    return {{P::Dawn, 0.8f, KDusk},
+            {P::Morning, 1.0f, Color::White()},
+            {P::Midday, 1.0f, Color::White()},
+            {P::Afternoon, 1.0f, Color::White()},
+            {P::Evening, 0.9f, KDusk},
+            {P::Night, 0.6f, KNight},
             {P::Night, 0.1f, Color::Black()}};
 }
 
@@ -70,9 +73,18 @@ TEST(GameTimePhaseConfigTest, TheFirstItemOfAPhaseCountsAndABrokenConfigIsRefuse
         const char* what;
         std::function<void()> make;
     } refused[] = {
-        {"intensity above 1", [] { GameTimePhaseConfig({{P::Dawn, 1.5f, Color::White()}}, 1.0f); }},
-        {"intensity NaN", [] { GameTimePhaseConfig({{P::Dawn, std::nanf(""), Color::White()}}, 1.0f); }},
-        {"colour below 0", [] { GameTimePhaseConfig({{P::Dawn, 1.0f, {-0.1f, 1, 1, 1}}}, 1.0f); }},
+        {"intensity above 1",
+         [] {
+             GameTimePhaseConfig({{P::Dawn, 1.5f, Color::White()}}, 1.0f);
+         }},
+        {"intensity NaN",
+         [] {
+             GameTimePhaseConfig({{P::Dawn, std::nanf(""), Color::White()}}, 1.0f);
+         }},
+        {"colour below 0",
+         [] {
+             GameTimePhaseConfig({{P::Dawn, 1.0f, {-0.1f, 1, 1, 1}}}, 1.0f);
+         }},
         {"duration below 0", [] { GameTimePhaseConfig(AllPhases(), -1.0f); }},
         {"duration infinite", [] { GameTimePhaseConfig(AllPhases(), INFINITY); }},
     };

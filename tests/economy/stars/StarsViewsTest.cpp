@@ -16,7 +16,9 @@ namespace {
 class FakeStars final : public IStarsProvider {
 public:
     const platform::rx::IReadOnlyReactiveProperty<int>& Stars() const override { return stars; }
-    const platform::rx::IReadOnlyReactiveProperty<float>& NextStarProgress() const override { return progress; }
+    const platform::rx::IReadOnlyReactiveProperty<float>& NextStarProgress() const override {
+        return progress;
+    }
     platform::rx::ReactiveProperty<int> stars{2};
     platform::rx::ReactiveProperty<float> progress{0.4f};
 };

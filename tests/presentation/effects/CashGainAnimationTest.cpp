@@ -112,16 +112,20 @@ TEST(CashGainAnimationDataTest, RefusesValuesThatCannotAnimate) {
     const Case cases[] = {
         {"rise NaN", [&] { CashGainAnimationData(nan, 1, Ease::Linear, 1, Ease::Linear, 0); }},
         {"rise infinite", [&] { CashGainAnimationData(inf, 1, Ease::Linear, 1, Ease::Linear, 0); }},
-        {"first duration below 0", [&] { CashGainAnimationData(1, -0.1f, Ease::Linear, 1, Ease::Linear, 0); }},
+        {"first duration below 0",
+         [&] { CashGainAnimationData(1, -0.1f, Ease::Linear, 1, Ease::Linear, 0); }},
         {"second duration NaN", [&] { CashGainAnimationData(1, 1, Ease::Linear, nan, Ease::Linear, 0); }},
         {"delay infinite", [&] { CashGainAnimationData(1, 1, Ease::Linear, 1, Ease::Linear, inf); }},
-        {"unknown first ease", [&] { CashGainAnimationData(1, 1, static_cast<Ease>(99), 1, Ease::Linear, 0); }},
-        {"unknown second ease", [&] { CashGainAnimationData(1, 1, Ease::Linear, 1, static_cast<Ease>(-1), 0); }},
+        {"unknown first ease",
+         [&] { CashGainAnimationData(1, 1, static_cast<Ease>(99), 1, Ease::Linear, 0); }},
+        {"unknown second ease",
+         [&] { CashGainAnimationData(1, 1, Ease::Linear, 1, static_cast<Ease>(-1), 0); }},
     };
     for (const Case& c : cases) {
         EXPECT_THROW(c.make(), platform::core::ArgumentOutOfRangeError) << c.what;
     }
-    EXPECT_NO_THROW(CashGainAnimationData(-1, 0, Ease::OutBack, 0, Ease::InQuad, 0)) << "a drop and no time are fine";
+    EXPECT_NO_THROW(CashGainAnimationData(-1, 0, Ease::OutBack, 0, Ease::InQuad, 0))
+        << "a drop and no time are fine";
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ TEST_F(SmokeParticleEffectTest, NothingPlaysUntilAskedAndTwoRequestsInOneFrameSh
     const auto burst = view->Particles().Particles().size();
     EXPECT_GT(burst, 0u);
     for (const auto& particle : view->Particles().Particles()) {
-        EXPECT_LT(Vector2::Distance(particle.position, {4, 6}), 0.5f) << "every particle starts at the second place";
+        EXPECT_LT(Vector2::Distance(particle.position, {4, 6}), 0.5f)
+            << "every particle starts at the second place";
     }
 }
 

@@ -37,12 +37,13 @@ std::shared_ptr<platform::ui::Label> AddLabel(platform::ui::UiElement& parent,
 
 }  // namespace
 
-FloatingCashItemView::FloatingCashItemView(std::shared_ptr<platform::ui::UiSystem> ui,
-                                           std::shared_ptr<text::TextLayouter> layouter,
-                                           std::shared_ptr<presentation::effects::ICashGainAnimationFactory> animations)
+FloatingCashItemView::FloatingCashItemView(
+    std::shared_ptr<platform::ui::UiSystem> ui, std::shared_ptr<text::TextLayouter> layouter,
+    std::shared_ptr<presentation::effects::ICashGainAnimationFactory> animations)
     : ui_(std::move(ui)),
       animations_(std::move(animations)),
-      canvas_(std::make_shared<platform::ui::Canvas>("FloatingCashText", platform::ui::CanvasRenderMode::WorldSpace)) {
+      canvas_(std::make_shared<platform::ui::Canvas>("FloatingCashText",
+                                                     platform::ui::CanvasRenderMode::WorldSpace)) {
     canvas_->SetSizeDelta(KCanvasSize);
     canvas_->SetPivot({0.5f, 0.0f});
     canvas_->SetWorldScale(KWorldScale);
@@ -64,8 +65,9 @@ std::shared_ptr<IFloatingCashItemView> FloatingCashItemView::Make(platform::di::
         return std::make_shared<HeadlessFloatingCashItemView>();
     }
     auto object = context.Resolve<platform::engine::Scene>()->CreateObject("FloatingCashText");
-    return object->AddComponent<FloatingCashItemView>(context.Resolve<platform::ui::UiSystem>(), std::move(layouter),
-                                                      context.Resolve<presentation::effects::ICashGainAnimationFactory>());
+    return object->AddComponent<FloatingCashItemView>(
+        context.Resolve<platform::ui::UiSystem>(), std::move(layouter),
+        context.Resolve<presentation::effects::ICashGainAnimationFactory>());
 }
 
 void FloatingCashItemView::OnAttached() {
@@ -138,15 +140,15 @@ void FloatingCashItemView::AddDraws(platform::render::DrawList& drawList) const 
         return;
     }
     const Vector2 at = canvas_->WorldPosition();
-    drawList.AddCustom({KSortingLayer, 0, at.y},
-                       [ui = ui_, canvas = canvas_](platform::render::Renderer& renderer,
-                                                    const platform::render::Camera& camera) {
-                           // The canvas sees the world's camera only while it is drawn.
-                           canvas->SetCamera(std::shared_ptr<const platform::render::Camera>(
-                               std::shared_ptr<const void>{}, &camera));
-                           ui->DrawCanvas(canvas, renderer);
-                           canvas->SetCamera(nullptr);
-                       });
+    drawList.AddCustom(
+        {KSortingLayer, 0, at.y}, [ui = ui_, canvas = canvas_](platform::render::Renderer& renderer,
+                                                               const platform::render::Camera& camera) {
+            // The canvas sees the world's camera only while it is drawn.
+            canvas->SetCamera(
+                std::shared_ptr<const platform::render::Camera>(std::shared_ptr<const void>{}, &camera));
+            ui->DrawCanvas(canvas, renderer);
+            canvas->SetCamera(nullptr);
+        });
 }
 
 }  // namespace corvalla::economy::cash_gain::views

@@ -37,7 +37,8 @@ void Kill(std::shared_ptr<platform::tween::ValueTween<T>>& tween) {
 
 }  // namespace
 
-GameTimeView::GameTimeView(std::shared_ptr<platform::tween::TweenRunner> tweens, float lightTransitionDurationSeconds)
+GameTimeView::GameTimeView(std::shared_ptr<platform::tween::TweenRunner> tweens,
+                           float lightTransitionDurationSeconds)
     : tweens_(std::move(tweens)), lightTransitionDurationSeconds_(lightTransitionDurationSeconds) {
     if (!tweens_) {
         throw platform::core::ArgumentNullError("tweens");
@@ -61,7 +62,8 @@ void GameTimeView::StopTweens() {
     Kill(colorTween_);
 }
 
-void GameTimeView::BuildClockFace(platform::ui::UiElement& parent, std::shared_ptr<text::TextLayouter> layouter,
+void GameTimeView::BuildClockFace(platform::ui::UiElement& parent,
+                                  std::shared_ptr<text::TextLayouter> layouter,
                                   const platform::render::SpriteAtlasRegistry* atlases) {
     if (!layouter) {
         throw platform::core::ArgumentNullError("layouter");
@@ -106,8 +108,9 @@ void GameTimeView::SetLightIntensity(float intensity) {
         intensity_ = intensity;
         return;
     }
-    intensityTween_ = tweens_->To<float>([this] { return intensity_; }, [this](float value) { intensity_ = value; },
-                                         intensity, lightTransitionDurationSeconds_);
+    intensityTween_ =
+        tweens_->To<float>([this] { return intensity_; }, [this](float value) { intensity_ = value; },
+                           intensity, lightTransitionDurationSeconds_);
     intensityTween_->SetEase(platform::tween::Ease::InOutSine);
 }
 
@@ -118,8 +121,8 @@ void GameTimeView::SetLightColor(Color color) {
         color_ = color;
         return;
     }
-    colorTween_ = tweens_->To<Color>([this] { return color_; }, [this](Color value) { color_ = value; }, color,
-                                     lightTransitionDurationSeconds_);
+    colorTween_ = tweens_->To<Color>([this] { return color_; }, [this](Color value) { color_ = value; },
+                                     color, lightTransitionDurationSeconds_);
     colorTween_->SetEase(platform::tween::Ease::InOutSine);
 }
 

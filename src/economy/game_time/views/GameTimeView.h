@@ -39,7 +39,8 @@ public:
 
     // The clock face under parent, anchored at its top-left corner; without the UI atlas a plain
     // dark pill. Throws ArgumentNullError without a layouter.
-    void BuildClockFace(platform::ui::UiElement& parent, std::shared_ptr<platform::render::text::TextLayouter> layouter,
+    void BuildClockFace(platform::ui::UiElement& parent,
+                        std::shared_ptr<platform::render::text::TextLayouter> layouter,
                         const platform::render::SpriteAtlasRegistry* atlases);
 
     void SetTime(platform::time::TimeSpan time) override;

@@ -35,14 +35,16 @@ float Unit(float value) {
     return std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
 }
 
-std::shared_ptr<Image> AddImage(platform::ui::UiElement& parent, std::string name, const RectTransform& placement,
-                                const platform::render::Sprite* sprite, Color fallback) {
+std::shared_ptr<Image> AddImage(platform::ui::UiElement& parent, std::string name,
+                                const RectTransform& placement, const platform::render::Sprite* sprite,
+                                Color fallback) {
     auto image = parent.CreateChild<Image>(std::move(name));
     image->SetTransform(placement);
     image->SetRaycastTarget(false);
     if (sprite != nullptr) {
         image->SetSprite(sprite);
-        image->SetType(sprite->border.left + sprite->border.right > 0 ? ImageType::Sliced : ImageType::Simple);
+        image->SetType(sprite->border.left + sprite->border.right > 0 ? ImageType::Sliced
+                                                                      : ImageType::Simple);
     } else {
         image->SetColor(fallback);
     }
@@ -65,9 +67,12 @@ StarsView::StarsView(platform::ui::UiElement& parent, const platform::render::Sp
         throw platform::core::ArgumentNullError("tweens");
     }
     if (!std::isfinite(fillDuration) || fillDuration < 0.0f) {
-        throw platform::core::ArgumentOutOfRangeError("fillDuration", "must be a finite number of seconds, 0 or more");
+        throw platform::core::ArgumentOutOfRangeError("fillDuration",
+                                                      "must be a finite number of seconds, 0 or more");
     }
-    auto find = [atlases](const char* name) { return atlases ? atlases->FindSprite(KUiAtlas, name) : nullptr; };
+    auto find = [atlases](const char* name) {
+        return atlases ? atlases->FindSprite(KUiAtlas, name) : nullptr;
+    };
     RectTransform pill = RectTransform::At({1.0f, 1.0f}, KPillSize, KPillOffset);
     pill.pivot = {1.0f, 1.0f};
     const platform::render::Sprite* pillSprite = find("hud/pillDark");
@@ -81,7 +86,8 @@ StarsView::StarsView(platform::ui::UiElement& parent, const platform::render::Sp
     const float firstX = -KStarStep * (KStars - 1) / 2.0f;
     for (int i = 0; i < KStars; ++i) {
         const Vector2 at{firstX + KStarStep * static_cast<float>(i), 18.0f};
-        auto empty = AddImage(*root_, "Star" + std::to_string(i + 1), RectTransform::At({0.5f, 0.5f}, {KStarSize, KStarSize}, at),
+        auto empty = AddImage(*root_, "Star" + std::to_string(i + 1),
+                              RectTransform::At({0.5f, 0.5f}, {KStarSize, KStarSize}, at),
                               find("hud/starEmpty"), KEmptyColor);
         empty->SetType(ImageType::Simple);
         auto full = AddImage(*empty, "Full", RectTransform::Stretch(), find("hud/starFull"), KGold);
@@ -92,13 +98,15 @@ StarsView::StarsView(platform::ui::UiElement& parent, const platform::render::Sp
 
     auto well = AddImage(*root_, "NextStar", RectTransform::At({0.5f, 0.0f}, KBarSize, {0.0f, 26.0f}),
                          find("progress/frame"), KBarWell);
-    bar_ = AddImage(*well, "Fill", RectTransform::Stretch(4.0f, 4.0f, 4.0f, 4.0f), find("progress/fill_mustard"), KGold);
+    bar_ = AddImage(*well, "Fill", RectTransform::Stretch(4.0f, 4.0f, 4.0f, 4.0f),
+                    find("progress/fill_mustard"), KGold);
     FillFromLeft(*bar_);
     bar_->SetFillAmount(0.0f);
 
     for (int i = 0; i < KSparkles; ++i) {
-        auto sparkle = AddImage(*root_, "Sparkle", RectTransform::At({0.5f, 0.5f}, {KSparkleSize, KSparkleSize}),
-                                find("effect/sparkle"), KGold);
+        auto sparkle =
+            AddImage(*root_, "Sparkle", RectTransform::At({0.5f, 0.5f}, {KSparkleSize, KSparkleSize}),
+                     find("effect/sparkle"), KGold);
         sparkle->SetActive(false);
         sparkles_.push_back(sparkle);
     }
@@ -134,8 +142,9 @@ void StarsView::StopCelebration() {
 }
 
 StarsView::TweenPtr StarsView::FillTo(const std::shared_ptr<Image>& image, float fill) {
-    auto tween = tweens_->To<float>([image] { return image->FillAmount(); },
-                                    [image](float value) { image->SetFillAmount(value); }, fill, fillDuration_);
+    auto tween =
+        tweens_->To<float>([image] { return image->FillAmount(); },
+                           [image](float value) { image->SetFillAmount(value); }, fill, fillDuration_);
     tween->SetEase(ease_);
     return tween;
 }

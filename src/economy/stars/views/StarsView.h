@@ -26,7 +26,8 @@ public:
 
     // Throws ArgumentOutOfRangeError for a fill duration below 0 or not finite.
     StarsView(platform::ui::UiElement& parent, const platform::render::SpriteAtlasRegistry* atlases,
-              std::shared_ptr<platform::tween::TweenRunner> tweens, platform::tween::Ease ease = platform::tween::Ease::OutCubic,
+              std::shared_ptr<platform::tween::TweenRunner> tweens,
+              platform::tween::Ease ease = platform::tween::Ease::OutCubic,
               float fillDuration = KDefaultFillDuration);
     ~StarsView() override;
     StarsView(const StarsView&) = delete;

@@ -20,16 +20,17 @@ public:
 
     void InstallBindings(platform::di::Context& context) {
         shell::views::TemplateInstallerExtensions::BindFromTemplate(
-            context, shell::views::ViewTemplate<SmokeParticleEffectView>::OneObject(
-                         "SmokeParticleEffect", [](platform::di::Context& made, platform::engine::SceneObject& root) {
-                             const platform::render::Sprite* sprite = nullptr;
-                             if (auto atlases = made.TryResolve<platform::render::SpriteAtlasRegistry>()) {
-                                 sprite = atlases->FindSprite(KUiAtlas, KSprite);
-                             }
-                             return root.AddComponent<SmokeParticleEffectView>(
-                                 made.Resolve<platform::rx::IFrameSource>(),
-                                 made.Resolve<foundation::timing::IApplicationTime>(), sprite);
-                         }));
+            context,
+            shell::views::ViewTemplate<SmokeParticleEffectView>::OneObject(
+                "SmokeParticleEffect", [](platform::di::Context& made, platform::engine::SceneObject& root) {
+                    const platform::render::Sprite* sprite = nullptr;
+                    if (auto atlases = made.TryResolve<platform::render::SpriteAtlasRegistry>()) {
+                        sprite = atlases->FindSprite(KUiAtlas, KSprite);
+                    }
+                    return root.AddComponent<SmokeParticleEffectView>(
+                        made.Resolve<platform::rx::IFrameSource>(),
+                        made.Resolve<foundation::timing::IApplicationTime>(), sprite);
+                }));
         context.Bind<ISmokeParticleEffectView>()
             .FromMethod([](platform::di::Context& made) { return made.Resolve<SmokeParticleEffectView>(); })
             .AsSingle();
