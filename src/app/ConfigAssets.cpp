@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -362,6 +363,63 @@ std::shared_ptr<actors::reactions::ActorReactionConfig> ReadActorReactionConfig(
                                     std::move(settings));
 }
 
+// An ease by its name ("OutQuad").
+platform::tween::Ease ReadEase(const Json& document, const std::string& key) {
+    using platform::tween::Ease;
+    static const std::map<std::string, Ease> eases = {
+        {"Linear", Ease::Linear},     {"InSine", Ease::InSine},       {"OutSine", Ease::OutSine},
+        {"InOutSine", Ease::InOutSine}, {"InQuad", Ease::InQuad},     {"OutQuad", Ease::OutQuad},
+        {"InOutQuad", Ease::InOutQuad}, {"InCubic", Ease::InCubic},   {"OutCubic", Ease::OutCubic},
+        {"InOutCubic", Ease::InOutCubic}, {"InBack", Ease::InBack},   {"OutBack", Ease::OutBack},
+        {"InOutBack", Ease::InOutBack}};
+    const Json& value = document.at(key);
+    if (value.is_string()) {
+        if (auto found = eases.find(value.get<std::string>()); found != eases.end()) {
+            return found->second;
+        }
+    }
+    throw platform::core::InvalidOperationError("\"" + key + "\" must name an ease (\"Linear\", \"OutQuad\", ...)");
+}
+
+// The values are checked by CashGainAnimationData itself.
+std::shared_ptr<presentation::effects::CashGainAnimationData> ReadCashGainAnimationData(
+    const std::filesystem::path& file) {
+    const Json document = ReadObject(file, {"MoveEndValue", "FirstSequenceDurationSeconds", "FirstSequenceEase",
+                                            "SecondSequenceDurationSeconds", "SecondSequenceEase",
+                                            "DelayBetweenSequencesInSeconds"});
+    auto number = [&](const char* key) { return static_cast<float>(ReadNumber(document, key)); };
+    return std::make_shared<presentation::effects::CashGainAnimationData>(
+        number("MoveEndValue"), number("FirstSequenceDurationSeconds"), ReadEase(document, "FirstSequenceEase"),
+        number("SecondSequenceDurationSeconds"), ReadEase(document, "SecondSequenceEase"),
+        number("DelayBetweenSequencesInSeconds"));
+}
+
+// Every phase needs an item (checked by the config itself).
+std::shared_ptr<economy::game_time::GameTimePhaseConfig> ReadGameTimePhaseConfig(const std::filesystem::path& file) {
+    using economy::game_time::GameTimePhase;
+    const Json document = ReadObject(file, {"LightTransitionDurationSeconds", "Items"});
+    const Json& items = document.at("Items");
+    if (!items.is_array()) {
+        throw platform::core::InvalidOperationError("\"Items\" must be a list");
+    }
+    std::vector<economy::game_time::GameTimePhaseItem> phaseItems;
+    for (const Json& item : items) {
+        if (!item.is_object()) {
+            throw platform::core::InvalidOperationError("every item of \"Items\" must be an object");
+        }
+        const std::string phase = ReadText(item, "Phase");
+        const auto members = EnumMembersOf(GameTimePhase{});
+        const auto* member = std::ranges::find_if(members, [&](const auto& m) { return m.name == phase; });
+        if (member == members.end()) {
+            throw platform::core::InvalidOperationError("\"" + phase + "\" is not a phase of the day");
+        }
+        phaseItems.push_back({member->value, static_cast<float>(ReadNumber(item, "LightIntensity")),
+                              ReadColor(item, "LightColor")});
+    }
+    return std::make_shared<economy::game_time::GameTimePhaseConfig>(
+        std::move(phaseItems), static_cast<float>(ReadNumber(document, "LightTransitionDurationSeconds")));
+}
+
 }  // namespace
 
 ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
@@ -399,6 +457,10 @@ ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
     read("ActorReactionConfig",
          [&](const auto& file) { assets.actorReactionConfig = ReadActorReactionConfig(file); });
     read("InstantCashConfig", [&](const auto& file) { assets.instantCashConfig = ReadInstantCashConfig(file); });
+    read("GameTimePhaseConfig",
+         [&](const auto& file) { assets.gameTimePhaseConfig = ReadGameTimePhaseConfig(file); });
+    read("CashGainAnimationData",
+         [&](const auto& file) { assets.cashGainAnimationData = ReadCashGainAnimationData(file); });
 
     if (!failures.empty()) {
         std::string lines;

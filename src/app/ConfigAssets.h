@@ -6,6 +6,7 @@
 #include "economy/components/ComponentHighlightVisualConfig.h"
 #include "actors/reactions/ActorReactionConfig.h"
 #include "actors/skins/ActorSkinConfig.h"
+#include "economy/game_time/GameTimePhaseConfig.h"
 #include "economy/ingame_notifications/IngameNotificationConfig.h"
 #include "outside/push_notifications/PushNotificationConfig.h"
 #include "outside/rewarded_video/AdConfig.h"
@@ -13,6 +14,7 @@
 #include "presentation/camera/GameCameraConfig.h"
 #include "presentation/instant_cash/InstantCashConfig.h"
 #include "presentation/management/BuildItemsConfig.h"
+#include "presentation/effects/CashGainAnimationData.h"
 #include "shell/services/sessions/SessionConfig.h"
 #include "world/night/NightVisualsConfig.h"
 #include "world/restaurant/EntranceDoorConfig.h"
@@ -39,6 +41,8 @@ struct ConfigAssets {
     std::shared_ptr<actors::skins::ActorSkinNames> actorSkinConfig;
     std::shared_ptr<actors::reactions::ActorReactionConfig> actorReactionConfig;
     std::shared_ptr<presentation::instant_cash::InstantCashConfig> instantCashConfig;
+    std::shared_ptr<economy::game_time::GameTimePhaseConfig> gameTimePhaseConfig;
+    std::shared_ptr<presentation::effects::CashGainAnimationData> cashGainAnimationData;
 
     static ConfigAssets Load(const std::filesystem::path& directory);
 };

@@ -7,6 +7,7 @@
 #include "outside/rewarded_video/IAdConfig.h"
 #include "presentation/camera/IGameCameraConfig.h"
 #include "presentation/camera/IGameCameraMouseInputConfig.h"
+#include "presentation/effects/ICashGainAnimationData.h"
 #include "shell/services/sessions/ISessionConfig.h"
 
 namespace corvalla::app {
@@ -36,6 +37,9 @@ void ConfigInstaller::InstallBindings(platform::di::Context& context) {
     context.BindInstance(assets_.decorativeCarsConfig);
     // 22: IdleCashConfig.
     context.BindInstance(assets_.instantCashConfig);
+    // The game scene's own assets, loaded and checked with the others at start.
+    context.BindInstance(assets_.gameTimePhaseConfig);
+    context.Bind<presentation::effects::ICashGainAnimationData>().FromInstance(assets_.cashGainAnimationData);
 }
 
 }  // namespace corvalla::app

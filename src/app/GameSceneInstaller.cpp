@@ -2,6 +2,7 @@
 
 #include "actors/installation/ActorBehaviourInstaller.h"
 #include "actors/pathfinding/installation/PathfindingInstaller.h"
+#include "app/HudCanvas.h"
 #include "app/SessionInstaller.h"
 #include "app/GameSceneStandIns.h"
 #include "economy/boost/IncomeBoostInstaller.h"
@@ -16,6 +17,7 @@
 #include "economy/time_skip/TimeSkipInstaller.h"
 #include "foundation/lifetime/DisposerExtensionsUtil.h"
 #include "presentation/camera/GameCameraInstaller.h"
+#include "presentation/effects/TweenAnimationInstaller.h"
 #include "world/installation/WorldAreasInstaller.h"
 #include "world/power/PowerConsumptionInstaller.h"
 
@@ -38,7 +40,8 @@ void GameSceneInstaller::InstallBindings(platform::di::Context& context) {
     context.Install<actors::pathfinding::installation::PathfindingInstaller>();
     context.Install<actors::installation::ActorBehaviourInstaller>();
     context.Install<economy::game_time::GameTimeInstaller>();
-    // 10 RewardedVideoLoadingOverlayInstaller and 11 TweenAnimationInstaller come here with their features.
+    // 10 RewardedVideoLoadingOverlayInstaller comes here with rewarded video.
+    context.Install<presentation::effects::TweenAnimationInstaller>();
     context.Install<economy::collectible_cash::CollectibleCashInstaller>();
     context.Install<economy::time_skip::TimeSkipInstaller>();
     context.Install<economy::instant_cash::InstantCashCharacterInstaller>();
@@ -48,8 +51,10 @@ void GameSceneInstaller::InstallBindings(platform::di::Context& context) {
     context.Install<economy::stars::StarsInstaller>();
     context.Install<world::power::PowerConsumptionInstaller>();
     context.Install<economy::boost::IncomeBoostInstaller>();
-    // Until the cash gain with its floating texts and the tutorials exist, guests' incomes are
-    // credited without a text and every tutorial reads as done.
+    // The clock, its light and the stars, on a canvas until the HUD hosts them.
+    context.BindInterfacesAndSelfTo<HudCanvas>().AsSingle();
+    // What features not built yet stand in for: every tutorial reads as done, nothing is selected
+    // in the upgrades tab and the area panel stays closed.
     GameSceneStandIns::BindMissing(context);
 }
 

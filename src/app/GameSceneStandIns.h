@@ -5,7 +5,6 @@
 #include "economy/components/IAreaUpgradeTabProvider.h"
 #include "platform/di/Context.h"
 #include "platform/rx/ReactiveProperty.h"
-#include "presentation/effects/ISmokeParticleEffectModifier.h"
 #include "presentation/tutorials/CompletedTutorialCollection.h"
 #include "world/area_management/IAreaManagementPanelProvider.h"
 
@@ -41,12 +40,6 @@ struct GameSceneStandIns {
         platform::rx::ReactiveProperty<bool> isOpen_{false};
     };
 
-    // No smoke puff.
-    class NoSmoke final : public presentation::effects::ISmokeParticleEffectModifier {
-    public:
-        void ShowAt(platform::core::Vector3) override {}
-    };
-
     static void BindMissing(platform::di::Context& context) {
         if (!context.HasBinding<presentation::tutorials::ITutorialCollectionProvider>()) {
             context.Bind<presentation::tutorials::ITutorialCollectionProvider>()
@@ -56,7 +49,6 @@ struct GameSceneStandIns {
         BindIfMissing<economy::components::IAreaUpgradeTabProvider, NoUpgradeTabSelection>(context);
         BindIfMissing<world::area_management::IAreaManagementPanelProvider, ClosedAreaManagementPanel>(
             context);
-        BindIfMissing<presentation::effects::ISmokeParticleEffectModifier, NoSmoke>(context);
     }
 
 private:

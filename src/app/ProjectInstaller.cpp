@@ -93,6 +93,10 @@ void ProjectInstaller::BindEngineObjects(di::Context& context) const {
     context.Bind<platform::render::Camera>().FromInstance(environment_.world.camera);
     context.BindInstance(environment_.world.renderer);
     context.BindInstance(environment_.world.atlases);
+    // The text layout, for the views that draw with it (when the process has one).
+    if (environment_.textLayouter) {
+        context.BindInstance(environment_.textLayouter);
+    }
 }
 
 }  // namespace corvalla::app

@@ -8,11 +8,13 @@
 #include "app/WorldTemplateInstaller.h"
 #include "economy/ad_campaign/AdCampaignInstaller.h"
 #include "economy/cash_gain/CashGainInstaller.h"
+#include "economy/cash_gain/views/FloatingCashItemView.h"
 #include "economy/components/UpgradeComponentsInstaller.h"
 #include "economy/idle_cash/IdleCashInstaller.h"
 #include "economy/staff/AreaStaffInstaller.h"
 #include "presentation/ad_campaign/views/AdCampaignPanelInstaller.h"
 #include "presentation/camera/views/GameCameraViewInstaller.h"
+#include "presentation/effects/views/SmokeParticleEffectInstaller.h"
 #include "presentation/effects/views/SortingZonesInstaller.h"
 #include "presentation/hud/views/HudInstaller.h"
 #include "presentation/idle_cash/views/IdleCashPopupInstaller.h"
@@ -44,9 +46,10 @@ SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
         installers.push_back(std::make_shared<InstallerOf<economy::ad_campaign::AdCampaignInstaller>>());
         // The HUD's boost button factory and the boost panel.
         installers.push_back(std::make_shared<presentation::ad_campaign::views::AdCampaignPanelInstaller>());
-        // AreaManagementPanelInstaller and CashGainAnimationTemplateInstaller come here with their
-        // features.
-        installers.push_back(std::make_shared<InstallerOf<economy::cash_gain::CashGainInstaller>>());
+        // AreaManagementPanelInstaller comes here with its feature. (The cash texts' animation values
+        // are a configuration asset of the project.)
+        installers.push_back(std::make_shared<economy::cash_gain::CashGainInstaller>(
+            economy::cash_gain::views::FloatingCashItemView::Make));
         // CollectibleCashTemplateInstaller, FeedbackInstaller and GameTimeTemplateInstaller come
         // here with their features.
         installers.push_back(std::make_shared<presentation::hud::views::HudInstaller>());
@@ -61,8 +64,10 @@ SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
         installers.push_back(
             std::make_shared<actors::pathfinding::installation::PathfindingTemplateInstaller>(layout.graph,
                                                                                               world));
-        // RateUsInstaller, SmokeParticleEffectInstaller and TutorialsInstaller come here with their
-        // features.
+        // RateUsInstaller comes here with its feature.
+        installers.push_back(
+            std::make_shared<InstallerOf<presentation::effects::views::SmokeParticleEffectInstaller>>());
+        // TutorialsInstaller comes here with its feature.
         installers.push_back(std::make_shared<presentation::time_skip::views::TimeSkipPanelInstaller>());
         installers.push_back(
             std::make_shared<InstallerOf<presentation::effects::views::SortingZonesInstaller>>());

@@ -263,3 +263,52 @@ TEST(ConfigAssetsTest, EmptySkinListsAndIncompleteReactionIconsAreRefused) {
 
 }  // namespace
 }  // namespace corvalla::app
+
+namespace corvalla::app {
+namespace {
+
+// The game scene's animation and light assets: each problem is refused naming the file.
+TEST(ConfigAssetsTest, TheSceneAnimationAndLightAssetsAreCheckedWhenLoaded) {
+    const std::string cashGain =
+        R"("MoveEndValue": 0.8, "FirstSequenceDurationSeconds": 0.5, "SecondSequenceDurationSeconds": 0.3,
+           "DelayBetweenSequencesInSeconds": 0.6, "SecondSequenceEase": "InQuad", )";
+    const struct {
+        std::string file;
+        std::string text;
+        std::string problem;
+    } cases[] = {
+        {"CashGainAnimationData", "{" + cashGain + R"("FirstSequenceEase": "Bouncy"})", "must name an ease"},
+        {"CashGainAnimationData", "{" + cashGain + R"("FirstSequenceEase": 5})", "must name an ease"},
+        {"CashGainAnimationData",
+         R"({"MoveEndValue": 0.8, "FirstSequenceDurationSeconds": -1, "SecondSequenceDurationSeconds": 0.3,
+             "DelayBetweenSequencesInSeconds": 0.6, "SecondSequenceEase": "InQuad", "FirstSequenceEase": "Linear"})",
+         "FirstSequenceDurationSeconds"},
+        {"GameTimePhaseConfig", R"({"LightTransitionDurationSeconds": 2, "Items": [{"Phase": "Noon",
+             "LightIntensity": 1, "LightColor": [1, 1, 1, 1]}]})", "not a phase of the day"},
+        {"GameTimePhaseConfig", R"({"LightTransitionDurationSeconds": 2, "Items": [{"Phase": "Dawn",
+             "LightIntensity": 1, "LightColor": [1, 1, 1, 1]}]})", "has no light item"},
+        {"GameTimePhaseConfig", R"({"LightTransitionDurationSeconds": 2, "Items": [{"Phase": "Dawn",
+             "LightIntensity": 1, "LightColor": [1, 2, 1, 1]}]})", "channels must be 0 to 1"},
+    };
+    for (const auto& c : cases) {
+        foundation::savegame::testing::TempDirectory directory;
+        ASSERT_TRUE(platform::engine::FileSystem::WriteAllTextAtomic(directory.Path() / (c.file + ".json"), c.text));
+        try {
+            ConfigAssets::Load(directory.Path());
+            ADD_FAILURE() << "loaded: " << c.text;
+        } catch (const std::exception& error) {
+            EXPECT_THAT(error.what(), HasSubstr(c.file + ".json: ")) << c.text;
+            EXPECT_THAT(error.what(), HasSubstr(c.problem)) << c.text;
+        }
+    }
+    const auto shipped = ConfigAssets::Load(std::string(CORVALLA_SOURCE_DIR) + "/data/config");
+    ASSERT_NE(shipped.cashGainAnimationData, nullptr);
+    EXPECT_GT(shipped.cashGainAnimationData->MoveEndValue(), 0.0f);
+    ASSERT_NE(shipped.gameTimePhaseConfig, nullptr);
+    EXPECT_LT(shipped.gameTimePhaseConfig->GetGameTimePhaseItem(economy::game_time::GameTimePhase::Night)
+                  .LightColor.b,
+              1.0f);
+}
+
+}  // namespace
+}  // namespace corvalla::app
