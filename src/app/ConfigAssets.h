@@ -11,7 +11,9 @@
 #include "outside/rewarded_video/AdConfig.h"
 #include "outside/telemetry/DataPlatformConfig.h"
 #include "presentation/camera/GameCameraConfig.h"
+#include "presentation/components/ComponentVisualsConfig.h"
 #include "presentation/management/BuildItemsConfig.h"
+#include "presentation/staff/StaffIconsConfig.h"
 #include "shell/services/sessions/SessionConfig.h"
 #include "world/night/NightVisualsConfig.h"
 #include "world/restaurant/EntranceDoorConfig.h"
@@ -37,6 +39,8 @@ struct ConfigAssets {
     std::shared_ptr<economy::components::ComponentHighlightVisualConfig> componentHighlightVisualConfig;
     std::shared_ptr<actors::skins::ActorSkinNames> actorSkinConfig;
     std::shared_ptr<actors::reactions::ActorReactionConfig> actorReactionConfig;
+    std::shared_ptr<presentation::components::ComponentVisualsConfig> componentVisualsConfig;
+    std::shared_ptr<presentation::staff::StaffIconsConfig> staffIconsConfig;
 
     static ConfigAssets Load(const std::filesystem::path& directory);
 };

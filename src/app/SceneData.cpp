@@ -12,6 +12,7 @@
 #include "economy/idle_cash/IdleCashInstaller.h"
 #include "economy/staff/AreaStaffInstaller.h"
 #include "presentation/camera/views/GameCameraViewInstaller.h"
+#include "presentation/area_management/views/AreaManagementPanelInstaller.h"
 #include "presentation/effects/views/SortingZonesInstaller.h"
 #include "presentation/management/views/ManagementInstaller.h"
 
@@ -37,8 +38,8 @@ SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
             skeletonFile, scene.Objects().CreateObject("Actors")));
         installers.push_back(std::make_shared<actors::installation::ActorsInstaller>());
         installers.push_back(std::make_shared<InstallerOf<economy::ad_campaign::AdCampaignInstaller>>());
-        // AreaManagementPanelInstaller and CashGainAnimationTemplateInstaller come here with their
-        // features.
+        installers.push_back(std::make_shared<presentation::area_management::views::AreaManagementPanelInstaller>());
+        // The CashGainAnimationTemplateInstaller comes here with its feature.
         installers.push_back(std::make_shared<InstallerOf<economy::cash_gain::CashGainInstaller>>());
         // CollectibleCashTemplateInstaller, FeedbackInstaller, GameTimeTemplateInstaller and
         // HudInstaller come here with their features.

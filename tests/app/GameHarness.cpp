@@ -5,6 +5,7 @@
 
 #include "platform/engine/AppDirectories.h"
 #include "platform/engine/Scene.h"
+#include "platform/rx/Disposable.h"
 #include "platform/ui/UiSystem.h"
 
 namespace corvalla::app::testing {
@@ -23,7 +24,20 @@ GameHarness::GameHarness(HarnessOptions harnessOptions)
         environment.directories->PreferencesFile(), std::make_shared<engine::NullLogSink>());
     environment.reachability = std::make_shared<engine::ReachabilityProbe>();
     environment.reachability->Force(engine::NetworkReachability::NotReachable);
-    environment.ui = std::make_shared<platform::ui::UiSystem>();
+    ui->SetScreenSize({1080.0f, 1920.0f});
+    environment.ui = ui;
+    uiInput = std::make_shared<platform::ui::UiInputBridge>(engine->Input(), ui);
+    auto pump = engine->AddHook(engine::FrameHook::EventPump, [this] {
+        auto writes = std::exchange(pendingInput_, {});
+        for (const auto& write : writes) {
+            write(*engine->Input());
+        }
+    });
+    auto bridge = engine->AddHook(engine::FrameHook::Input, [this] { uiInput->Pump(); });
+    inputHooks_ = platform::rx::Disposable::Create([pump, bridge] {
+        pump->Dispose();
+        bridge->Dispose();
+    });
     environment.projectObjects = std::make_shared<engine::Scene>("Project");
     environment.logSink = log;
     environment.notificationCenter = notifications;
@@ -52,6 +66,22 @@ GameHarness::GameHarness(HarnessOptions harnessOptions)
 
 GameHarness::~GameHarness() {
     root->Shutdown();
+    inputHooks_->Dispose();
+}
+
+void GameHarness::ClickAt(platform::core::Vector2 screenPoint) {
+    pendingInput_.push_back([screenPoint](engine::Input& input) {
+        input.MoveMouse(screenPoint);
+        input.PressMouseButton(engine::MouseButton::Left);
+    });
+    engine->RunFrame();
+    pendingInput_.push_back([](engine::Input& input) { input.ReleaseMouseButton(engine::MouseButton::Left); });
+    engine->RunFrame();
+}
+
+void GameHarness::Click(const platform::ui::UiElement& element) {
+    const auto rect = element.ScreenRect();
+    ClickAt({rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f});
 }
 
 void GameHarness::Start() {

@@ -16,6 +16,9 @@
 #include "platform/notifications/DesktopNotificationCenter.h"
 #include "platform/rx/ManualScheduler.h"
 #include "platform/time/DateTime.h"
+#include "platform/ui/UiElement.h"
+#include "platform/ui/UiInputBridge.h"
+#include "platform/ui/UiSystem.h"
 #include "app/CompositionRoot.h"
 #include "shell/services/scenes/SceneIndex.h"
 
@@ -59,6 +62,11 @@ public:
     // Runs frames until the given scenes are exactly the loaded ones; false after maxFrames.
     bool RunUntilLoaded(const std::vector<int>& scenes, int maxFrames = 30);
     void RunFrames(int count) { engine->RunFrames(count); }
+    // The player's mouse click at a screen point, as the window feeds it: pressed in one frame,
+    // released in the next, each reaching the UI through its input bridge.
+    void ClickAt(platform::core::Vector2 screenPoint);
+    // A click at the element's middle (it must be on screen).
+    void Click(const platform::ui::UiElement& element);
     // Quits through the normal quit path and runs the frame that raises it.
     void Quit();
 
@@ -76,6 +84,13 @@ public:
         std::make_shared<platform::notifications::DesktopNotificationCenter>(
             nullptr, std::make_shared<platform::engine::NullLogSink>());
     std::unique_ptr<CompositionRoot> root;
+    // A phone-shaped screen the UI lays out on; the engine's input reaches it every frame.
+    std::shared_ptr<platform::ui::UiSystem> ui = std::make_shared<platform::ui::UiSystem>();
+    std::shared_ptr<platform::ui::UiInputBridge> uiInput;
+
+private:
+    std::vector<std::function<void(platform::engine::Input&)>> pendingInput_;
+    platform::rx::DisposablePtr inputHooks_;
 };
 
 }  // namespace corvalla::app::testing
