@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/extensions/EnumHelper.h"
 #include "platform/core/BoundedInput.h"
 #include "platform/core/Errors.h"
 #include "platform/core/TextExcerpt.h"
@@ -420,6 +421,89 @@ std::shared_ptr<economy::game_time::GameTimePhaseConfig> ReadGameTimePhaseConfig
         std::move(phaseItems), static_cast<float>(ReadNumber(document, "LightTransitionDurationSeconds")));
 }
 
+Json ReadEntry(const Json& entry, const std::set<std::string>& keys, const std::string& list) {
+    if (!entry.is_object()) {
+        throw platform::core::InvalidOperationError("\"" + list + "\" entries must be objects");
+    }
+    for (const auto& key : keys) {
+        if (!entry.contains(key)) {
+            throw platform::core::InvalidOperationError("a \"" + list + "\" entry lacks the key \"" + key + "\"");
+        }
+    }
+    if (entry.size() != keys.size()) {
+        throw platform::core::InvalidOperationError("a \"" + list + "\" entry has an unknown key");
+    }
+    return entry;
+}
+
+template <class TEnum>
+TEnum ReadEnum(const Json& document, const std::string& key) {
+    const auto name = ReadText(document, key);
+    const auto value = foundation::extensions::EnumHelper<TEnum>::TryParse(name);
+    if (!value) {
+        throw platform::core::InvalidOperationError("\"" + key + "\" names no known value: " +
+                                                    platform::core::TextExcerpt::Of(name, 40));
+    }
+    return *value;
+}
+
+const Json& ReadList(const Json& document, const std::string& key) {
+    const Json& list = document.at(key);
+    if (!list.is_array() || list.empty()) {
+        throw platform::core::InvalidOperationError("\"" + key + "\" must be a list that is not empty");
+    }
+    return list;
+}
+
+// Every area's every component needs an icon; an area listed twice or an id twice is refused.
+std::shared_ptr<presentation::components::ComponentVisualsConfig> ReadComponentVisualsConfig(
+    const std::filesystem::path& file) {
+    using presentation::components::ComponentVisualsConfig;
+    const auto document = ReadObject(
+        file, {"SelectedBackgroundColor", "NotSelectedOwnedBackgroundColor", "NotSelectedNotOwnedBackgroundColor",
+               "SelectedIconColor", "NotSelectedOwnedIconColor", "NotSelectedNotOwnedIconColor", "CanUpgradeColor",
+               "CanNotUpgradeColor", "AreaSettings"});
+    ComponentVisualsConfig::Colors colors{
+        ReadColor(document, "SelectedBackgroundColor"),  ReadColor(document, "NotSelectedOwnedBackgroundColor"),
+        ReadColor(document, "NotSelectedNotOwnedBackgroundColor"), ReadColor(document, "SelectedIconColor"),
+        ReadColor(document, "NotSelectedOwnedIconColor"), ReadColor(document, "NotSelectedNotOwnedIconColor"),
+        ReadColor(document, "CanUpgradeColor"),          ReadColor(document, "CanNotUpgradeColor")};
+    std::vector<ComponentVisualsConfig::AreaSetting> areas;
+    for (const auto& areaEntry : ReadList(document, "AreaSettings")) {
+        const auto area = ReadEntry(areaEntry, {"AreaType", "Components"}, "AreaSettings");
+        ComponentVisualsConfig::AreaSetting setting;
+        setting.areaType = ReadEnum<world::AreaType>(area, "AreaType");
+        for (const auto& known : areas) {
+            if (known.areaType == setting.areaType) {
+                throw platform::core::InvalidOperationError("lists an area twice");
+            }
+        }
+        for (const auto& componentEntry : ReadList(area, "Components")) {
+            const auto component = ReadEntry(componentEntry, {"ComponentId", "Sprite"}, "Components");
+            const int id = ReadInt(component, "ComponentId");
+            for (const auto& known : setting.components) {
+                if (known.componentId == id) {
+                    throw platform::core::InvalidOperationError("lists component " + std::to_string(id) +
+                                                                " of an area twice");
+                }
+            }
+            setting.components.push_back({id, ReadText(component, "Sprite")});
+        }
+        areas.push_back(std::move(setting));
+    }
+    return std::make_shared<ComponentVisualsConfig>(colors, std::move(areas));
+}
+
+std::shared_ptr<presentation::staff::StaffIconsConfig> ReadStaffIconsConfig(const std::filesystem::path& file) {
+    const auto document = ReadObject(file, {"IconSettings"});
+    std::vector<presentation::staff::StaffIconsConfig::IconSetting> icons;
+    for (const auto& entry : ReadList(document, "IconSettings")) {
+        const auto setting = ReadEntry(entry, {"StaffType", "Icon"}, "IconSettings");
+        icons.emplace_back(ReadEnum<economy::staff::StaffType>(setting, "StaffType"), ReadText(setting, "Icon"));
+    }
+    return std::make_shared<presentation::staff::StaffIconsConfig>(std::move(icons));
+}
+
 }  // namespace
 
 ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
@@ -461,6 +545,9 @@ ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
          [&](const auto& file) { assets.gameTimePhaseConfig = ReadGameTimePhaseConfig(file); });
     read("CashGainAnimationData",
          [&](const auto& file) { assets.cashGainAnimationData = ReadCashGainAnimationData(file); });
+    read("ComponentVisualsConfig",
+         [&](const auto& file) { assets.componentVisualsConfig = ReadComponentVisualsConfig(file); });
+    read("StaffIconsConfig", [&](const auto& file) { assets.staffIconsConfig = ReadStaffIconsConfig(file); });
 
     if (!failures.empty()) {
         std::string lines;

@@ -12,9 +12,11 @@
 #include "outside/rewarded_video/AdConfig.h"
 #include "outside/telemetry/DataPlatformConfig.h"
 #include "presentation/camera/GameCameraConfig.h"
+#include "presentation/components/ComponentVisualsConfig.h"
+#include "presentation/effects/CashGainAnimationData.h"
 #include "presentation/instant_cash/InstantCashConfig.h"
 #include "presentation/management/BuildItemsConfig.h"
-#include "presentation/effects/CashGainAnimationData.h"
+#include "presentation/staff/StaffIconsConfig.h"
 #include "shell/services/sessions/SessionConfig.h"
 #include "world/night/NightVisualsConfig.h"
 #include "world/restaurant/EntranceDoorConfig.h"
@@ -43,6 +45,8 @@ struct ConfigAssets {
     std::shared_ptr<presentation::instant_cash::InstantCashConfig> instantCashConfig;
     std::shared_ptr<economy::game_time::GameTimePhaseConfig> gameTimePhaseConfig;
     std::shared_ptr<presentation::effects::CashGainAnimationData> cashGainAnimationData;
+    std::shared_ptr<presentation::components::ComponentVisualsConfig> componentVisualsConfig;
+    std::shared_ptr<presentation::staff::StaffIconsConfig> staffIconsConfig;
 
     static ConfigAssets Load(const std::filesystem::path& directory);
 };

@@ -24,7 +24,8 @@ void ConfigInstaller::InstallBindings(platform::di::Context& context) {
         assets_.ingameNotificationConfig);
     // The skin lists (10 ActorSkinConfig); the game scene makes the skin repositories from them.
     context.BindInstance(assets_.actorSkinConfig);
-    // 11-12: ComponentVisualsConfig, StaffIconsConfig.
+    context.BindInstance(assets_.componentVisualsConfig);
+    context.BindInstance(assets_.staffIconsConfig);
     context.BindInstance(assets_.buildItemsConfig);
     context.BindInstance(assets_.actorReactionConfig);
     // 15: CollectibleCashConfig.

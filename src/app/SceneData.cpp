@@ -14,6 +14,7 @@
 #include "economy/staff/AreaStaffInstaller.h"
 #include "presentation/ad_campaign/views/AdCampaignPanelInstaller.h"
 #include "presentation/camera/views/GameCameraViewInstaller.h"
+#include "presentation/area_management/views/AreaManagementPanelInstaller.h"
 #include "presentation/effects/views/SmokeParticleEffectInstaller.h"
 #include "presentation/effects/views/SortingZonesInstaller.h"
 #include "presentation/hud/views/HudInstaller.h"
@@ -46,8 +47,8 @@ SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
         installers.push_back(std::make_shared<InstallerOf<economy::ad_campaign::AdCampaignInstaller>>());
         // The HUD's boost button factory and the boost panel.
         installers.push_back(std::make_shared<presentation::ad_campaign::views::AdCampaignPanelInstaller>());
-        // AreaManagementPanelInstaller comes here with its feature. (The cash texts' animation values
-        // are a configuration asset of the project.)
+        installers.push_back(std::make_shared<presentation::area_management::views::AreaManagementPanelInstaller>());
+        // The cash texts' animation values are a configuration asset of the project.
         installers.push_back(std::make_shared<economy::cash_gain::CashGainInstaller>(
             economy::cash_gain::views::FloatingCashItemView::Make));
         // CollectibleCashTemplateInstaller, FeedbackInstaller and GameTimeTemplateInstaller come

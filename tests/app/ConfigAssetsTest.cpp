@@ -47,6 +47,21 @@ TEST(ConfigAssetsTest, TheShippedAssetsLoad) {
               "reaction/WaitForBill");
     ASSERT_NE(assets.instantCashConfig, nullptr);
     EXPECT_EQ(assets.instantCashConfig->GetIcon(economy::instant_cash::InstantCashBubbleIconVariant::Variant2), "icon/vip_2");
+    // Every component the areas have gets its icon in the upgrades tab, every staff type its portrait.
+    ASSERT_NE(assets.componentVisualsConfig, nullptr);
+    for (const auto& [area, components] : std::vector<std::pair<world::AreaType, int>>{
+             {world::AreaType::Dining, 8}, {world::AreaType::Cleaning, 4}, {world::AreaType::Kitchen, 8},
+             {world::AreaType::Lobby, 8}, {world::AreaType::Power, 4}, {world::AreaType::Bathroom, 9}}) {
+        for (int id = 1; id <= components; ++id) {
+            EXPECT_NO_THROW(assets.componentVisualsConfig->GetComponentSprite(area, id))
+                << static_cast<int>(area) << " " << id;
+        }
+    }
+    ASSERT_NE(assets.staffIconsConfig, nullptr);
+    for (auto type : {economy::staff::StaffType::Waiter, economy::staff::StaffType::Cleaner, economy::staff::StaffType::Chef,
+                      economy::staff::StaffType::Host}) {
+        EXPECT_NO_THROW(assets.staffIconsConfig->GetStaffIcon(type));
+    }
 }
 
 TEST(ConfigAssetsTest, ACameraConfigTheCameraCannotWorkWithIsRefused) {
@@ -95,6 +110,17 @@ TEST(ConfigAssetsTest, TheWorldsDressingAssetsRefuseValuesItCannotPlayWith) {
         {"ComponentHighlightVisualConfig",
          R"({"TargetFlashAmount": 0.5, "HighlightEffectDuration": 1, "UnlockedFlashColor": [1, 1, 1], "LockedFlashColor": [1, 1, 1, 1]})",
          "four numbers"},
+        {"StaffIconsConfig", R"({"IconSettings": [{"StaffType": "Juggler", "Icon": "staff/Juggler"}]})",
+         "names no known value"},
+        {"StaffIconsConfig", R"({"IconSettings": []})", "must be a list that is not empty"},
+        {"ComponentVisualsConfig",
+         R"({"SelectedBackgroundColor": [1, 1, 1, 1], "NotSelectedOwnedBackgroundColor": [1, 1, 1, 1],
+             "NotSelectedNotOwnedBackgroundColor": [1, 1, 1, 1], "SelectedIconColor": [1, 1, 1, 1],
+             "NotSelectedOwnedIconColor": [1, 1, 1, 1], "NotSelectedNotOwnedIconColor": [1, 1, 1, 1],
+             "CanUpgradeColor": [1, 1, 1, 1], "CanNotUpgradeColor": [1, 1, 1, 1],
+             "AreaSettings": [{"AreaType": "Kitchen", "Components": [{"ComponentId": 1, "Sprite": "a"},
+                                                                     {"ComponentId": 1, "Sprite": "b"}]}]})",
+         "lists component 1 of an area twice"},
     };
     for (const auto& c : cases) {
         foundation::savegame::testing::TempDirectory directory;

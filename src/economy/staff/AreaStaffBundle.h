@@ -15,6 +15,8 @@ class AreaStaffBundle final
 public:
     explicit AreaStaffBundle(const std::shared_ptr<AreaStaffModel>& model)
         : AbstractProviderModifierBundle(model) {}
+    AreaStaffBundle(std::shared_ptr<IAreaStaffProvider> provider, std::shared_ptr<IAreaStaffModifier> modifier)
+        : AbstractProviderModifierBundle(std::move(provider), std::move(modifier)) {}
 };
 
 }  // namespace corvalla::economy::staff

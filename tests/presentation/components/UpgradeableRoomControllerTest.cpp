@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/lifetime/Disposer.h"
 #include "platform/rx/ReactiveDictionary.h"
 #include "platform/rx/ReactiveProperty.h"
+#include "platform/rx/Subject.h"
 #include "presentation/components/UpgradeableRoomController.h"
 
 namespace corvalla::presentation::components {
@@ -111,16 +113,26 @@ public:
         const override {
         return selected;
     }
+    const IReadOnlyReactiveProperty<BundleList>& CurrentUpgradeableComponents() const override { return listed; }
+    const IReadOnlyReactiveProperty<double>& UpgradePercentage() const override { return percentage; }
     void Select(std::shared_ptr<UpgradeableComponentBundle> bundle) {
         selected.SetValueAndForceNotify(std::move(bundle));
     }
     ReactiveProperty<std::shared_ptr<UpgradeableComponentBundle>> selected{
         std::shared_ptr<UpgradeableComponentBundle>{}};
+    ReactiveProperty<BundleList> listed{BundleList{}};
+    ReactiveProperty<double> percentage{0.0};
 };
 
 class FakePanel final : public world::area_management::IAreaManagementPanelProvider {
 public:
+    std::optional<foundation::extensions::Range<float>> ShiftRangeMinutes() const override { return std::nullopt; }
     const IReadOnlyReactiveProperty<world::AreaType>& AreaType() const override { return area; }
+    const IReadOnlyReactiveProperty<bool>& HasStaff() const override { return hasStaff; }
+    const platform::rx::IReadOnlyReactiveDictionary<world::AreaInformationType, double>& AreaEffects() const override {
+        return effects;
+    }
+    platform::rx::Observable<platform::rx::Unit> OnAreaEffectsChanged() const override { return effectsChanged; }
     const IReadOnlyReactiveProperty<bool>& IsOpen() const override { return open; }
     void Open(world::AreaType type) {
         area.SetValue(type);
@@ -128,6 +140,9 @@ public:
     }
     void Close() { open.SetValueAndForceNotify(false); }
     ReactiveProperty<world::AreaType> area{world::AreaType::Lobby};
+    ReactiveProperty<bool> hasStaff{false};
+    platform::rx::ReactiveDictionary<world::AreaInformationType, double> effects;
+    platform::rx::Subject<platform::rx::Unit> effectsChanged;
     ReactiveProperty<bool> open{false};
 };
 

@@ -121,6 +121,11 @@ struct LocalizationService {
     static std::string ComingSoon();
     // The build panel's title.
     static std::string BuildPanelTitle();
+    // The area management panel's tabs and the staff tab's buttons.
+    static std::string UpgradesTabTitle();
+    static std::string StaffTabTitle();
+    static std::string Hire();
+    static std::string Fire();
     static std::string SkipToMorning();
     static std::string SkipToMorningPrompt();
     static std::string SkipToMorningHeadline();

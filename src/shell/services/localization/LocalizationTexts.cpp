@@ -242,6 +242,22 @@ std::string LocalizationService::BuildPanelTitle() {
     return "Build";
 }
 
+std::string LocalizationService::UpgradesTabTitle() {
+    return "Upgrades";
+}
+
+std::string LocalizationService::StaffTabTitle() {
+    return "Staff";
+}
+
+std::string LocalizationService::Hire() {
+    return "Hire";
+}
+
+std::string LocalizationService::Fire() {
+    return "Fire";
+}
+
 std::string LocalizationService::SkipToMorning() {
     return "Skip to Morning";
 }
