@@ -97,6 +97,14 @@ const std::map<std::string, ValueSetter, std::less<>>& ValueOptions() {
              o.screenshotFile = value;
              return {};
          }},
+        {"--open-panel",
+         [](Options& o, const std::string& value) -> std::string {
+             if (value != "settings") {
+                 return "--open-panel knows the panel \"settings\", not \"" + value + "\"";
+             }
+             o.openPanel = value;
+             return {};
+         }},
     };
     return options;
 }
@@ -168,6 +176,7 @@ std::string CommandLine::Usage(const std::string& program) {
            "                         then quit (and save) and print the frame rate; for\n"
            "                         simulations and benchmarks\n"
            "  --screenshot FILE.png  write the last frame as a PNG file when quitting\n"
+           "  --open-panel NAME      open the panel NAME (settings) once the game runs\n"
            "  --version              print the version and exit\n"
            "  --help, -h             print this help and exit\n";
 }

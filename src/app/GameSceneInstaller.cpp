@@ -17,6 +17,7 @@
 #include "economy/time_skip/TimeSkipInstaller.h"
 #include "foundation/lifetime/DisposerExtensionsUtil.h"
 #include "presentation/camera/GameCameraInstaller.h"
+#include "presentation/settings/views/SettingsInstaller.h"
 #include "world/installation/WorldAreasInstaller.h"
 #include "world/power/PowerConsumptionInstaller.h"
 
@@ -30,8 +31,8 @@ void GameSceneInstaller::InstallBindings(platform::di::Context& context) {
     // The GameCameraView with its camera is bound by the scene's data (SceneData), which knows the
     // world's extent.
 
-    //  1 DebugInstaller (cheat containers of debug builds) and
-    //  2 SettingsInstaller (SettingsPanelController) come here with the cheats and the settings panel.
+    //  1 DebugInstaller (cheat containers of debug builds) comes here with the cheats.
+    context.Install<presentation::settings::views::SettingsInstaller>();
     context.Install<economy::stats::BonusTreeInstaller>();
     context.Install<presentation::camera::GameCameraInstaller>();
     context.Install<economy::cash::CashInstaller>();
