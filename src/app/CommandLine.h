@@ -24,7 +24,7 @@ struct CommandLineOptions {
     std::optional<long long> frames;
     // The last frame as a PNG at quit.
     std::optional<std::filesystem::path> screenshotFile;
-    // Opens this panel ("settings") once the game scene runs: for looking at a panel, mostly
+    // Opens this panel ("settings", "rate-us", "feedback") once the game scene runs: for looking at a panel, mostly
     // together with --screenshot.
     std::optional<std::string> openPanel;
 };

@@ -15,7 +15,9 @@
 #include "app/CompositionRoot.h"
 #include "app/HeadlessStatus.h"
 #include "platform/audio/AudioSystem.h"
+#include "presentation/feedback/IFeedbackPanelView.h"
 #include "presentation/panels/IOpenPanelService.h"
+#include "presentation/rate_us/IRateUsPanelView.h"
 #include "presentation/settings/ISettingsPanelView.h"
 #include "economy/cash/ICashProvider.h"
 #include "economy/game_time/IGameTimeProvider.h"
@@ -154,6 +156,10 @@ platform::rx::DisposablePtr OpenPanelInEachGameScene(const std::shared_ptr<engin
         auto panels = scene->Context()->Resolve<presentation::panels::IOpenPanelService>();
         if (panel == "settings") {
             panels->OpenPanel<presentation::settings::ISettingsPanelView>();
+        } else if (panel == "rate-us") {
+            panels->OpenPanel<presentation::rate_us::IRateUsPanelView>();
+        } else if (panel == "feedback") {
+            panels->OpenPanel<presentation::feedback::IFeedbackPanelView>();
         }
     });
 }

@@ -13,7 +13,9 @@
 #include "economy/staff/AreaStaffInstaller.h"
 #include "presentation/camera/views/GameCameraViewInstaller.h"
 #include "presentation/effects/views/SortingZonesInstaller.h"
+#include "presentation/feedback/views/FeedbackInstaller.h"
 #include "presentation/management/views/ManagementInstaller.h"
+#include "presentation/rate_us/views/RateUsInstaller.h"
 
 namespace corvalla::app {
 
@@ -40,8 +42,9 @@ SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
         // AreaManagementPanelInstaller and CashGainAnimationTemplateInstaller come here with their
         // features.
         installers.push_back(std::make_shared<InstallerOf<economy::cash_gain::CashGainInstaller>>());
-        // CollectibleCashTemplateInstaller, FeedbackInstaller, GameTimeTemplateInstaller and
-        // HudInstaller come here with their features.
+        // CollectibleCashTemplateInstaller, GameTimeTemplateInstaller and HudInstaller come here
+        // with their features.
+        installers.push_back(std::make_shared<presentation::feedback::views::FeedbackInstaller>());
         // The idle cash (its pop-up listens before the offline timer's first value, which the game
         // scene installer's start hooks publish after these).
         installers.push_back(std::make_shared<InstallerOf<economy::idle_cash::IdleCashInstaller>>());
@@ -51,8 +54,9 @@ SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
         installers.push_back(
             std::make_shared<actors::pathfinding::installation::PathfindingTemplateInstaller>(layout.graph,
                                                                                               world));
-        // RateUsInstaller, SmokeParticleEffectInstaller, TimeSkipTemplateInstaller and TutorialsInstaller
-        // come here with their features.
+        installers.push_back(std::make_shared<presentation::rate_us::views::RateUsInstaller>());
+        // SmokeParticleEffectInstaller, TimeSkipTemplateInstaller and TutorialsInstaller come here
+        // with their features.
         installers.push_back(
             std::make_shared<InstallerOf<presentation::effects::views::SortingZonesInstaller>>());
         installers.push_back(

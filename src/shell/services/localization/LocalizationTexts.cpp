@@ -305,7 +305,7 @@ std::string LocalizationService::Imprint() {
 }
 
 std::string LocalizationService::RateUsPanelTitle() {
-    return "Enjoying Corvalla?";
+    return "Rate Corvalla";
 }
 
 std::string LocalizationService::RateUsQuestion() {
