@@ -16,6 +16,7 @@
 #include "economy/stats/StatsInstaller.h"
 #include "economy/time_skip/TimeSkipInstaller.h"
 #include "foundation/lifetime/DisposerExtensionsUtil.h"
+#include "outside/rewarded_video/loading_overlay/views/RewardedVideoLoadingOverlayInstaller.h"
 #include "presentation/camera/GameCameraInstaller.h"
 #include "presentation/settings/views/SettingsInstaller.h"
 #include "world/installation/WorldAreasInstaller.h"
@@ -40,7 +41,8 @@ void GameSceneInstaller::InstallBindings(platform::di::Context& context) {
     context.Install<actors::pathfinding::installation::PathfindingInstaller>();
     context.Install<actors::installation::ActorBehaviourInstaller>();
     context.Install<economy::game_time::GameTimeInstaller>();
-    // 10 RewardedVideoLoadingOverlayInstaller and 11 TweenAnimationInstaller come here with their features.
+    context.Install<outside::rewarded_video::loading_overlay::views::RewardedVideoLoadingOverlayInstaller>();
+    // 11 TweenAnimationInstaller comes here with its feature.
     context.Install<economy::collectible_cash::CollectibleCashInstaller>();
     context.Install<economy::time_skip::TimeSkipInstaller>();
     context.Install<economy::instant_cash::InstantCashCharacterInstaller>();
