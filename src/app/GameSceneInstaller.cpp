@@ -18,6 +18,7 @@
 #include "foundation/lifetime/DisposerExtensionsUtil.h"
 #include "outside/rewarded_video/loading_overlay/views/RewardedVideoLoadingOverlayInstaller.h"
 #include "presentation/camera/GameCameraInstaller.h"
+#include "presentation/cheats/DebugInstaller.h"
 #include "presentation/settings/views/SettingsInstaller.h"
 #include "world/installation/WorldAreasInstaller.h"
 #include "world/power/PowerConsumptionInstaller.h"
@@ -32,7 +33,7 @@ void GameSceneInstaller::InstallBindings(platform::di::Context& context) {
     // The GameCameraView with its camera is bound by the scene's data (SceneData), which knows the
     // world's extent.
 
-    //  1 DebugInstaller (cheat containers of debug builds) comes here with the cheats.
+    context.Install<presentation::cheats::DebugInstaller>();
     context.Install<presentation::settings::views::SettingsInstaller>();
     context.Install<economy::stats::BonusTreeInstaller>();
     context.Install<presentation::camera::GameCameraInstaller>();

@@ -75,6 +75,7 @@ void ProjectInstaller::BindEngineObjects(di::Context& context) const {
     context.BindInstance(engine->MainThread());
     context.BindInstance(engine->Scenes());
     context.BindInstance(engine->Tweens());
+    context.Bind<platform::engine::debug::IDebugOptions>().FromInstance(engine->DebugOptions());
     context.BindInstance(environment_.directories);
     context.BindInstance(environment_.preferenceStore);
     context.BindInstance(environment_.reachability);
