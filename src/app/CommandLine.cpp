@@ -97,6 +97,14 @@ const std::map<std::string, ValueSetter, std::less<>>& ValueOptions() {
              o.screenshotFile = value;
              return {};
          }},
+        {"--open-panel",
+         [](Options& o, const std::string& value) -> std::string {
+             if (value != "settings" && value != "rate-us" && value != "feedback") {
+                 return "--open-panel knows the panels settings, rate-us and feedback, not \"" + value + "\"";
+             }
+             o.openPanel = value;
+             return {};
+         }},
     };
     return options;
 }
@@ -168,6 +176,8 @@ std::string CommandLine::Usage(const std::string& program) {
            "                         then quit (and save) and print the frame rate; for\n"
            "                         simulations and benchmarks\n"
            "  --screenshot FILE.png  write the last frame as a PNG file when quitting\n"
+           "  --open-panel NAME      open the panel NAME (settings, rate-us, feedback)\n"
+           "                         once the game runs\n"
            "  --version              print the version and exit\n"
            "  --help, -h             print this help and exit\n";
 }

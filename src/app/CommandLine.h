@@ -24,6 +24,9 @@ struct CommandLineOptions {
     std::optional<long long> frames;
     // The last frame as a PNG at quit.
     std::optional<std::filesystem::path> screenshotFile;
+    // Opens this panel ("settings", "rate-us", "feedback") once the game scene runs: for looking at a panel, mostly
+    // together with --screenshot.
+    std::optional<std::string> openPanel;
 };
 
 // Reads the arguments after the program name: "--name value" or "--name=value".

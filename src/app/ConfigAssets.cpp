@@ -504,6 +504,15 @@ std::shared_ptr<presentation::staff::StaffIconsConfig> ReadStaffIconsConfig(cons
     return std::make_shared<presentation::staff::StaffIconsConfig>(std::move(icons));
 }
 
+std::shared_ptr<shell::services::audio::AudioConfig> ReadAudioConfig(const std::filesystem::path& file) {
+    const Json document = ReadObject(file, {"DefaultSnapshot", "MuteAllSnapshot", "Music"});
+    auto config = std::make_shared<shell::services::audio::AudioConfig>();
+    config->defaultSnapshot = ReadText(document, "DefaultSnapshot");
+    config->muteAllSnapshot = ReadText(document, "MuteAllSnapshot");
+    config->music = ReadText(document, "Music");
+    return config;
+}
+
 }  // namespace
 
 ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
@@ -518,6 +527,7 @@ ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
             failures.push_back(file.string() + ": " + error.what());
         }
     };
+    read("AudioConfig", [&](const auto& file) { assets.audioConfig = ReadAudioConfig(file); });
     read("SessionConfig", [&](const auto& file) { assets.sessionConfig = ReadSessionConfig(file); });
     read("EntranceDoorConfig",
          [&](const auto& file) { assets.entranceDoorConfig = ReadEntranceDoorConfig(file); });

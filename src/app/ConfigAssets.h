@@ -17,6 +17,7 @@
 #include "presentation/instant_cash/InstantCashConfig.h"
 #include "presentation/management/BuildItemsConfig.h"
 #include "presentation/staff/StaffIconsConfig.h"
+#include "shell/services/audio/AudioConfig.h"
 #include "shell/services/sessions/SessionConfig.h"
 #include "world/night/NightVisualsConfig.h"
 #include "world/restaurant/EntranceDoorConfig.h"
@@ -29,6 +30,7 @@ namespace corvalla::app {
 // throws one InvalidOperationError naming every failing file; the game holds no defaults for them.
 // Assets join here as their features land.
 struct ConfigAssets {
+    std::shared_ptr<shell::services::audio::AudioConfig> audioConfig;
     std::shared_ptr<shell::services::sessions::SessionConfig> sessionConfig;
     std::shared_ptr<world::restaurant::EntranceDoorConfig> entranceDoorConfig;
     std::shared_ptr<outside::rewarded_video::AdConfig> adConfig;

@@ -13,7 +13,8 @@
 namespace corvalla::app {
 
 void ConfigInstaller::InstallBindings(platform::di::Context& context) {
-    // 1-3: AudioConfig, AttributionSdkConfig, CheatSavegamesConfig.
+    context.BindInstance(assets_.audioConfig);
+    // 2-3: AttributionSdkConfig, CheatSavegamesConfig.
     context.BindInstance(assets_.dataPlatformConfig);
     // 5: DataPlatformEndpointConfig is bound by the telemetry's installer: its addresses are secrets.
     context.Bind<outside::push_notifications::IPushNotificationConfig>().FromInstance(

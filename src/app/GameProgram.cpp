@@ -15,6 +15,11 @@
 #include "app/CompositionRoot.h"
 #include "app/HeadlessStatus.h"
 #include "app/WorldDrawing.h"
+#include "platform/audio/AudioSystem.h"
+#include "presentation/feedback/IFeedbackPanelView.h"
+#include "presentation/panels/IOpenPanelService.h"
+#include "presentation/rate_us/IRateUsPanelView.h"
+#include "presentation/settings/ISettingsPanelView.h"
 #include "economy/cash/ICashProvider.h"
 #include "economy/game_time/IGameTimeProvider.h"
 #include "foundation/savegame/ISavegamePathProvider.h"
@@ -135,6 +140,28 @@ platform::rx::DisposablePtr QuitAfterFrames(const std::shared_ptr<engine::Engine
         }
         if (auto target = weak.lock()) {
             target->Quit();
+        }
+    });
+}
+
+// Opens the named panel in every game scene once it runs (--open-panel).
+platform::rx::DisposablePtr OpenPanelInEachGameScene(const std::shared_ptr<engine::Engine>& engine, const std::string& panel) {
+    std::weak_ptr<engine::Engine> weak = engine;
+    auto opened = std::make_shared<std::weak_ptr<platform::di::Context>>();
+    return engine->AddHook(engine::FrameHook::Render, [weak, panel, opened] {
+        auto target = weak.lock();
+        auto scene = target ? target->Scenes()->Find(static_cast<int>(SceneIndex::Game)) : nullptr;
+        if (scene == nullptr || scene->Context() == nullptr || scene->Context() == opened->lock()) {
+            return;
+        }
+        *opened = scene->Context();
+        auto panels = scene->Context()->Resolve<presentation::panels::IOpenPanelService>();
+        if (panel == "settings") {
+            panels->OpenPanel<presentation::settings::ISettingsPanelView>();
+        } else if (panel == "rate-us") {
+            panels->OpenPanel<presentation::rate_us::IRateUsPanelView>();
+        } else if (panel == "feedback") {
+            panels->OpenPanel<presentation::feedback::IFeedbackPanelView>();
         }
     });
 }
@@ -306,6 +333,10 @@ int GameProgram::Run(const CommandLineOptions& options, const std::filesystem::p
         environment.uiAtlases = uiAtlases;
         environment.textLayouter = textLayouter;
         environment.notificationCenter = MakeNotificationCenter(*window, engine);
+        // A window plays through the sound device (or silence where none opens); headless runs are silent.
+        platform::audio::AudioDeviceOptions audioOptions;
+        audioOptions.useDevice = !window->IsHeadless();
+        environment.audio = platform::audio::AudioSystem::Create(audioOptions);
         // Only a window can ask the player for consent.
         if (!window->IsHeadless()) {
             environment.consentPanel = std::make_shared<outside::consent::views::GdprConsentPanelFactory>(
@@ -332,6 +363,10 @@ int GameProgram::Run(const CommandLineOptions& options, const std::filesystem::p
     platform::rx::DisposablePtr frameCounter;
     if (options.frames) {
         frameCounter = QuitAfterFrames(engine, *options.frames);
+    }
+    platform::rx::DisposablePtr panelOpener;
+    if (options.openPanel) {
+        panelOpener = OpenPanelInEachGameScene(engine, *options.openPanel);
     }
     if (options.screenshotFile) {
         window->RequestScreenshotAtQuit(options.screenshotFile->string());
@@ -378,6 +413,9 @@ int GameProgram::Run(const CommandLineOptions& options, const std::filesystem::p
     }
     if (statusLines) {
         statusLines->Dispose();
+    }
+    if (panelOpener) {
+        panelOpener->Dispose();
     }
     quitSubscription->Dispose();
     game->Shutdown();

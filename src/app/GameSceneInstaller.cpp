@@ -16,8 +16,11 @@
 #include "economy/stats/StatsInstaller.h"
 #include "economy/time_skip/TimeSkipInstaller.h"
 #include "foundation/lifetime/DisposerExtensionsUtil.h"
+#include "outside/rewarded_video/loading_overlay/views/RewardedVideoLoadingOverlayInstaller.h"
 #include "presentation/camera/GameCameraInstaller.h"
+#include "presentation/cheats/DebugInstaller.h"
 #include "presentation/effects/TweenAnimationInstaller.h"
+#include "presentation/settings/views/SettingsInstaller.h"
 #include "world/installation/WorldAreasInstaller.h"
 #include "world/power/PowerConsumptionInstaller.h"
 
@@ -31,8 +34,8 @@ void GameSceneInstaller::InstallBindings(platform::di::Context& context) {
     // The GameCameraView with its camera is bound by the scene's data (SceneData), which knows the
     // world's extent.
 
-    //  1 DebugInstaller (cheat containers of debug builds) and
-    //  2 SettingsInstaller (SettingsPanelController) come here with the cheats and the settings panel.
+    context.Install<presentation::cheats::DebugInstaller>();
+    context.Install<presentation::settings::views::SettingsInstaller>();
     context.Install<economy::stats::BonusTreeInstaller>();
     context.Install<presentation::camera::GameCameraInstaller>();
     context.Install<economy::cash::CashInstaller>();
@@ -40,7 +43,7 @@ void GameSceneInstaller::InstallBindings(platform::di::Context& context) {
     context.Install<actors::pathfinding::installation::PathfindingInstaller>();
     context.Install<actors::installation::ActorBehaviourInstaller>();
     context.Install<economy::game_time::GameTimeInstaller>();
-    // 10 RewardedVideoLoadingOverlayInstaller comes here with rewarded video.
+    context.Install<outside::rewarded_video::loading_overlay::views::RewardedVideoLoadingOverlayInstaller>();
     context.Install<presentation::effects::TweenAnimationInstaller>();
     context.Install<economy::collectible_cash::CollectibleCashInstaller>();
     context.Install<economy::time_skip::TimeSkipInstaller>();

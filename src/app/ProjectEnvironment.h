@@ -5,6 +5,7 @@
 
 #include "app/WorldDrawing.h"
 #include "foundation/logging/ILogSink.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/engine/AppDirectories.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PreferenceStore.h"
@@ -54,6 +55,8 @@ struct ProjectEnvironment {
     // The consent panel's template; null where none can be shown (a headless run), and then a game
     // without a stored consent runs with the outside services off.
     std::shared_ptr<outside::consent::IGdprConsentPanelFactory> consentPanel;
+    // The audio output with the game's mixer; null: a silent one (headless runs, tests).
+    std::shared_ptr<platform::audio::AudioSystem> audio;
     // Opens the consent panel's links; null: a launcher of the desktop (xdg-open).
     std::shared_ptr<platform::engine::UrlOpener> urlOpener;
 

@@ -4,6 +4,8 @@
 
 #include "foundation/events/EngineEventDispatcher.h"
 #include "foundation/events/ReactiveEventBus.h"
+#include "foundation/layout/AppStoreHelper.h"
+#include "foundation/layout/EmailUtility.h"
 #include "foundation/lifetime/DisposerExtensionsUtil.h"
 #include "foundation/logging/Logger.h"
 #include "foundation/timing/EngineTime.h"
@@ -11,6 +13,10 @@
 #include "outside/consent/OutsideServicesConsent.h"
 #include "outside/debug/DebugService.h"
 #include "outside/secrets/Secrets.h"
+#include "platform/audio/NullAudioBackend.h"
+#include "platform/engine/StderrLogSink.h"
+#include "platform/engine/XdgOpenLauncher.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/render/text/FontLibrary.h"
 #include "presentation/ui_kit/views/WidgetBuilder.h"
 #include "app/DataInstaller.h"
@@ -69,6 +75,7 @@ void ProjectInstaller::BindEngineObjects(di::Context& context) const {
     context.BindInstance(engine->MainThread());
     context.BindInstance(engine->Scenes());
     context.BindInstance(engine->Tweens());
+    context.Bind<platform::engine::debug::IDebugOptions>().FromInstance(engine->DebugOptions());
     context.BindInstance(environment_.directories);
     context.BindInstance(environment_.preferenceStore);
     context.BindInstance(environment_.reachability);
@@ -97,6 +104,23 @@ void ProjectInstaller::BindEngineObjects(di::Context& context) const {
     if (environment_.textLayouter) {
         context.BindInstance(environment_.textLayouter);
     }
+    // The audio output, its mixer and the synthesised clips.
+    auto audio = environment_.audio ? environment_.audio
+                                    : std::make_shared<platform::audio::AudioSystem>(
+                                          std::make_shared<platform::audio::NullAudioBackend>(),
+                                          platform::audio::AudioErrorSink{});
+    context.BindInstance(audio);
+    context.BindInstance(audio->Mixer());
+    context.BindInstance(std::make_shared<platform::audio::SoundBank>());
+    // The web and mail links of panels, through the URL allow-list.
+    auto opener = environment_.urlOpener ? environment_.urlOpener
+                                         : std::make_shared<engine::UrlOpener>(std::make_shared<engine::XdgOpenLauncher>(),
+                                                                               std::make_shared<engine::StderrLogSink>());
+    context.BindInstance(opener);
+    context.BindInstance(std::make_shared<foundation::layout::EmailUtility>(opener));
+    context.BindInstance(std::make_shared<foundation::layout::AppStoreHelper>(
+        opener, std::make_shared<foundation::layout::AppStoreSettings>(foundation::layout::AppStoreSettings{
+                    "com.corvalla.game", "itms-apps://itunes.apple.com/app/"})));
 }
 
 }  // namespace corvalla::app

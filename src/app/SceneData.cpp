@@ -17,11 +17,13 @@
 #include "presentation/area_management/views/AreaManagementPanelInstaller.h"
 #include "presentation/effects/views/SmokeParticleEffectInstaller.h"
 #include "presentation/effects/views/SortingZonesInstaller.h"
+#include "presentation/feedback/views/FeedbackInstaller.h"
 #include "presentation/hud/views/HudInstaller.h"
 #include "presentation/idle_cash/views/IdleCashPopupInstaller.h"
 #include "presentation/instant_cash/views/InstantCashPanelInstaller.h"
 #include "presentation/management/views/ManagementInstaller.h"
 #include "presentation/time_skip/views/TimeSkipPanelInstaller.h"
+#include "presentation/rate_us/views/RateUsInstaller.h"
 
 namespace corvalla::app {
 
@@ -51,8 +53,8 @@ SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
         // The cash texts' animation values are a configuration asset of the project.
         installers.push_back(std::make_shared<economy::cash_gain::CashGainInstaller>(
             economy::cash_gain::views::FloatingCashItemView::Make));
-        // CollectibleCashTemplateInstaller, FeedbackInstaller and GameTimeTemplateInstaller come
-        // here with their features.
+        // CollectibleCashTemplateInstaller and GameTimeTemplateInstaller come here with their features.
+        installers.push_back(std::make_shared<presentation::feedback::views::FeedbackInstaller>());
         installers.push_back(std::make_shared<presentation::hud::views::HudInstaller>());
         // The idle cash (its pop-up listens before the offline timer's first value, which the game
         // scene installer's start hooks publish after these).
@@ -65,7 +67,7 @@ SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
         installers.push_back(
             std::make_shared<actors::pathfinding::installation::PathfindingTemplateInstaller>(layout.graph,
                                                                                               world));
-        // RateUsInstaller comes here with its feature.
+        installers.push_back(std::make_shared<presentation::rate_us::views::RateUsInstaller>());
         installers.push_back(
             std::make_shared<InstallerOf<presentation::effects::views::SmokeParticleEffectInstaller>>());
         // TutorialsInstaller comes here with its feature.

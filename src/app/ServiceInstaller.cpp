@@ -8,6 +8,8 @@
 #include "outside/rewarded_video/RewardedVideoServiceInstaller.h"
 #include "outside/sdk/OutsideSdkInstaller.h"
 #include "presentation/tutorials/TutorialEventBus.h"
+#include "shell/services/audio/AudioPlayer.h"
+#include "shell/services/audio/AudioService.h"
 #include "shell/services/network/NetworkConnectionService.h"
 #include "shell/services/preferences/PreferencesService.h"
 #include "shell/services/random/RandomNumberService.h"
@@ -26,7 +28,8 @@ void ServiceInstaller::InstallBindings(platform::di::Context& context) {
     //      SocialSdkService, as far as the player's consent allows them.
     context.Install<outside::sdk::OutsideSdkInstaller>();
     context.BindInterfacesTo<shell::services::preferences::PreferencesService>().AsSingle();
-    // 6: AudioService comes here with the audio service.
+    context.BindInterfacesTo<shell::services::audio::AudioPlayer>().AsSingle();
+    context.BindInterfacesTo<shell::services::audio::AudioService>().AsSingle();
     context.BindInterfacesTo<shell::services::network::NetworkConnectionService>().AsSingle();
     context.BindInterfacesTo<shell::services::scenes::SceneManagementService>().AsSingle();
     context.BindInterfacesTo<shell::services::scenes::ScreenTransitionService>().AsSingle();

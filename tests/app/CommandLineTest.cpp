@@ -15,7 +15,8 @@ using ::testing::HasSubstr;
 TEST(CommandLineTest, ReadsEveryOptionInBothSpellings) {
     auto result = CommandLine::Parse(std::vector<std::string>{"--headless", "--data-dir", "/tmp/c",
                                                               "--time-scale=2.5", "--quit-after", "2",
-                                                              "--screenshot=last.png", "--frames", "20000"});
+                                                              "--screenshot=last.png", "--frames", "20000",
+                                                              "--open-panel", "settings"});
     ASSERT_TRUE(result.options) << result.error;
     const auto& options = *result.options;
     EXPECT_EQ(options.action, Action::Run);
@@ -25,6 +26,7 @@ TEST(CommandLineTest, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(options.quitAfterSeconds, 2.0);
     EXPECT_EQ(options.screenshotFile, std::filesystem::path("last.png"));
     EXPECT_EQ(options.frames, 20000);
+    EXPECT_EQ(options.openPanel, "settings");
     EXPECT_TRUE(CommandLine::Parse(std::vector<std::string>{"--screenshot", "dir/Shot.PNG"}).options)
         << "the case of .png is free";
 
@@ -63,6 +65,7 @@ TEST(CommandLineTest, RefusesBadArgumentsWithAReason) {
         {{"--screenshot", "shot.jpg"}, "its name must end in .png, not \"shot.jpg\""},
         {{"--screenshot", "shot"}, "its name must end in .png"},
         {{"--screenshot=.png"}, "its name must end in .png"},
+        {{"--open-panel", "shop"}, "--open-panel knows the panel"},
     };
     for (const auto& [arguments, reason] : cases) {
         auto result = CommandLine::Parse(arguments);

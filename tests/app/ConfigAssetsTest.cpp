@@ -12,6 +12,9 @@
 #include "platform/render/SpriteAtlasLoader.h"
 #include "platform/render/TextureCache.h"
 #include "platform/skeleton/SkeletonLoader.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/NullAudioBackend.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/engine/FileSystem.h"
 #include "app/ConfigAssets.h"
 
@@ -62,6 +65,11 @@ TEST(ConfigAssetsTest, TheShippedAssetsLoad) {
                       economy::staff::StaffType::Host}) {
         EXPECT_NO_THROW(assets.staffIconsConfig->GetStaffIcon(type));
     }
+    ASSERT_NE(assets.audioConfig, nullptr);
+    platform::audio::AudioMixer mixer(std::make_shared<platform::audio::NullAudioBackend>());
+    EXPECT_TRUE(mixer.HasSnapshot(assets.audioConfig->defaultSnapshot));
+    EXPECT_TRUE(mixer.HasSnapshot(assets.audioConfig->muteAllSnapshot));
+    EXPECT_TRUE(platform::audio::SoundBank::Contains(assets.audioConfig->music));
 }
 
 TEST(ConfigAssetsTest, ACameraConfigTheCameraCannotWorkWithIsRefused) {

@@ -144,6 +144,20 @@ struct LocalizationService {
     static std::string NotEnoughCash();
     static std::string AlreadyMaxLevel();
 
+    // ---- Settings, rate-us and feedback panels ----
+
+    static std::string SettingsPanelTitle();
+    static std::string SoundSetting();
+    static std::string PrivacyPolicy();
+    static std::string TermsAndConditions();
+    static std::string Imprint();
+    static std::string RateUsPanelTitle();
+    static std::string RateUsQuestion();
+    static std::string FeedbackPanelTitle();
+    static std::string FeedbackQuestion();
+    static std::string Yes();
+    static std::string No();
+
     // ---- Tutorial dialogue ----
 
     static std::string TutorialDialogText(TutorialType tutorialType, int dialogTextId);

@@ -300,6 +300,50 @@ std::string LocalizationService::FiredStaffByArea(AreaType areaType, int amount)
     return WrapNoBreak(text::Format("{0} x{1}", StaffName(staffType), amount));
 }
 
+std::string LocalizationService::SettingsPanelTitle() {
+    return "Settings";
+}
+
+std::string LocalizationService::SoundSetting() {
+    return "Sound";
+}
+
+std::string LocalizationService::PrivacyPolicy() {
+    return "Privacy Policy";
+}
+
+std::string LocalizationService::TermsAndConditions() {
+    return "Terms and Conditions";
+}
+
+std::string LocalizationService::Imprint() {
+    return "Imprint";
+}
+
+std::string LocalizationService::RateUsPanelTitle() {
+    return "Rate Corvalla";
+}
+
+std::string LocalizationService::RateUsQuestion() {
+    return "Do you like running your restaurant? Would you rate us in the store?";
+}
+
+std::string LocalizationService::FeedbackPanelTitle() {
+    return "Feedback";
+}
+
+std::string LocalizationService::FeedbackQuestion() {
+    return "Sorry to hear that! Would you tell us what we can do better?";
+}
+
+std::string LocalizationService::Yes() {
+    return "Yes";
+}
+
+std::string LocalizationService::No() {
+    return "No";
+}
+
 std::string LocalizationService::On() {
     return "ON";
 }
