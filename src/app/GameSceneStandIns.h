@@ -18,7 +18,6 @@ struct GameSceneStandIns {
                 .AsSingle();
         }
     }
-
 };
 
 }  // namespace corvalla::app
