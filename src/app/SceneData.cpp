@@ -23,6 +23,7 @@
 #include "presentation/instant_cash/views/InstantCashPanelInstaller.h"
 #include "presentation/management/views/ManagementInstaller.h"
 #include "presentation/time_skip/views/TimeSkipPanelInstaller.h"
+#include "presentation/tutorials/views/TutorialsInstaller.h"
 #include "presentation/rate_us/views/RateUsInstaller.h"
 
 namespace corvalla::app {
@@ -70,7 +71,7 @@ SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
         installers.push_back(std::make_shared<presentation::rate_us::views::RateUsInstaller>());
         installers.push_back(
             std::make_shared<InstallerOf<presentation::effects::views::SmokeParticleEffectInstaller>>());
-        // TutorialsInstaller comes here with its feature.
+        installers.push_back(std::make_shared<presentation::tutorials::views::TutorialsInstaller>());
         installers.push_back(std::make_shared<presentation::time_skip::views::TimeSkipPanelInstaller>());
         installers.push_back(
             std::make_shared<InstallerOf<presentation::effects::views::SortingZonesInstaller>>());

@@ -1,0 +1,22 @@
+#include "presentation/tutorials/views/TutorialsInstaller.h"
+
+namespace corvalla::presentation::tutorials::views {
+
+namespace di = platform::di;
+
+void TutorialsInstaller::InstallBindings(di::Context& context) {
+    // The arrow and the dialog: views, models and controllers.
+    // ARROW-AND-DIALOG
+
+    // The tutorials and the start-game tutorial's model.
+    // MODELS
+
+    // The steps' factories: flow steps.
+    // FLOW-STEPS
+
+    // The steps' factories: camera, pointer and game-action steps.
+    // ACTION-STEPS
+    (void)context;
+}
+
+}  // namespace corvalla::presentation::tutorials::views
