@@ -11,6 +11,8 @@
 #include "economy/stars/StarsPersistence.h"
 #include "outside/rate_us/RateUsPersistence.h"
 #include "platform/core/Errors.h"
+#include "presentation/tutorials/persistence/TutorialCollectionPersistence.h"
+#include "presentation/tutorials/persistence/TutorialPersistence.h"
 #include "shell/services/time/ApplicationTimePersistence.h"
 #include "world/installation/WorldPersistenceInstaller.h"
 
@@ -22,8 +24,10 @@ PersistenceInstaller::PersistenceInstaller(std::shared_ptr<shell::savegame::Save
     : savegame_(std::move(savegame)) {}
 
 void PersistenceInstaller::InstallBindings(platform::di::Context& context) {
-    //  1 TutorialCollectionPersistence (TutorialCollectionSavegame) and
-    //  2 the factory of TutorialPersistence come here with the tutorials.
+    context.BindInstance(Record(&SavegameData::TutorialCollectionSavegame));
+    context.BindFactory<presentation::tutorials::persistence::TutorialPersistence::Factory>();
+    context.BindInterfacesTo<presentation::tutorials::persistence::TutorialCollectionPersistence>()
+        .AsSingle();
     context.BindInstance(Record(&SavegameData::CashSavegame));
     context.BindInterfacesTo<economy::cash::CashPersistence>().AsSingle();
     context.BindInstance(Record(&SavegameData::ApplicationTimeSavegame));

@@ -17,9 +17,14 @@ public:
 private:
     class CompletedTutorial final : public ITutorialProvider {
     public:
-        const platform::rx::IReadOnlyReactiveProperty<TutorialState>& State() const override { return state_; }
+        TutorialType TutorialId() const override { return TutorialType::StartGameTutorial; }
+        const platform::rx::IReadOnlyReactiveProperty<TutorialState>& State() const override {
+            return state_;
+        }
         const platform::rx::IReadOnlyReactiveProperty<int>& StepIndex() const override { return stepIndex_; }
-        platform::rx::Observable<int> OnStepCompleted() const override { return stepCompleted_.AsObservable(); }
+        platform::rx::Observable<int> OnStepCompleted() const override {
+            return stepCompleted_.AsObservable();
+        }
         bool IsCompleted() const override { return true; }
 
     private:

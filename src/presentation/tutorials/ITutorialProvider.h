@@ -3,6 +3,7 @@
 #include "platform/rx/IReadOnlyReactiveProperty.h"
 #include "platform/rx/Observable.h"
 #include "presentation/tutorials/TutorialState.h"
+#include "presentation/tutorials/TutorialType.h"
 
 namespace corvalla::presentation::tutorials {
 
@@ -11,6 +12,7 @@ class ITutorialProvider {
 public:
     virtual ~ITutorialProvider() = default;
 
+    virtual TutorialType TutorialId() const = 0;
     virtual const platform::rx::IReadOnlyReactiveProperty<TutorialState>& State() const = 0;
     // The current step's index.
     virtual const platform::rx::IReadOnlyReactiveProperty<int>& StepIndex() const = 0;
