@@ -1,5 +1,13 @@
 #include "presentation/tutorials/views/TutorialsInstaller.h"
 
+#include "presentation/tutorials/steps/AwaitEventTutorialStep.h"
+#include "presentation/tutorials/steps/AwaitTableServedStartGameTutorialStep.h"
+#include "presentation/tutorials/steps/BlockInputTutorialStep.h"
+#include "presentation/tutorials/steps/DialogTutorialStep.h"
+#include "presentation/tutorials/steps/FireTutorialEventStep.h"
+#include "presentation/tutorials/steps/GiveCashTutorialStep.h"
+#include "presentation/tutorials/steps/HideTutorialStep.h"
+
 namespace corvalla::presentation::tutorials::views {
 
 namespace di = platform::di;
@@ -13,10 +21,16 @@ void TutorialsInstaller::InstallBindings(di::Context& context) {
 
     // The steps' factories: flow steps.
     // FLOW-STEPS
+    context.BindFactory<steps::DialogTutorialStep::Factory>();
+    context.BindFactory<steps::AwaitEventTutorialStep::Factory>();
+    context.BindFactory<steps::FireTutorialEventStep::Factory>();
+    context.BindFactory<steps::GiveCashTutorialStep::Factory>();
+    context.BindFactory<steps::BlockInputTutorialStep::Factory>();
+    context.BindFactory<steps::HideTutorialStep::Factory>();
+    context.BindFactory<steps::AwaitTableServedStartGameTutorialStep::Factory>();
 
     // The steps' factories: camera, pointer and game-action steps.
     // ACTION-STEPS
-    (void)context;
 }
 
 }  // namespace corvalla::presentation::tutorials::views
