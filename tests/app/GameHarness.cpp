@@ -3,19 +3,54 @@
 #include <iostream>
 #include <utility>
 
+#include "foundation/extensions/EnumHelper.h"
+#include "platform/core/Errors.h"
 #include "platform/engine/AppDirectories.h"
 #include "platform/engine/Scene.h"
-#include "platform/core/Errors.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/UiInputBridge.h"
 #include "platform/render/SpriteAtlasLoader.h"
 #include "platform/render/text/FontLibrary.h"
 #include "platform/render/text/TextLayouter.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiInputBridge.h"
 #include "platform/ui/UiSystem.h"
+#include "presentation/tutorials/persistence/ITutorialCollectionPersistence.h"
 
 namespace corvalla::app::testing {
 
 namespace engine = platform::engine;
+
+namespace {
+
+// Marks every tutorial completed; bound first in the game scene, so its start hook runs before
+// the tutorials' own.
+class CompleteTutorials final : public platform::di::IInitializable {
+public:
+    using Interfaces = platform::di::Interfaces<>;
+    using Dependencies =
+        platform::di::Deps<presentation::tutorials::persistence::ITutorialCollectionPersistence>;
+    explicit CompleteTutorials(
+        std::shared_ptr<presentation::tutorials::persistence::ITutorialCollectionPersistence> tutorials)
+        : tutorials_(std::move(tutorials)) {}
+
+    void Initialize() override {
+        using presentation::tutorials::TutorialType;
+        for (const TutorialType type : foundation::extensions::EnumHelper<TutorialType>::Iterator()) {
+            tutorials_->Item(type)->State().SetValue(presentation::tutorials::TutorialState::Completed);
+        }
+    }
+
+private:
+    std::shared_ptr<presentation::tutorials::persistence::ITutorialCollectionPersistence> tutorials_;
+};
+
+class CompleteTutorialsInstaller final : public platform::di::IInstaller {
+public:
+    void InstallBindings(platform::di::Context& context) override {
+        context.BindInterfacesTo<CompleteTutorials>().AsSingle().NonLazy();
+    }
+};
+
+}  // namespace
 
 GameHarness::GameHarness(HarnessOptions harnessOptions)
     : options(std::move(harnessOptions)),
@@ -33,10 +68,9 @@ GameHarness::GameHarness(HarnessOptions harnessOptions)
     // The UI at its reference size, taking the engine's input each frame as the window's does.
     environment.ui->SetScreenSize({1080.0f, 1920.0f});
     ui = environment.ui;
-    uiInputHook = engine->AddHook(engine::FrameHook::Input,
-                                  [bridge = std::make_shared<platform::ui::UiInputBridge>(engine->Input(), ui)] {
-                                      bridge->Pump();
-                                  });
+    uiInputHook = engine->AddHook(
+        engine::FrameHook::Input,
+        [bridge = std::make_shared<platform::ui::UiInputBridge>(engine->Input(), ui)] { bridge->Pump(); });
     environment.projectObjects = std::make_shared<engine::Scene>("Project");
     environment.logSink = log;
     environment.notificationCenter = notifications;
@@ -72,6 +106,13 @@ GameHarness::GameHarness(HarnessOptions harnessOptions)
             for (auto& installer : extra()) {
                 installers.push_back(std::move(installer));
             }
+            return installers;
+        };
+    }
+    if (!options.playTutorials) {
+        assets.scenes.game = [shipped = assets.scenes.game](engine::LoadedScene& scene) {
+            auto installers = shipped(scene);
+            installers.insert(installers.begin(), std::make_shared<CompleteTutorialsInstaller>());
             return installers;
         };
     }
