@@ -26,7 +26,6 @@ namespace corvalla::economy::game_time {
 class GameTimeModel final : public foundation::lifetime::AbstractDisposableFeature,
                             public IGameTimeProvider,
                             public IGameTimeModifier,
-                            public foundation::extensions::ITogglableFeature,
                             public platform::di::IInitializable {
 public:
     using Interfaces = platform::di::Interfaces<IGameTimeProvider, IGameTimeModifier,

@@ -31,7 +31,6 @@ namespace corvalla::economy::instant_cash {
 class InstantCashActorModel final : public foundation::lifetime::AbstractDisposableFeature,
                                     public IInstantCashActorProvider,
                                     public IInstantCashActorModifier,
-                                    public foundation::extensions::ITogglableFeature,
                                     public platform::di::IInitializable {
 public:
     using Interfaces = platform::di::Interfaces<IInstantCashActorProvider, IInstantCashActorModifier,

@@ -9,6 +9,10 @@
 #include "presentation/staff/IStaffManagementTabView.h"
 #include "presentation/ui_kit/IButton.h"
 
+namespace corvalla::platform::ui {
+class UiElement;
+}
+
 namespace corvalla::presentation::area_management {
 
 // The area management panel (a panel of the panel framework; features ask for it by this type):
@@ -24,6 +28,12 @@ public:
     virtual IAreaManagementInformationView& Information() = 0;
     virtual std::shared_ptr<components::IAreaUpgradesTabView> UpgradesTab() const = 0;
     virtual std::shared_ptr<staff::IStaffManagementTabView> StaffTab() const = 0;
+    // Where the tutorial's arrow hangs: the staff tab's button, the panel's close button, the
+    // staff tab's hire button and the upgrades tab's upgrade button.
+    virtual std::shared_ptr<platform::ui::UiElement> StaffTabTutorialParent() const = 0;
+    virtual std::shared_ptr<platform::ui::UiElement> CloseButtonTutorialParent() const = 0;
+    virtual std::shared_ptr<platform::ui::UiElement> HireTutorialParent() const = 0;
+    virtual std::shared_ptr<platform::ui::UiElement> UpgradeTutorialParent() const = 0;
 };
 
 }  // namespace corvalla::presentation::area_management

@@ -41,6 +41,8 @@ public:
     void PlaceUnderAreaAnchor(rooms::IUpgradeableRoomView& view, world::AreaType areaType) override;
     void PlaceAtNextTableLocation(rooms::IUpgradeableRoomView& view,
                                   dining_room::TableType tableType) override;
+    // The world origin for every area: nothing is drawn.
+    platform::core::Vector3 GetAreaAnchorPosition(world::AreaType) const override { return {}; }
     platform::rx::DisposablePtr CreatePanelOpener(
         rooms::IUpgradeableRoomView& view,
         std::shared_ptr<economy::components::IAreaUpgradeableComponentsCollectionProvider> components,

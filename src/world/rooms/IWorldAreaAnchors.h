@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Vector.h"
 #include "world/AreaType.h"
 #include "world/dining_room/TableType.h"
 #include "world/rooms/IUpgradeableRoomView.h"
@@ -15,6 +16,9 @@ public:
     virtual void PlaceUnderAreaAnchor(IUpgradeableRoomView& view, world::AreaType areaType) = 0;
     // Moves the view to the next free table location of the type, which is taken for good.
     virtual void PlaceAtNextTableLocation(IUpgradeableRoomView& view, dining_room::TableType tableType) = 0;
+    // The world position of the area's anchor (where the camera looks at the area);
+    // InvalidOperationError when the world has no anchor for it.
+    virtual platform::core::Vector3 GetAreaAnchorPosition(world::AreaType areaType) const = 0;
 };
 
 }  // namespace corvalla::world::rooms

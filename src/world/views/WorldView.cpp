@@ -40,6 +40,10 @@ const std::shared_ptr<platform::engine::SceneObject>& WorldView::GetAreaLocation
         foundation::extensions::EnumHelper<world::AreaType>::Name(areaType));
 }
 
+platform::core::Vector3 WorldView::GetAreaAnchorPosition(world::AreaType areaType) const {
+    return GetAreaLocationParent(areaType)->WorldPosition();
+}
+
 platform::core::Vector3 WorldView::GetTableLocationPosition(dining_room::TableType tableType) {
     const auto found = tables_.find(tableType);
     if (found == tables_.end()) {

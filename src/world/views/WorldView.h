@@ -50,6 +50,7 @@ public:
     void PlaceUnderAreaAnchor(rooms::IUpgradeableRoomView& view, world::AreaType areaType) override;
     void PlaceAtNextTableLocation(rooms::IUpgradeableRoomView& view,
                                   dining_room::TableType tableType) override;
+    platform::core::Vector3 GetAreaAnchorPosition(world::AreaType areaType) const override;
     void SetDoorEntranceSprite(const std::string& spriteName) override;
     street::StreetLane LeftStreet() const override;
     street::StreetLane RightStreet() const override;

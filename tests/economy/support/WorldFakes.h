@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "actors/data/IActorBehaviourData.h"
 #include "actors/customers/spawning/ICustomerSpawnStrategy.h"
+#include "actors/data/IActorBehaviourData.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "world/bathroom/IBathroomProvider.h"
@@ -74,6 +74,7 @@ public:
     double GetWeight(world::dining_room::TableType type) const override {
         return type == world::dining_room::TableType::Small ? small : big;
     }
+    void SetIsEnabled(bool) override {}
     double small = 1.0;
     double big = 1.0;
 };

@@ -125,6 +125,7 @@ public:
 class FakeTabView final : public IAreaUpgradesTabView {
 public:
     std::shared_ptr<IComponentItemView> GetComponentItemView(int id) override { return Item(id); }
+    std::shared_ptr<platform::ui::UiElement> GetComponentTutorialParent(int) override { return nullptr; }
     void HideAllComponents() override {
         for (auto& [id, item] : items) {
             item->shown = false;

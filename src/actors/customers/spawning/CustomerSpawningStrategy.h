@@ -24,12 +24,13 @@ namespace corvalla::actors::customers::spawning {
 class CustomerSpawningStrategy : public foundation::lifetime::AbstractDisposableFeature,
                                  public ICustomerSpawnStrategy,
                                  public IDebugCustomerSpawnStrategy,
-                                 public foundation::extensions::ITogglableFeature,
                                  public platform::di::IInitializable {
 public:
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
 
-    platform::rx::Observable<int> OnSpawnEntityCount() const override { return onSpawnEntityCount_.AsObservable(); }
+    platform::rx::Observable<int> OnSpawnEntityCount() const override {
+        return onSpawnEntityCount_.AsObservable();
+    }
     double GetWeight(world::dining_room::TableType tableType) const override;
     void Spawn(world::dining_room::TableType tableType) override;
     void SetIsEnabled(bool isEnabled) override { isEnabled_ = isEnabled; }

@@ -9,6 +9,7 @@
 #include "actors/skins/ActorSkinConfig.h"
 #include "actors/spawning/ActorItem.h"
 #include "actors/spawning/IActorViewFactory.h"
+#include "actors/special/spawning/IInstantCashSpawner.h"
 #include "actors/state/ActorStateModel.h"
 #include "economy/instant_cash/IInstantCashActorProvider.h"
 #include "foundation/extensions/ITogglableFeature.h"
@@ -22,10 +23,11 @@ namespace corvalla::actors::special::spawning {
 // with new skins and a fresh tree each time (a tree still running restarts on the next frame).
 // A visit while disabled shows no guest. Without the VIP feature bound, nobody comes.
 class InstantCashSpawner final : public foundation::lifetime::AbstractDisposableFeature,
-                                 public foundation::extensions::ITogglableFeature,
+                                 public IInstantCashSpawner,
                                  public platform::di::IInitializable {
 public:
-    using Interfaces = platform::di::Interfaces<foundation::extensions::ITogglableFeature>;
+    using Interfaces =
+        platform::di::Interfaces<IInstantCashSpawner, foundation::extensions::ITogglableFeature>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
     using Dependencies =
         platform::di::Deps<state::ActorStateModel::Factory, behaviour::BehaviourTreeModel::Factory,
@@ -64,9 +66,10 @@ public:
 private:
     void Spawn() {
         if (!actorItem_) {
-            auto state =
-                stateFactory_->Create(ActorType::InstantCash, 1, skins_->GetActorSkinRepository(ActorType::InstantCash));
-            auto runner = treeModelFactory_->Create(state, treeFactory_->CreateInstantCashBehaviourTree(state, state, state));
+            auto state = stateFactory_->Create(ActorType::InstantCash, 1,
+                                               skins_->GetActorSkinRepository(ActorType::InstantCash));
+            auto runner = treeModelFactory_->Create(
+                state, treeFactory_->CreateInstantCashBehaviourTree(state, state, state));
             views_->CreateActorView(state, runner, animations_->GetResolver(ActorType::InstantCash));
             actorItem_ = actors::spawning::ActorItem{runner, state, state};
         }

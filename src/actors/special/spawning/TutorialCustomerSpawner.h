@@ -7,6 +7,7 @@
 #include "actors/behaviour/trees/CustomerBehaviourTreeFactory.h"
 #include "actors/skins/ActorSkinConfig.h"
 #include "actors/spawning/IActorViewFactory.h"
+#include "actors/special/spawning/ITutorialCustomerSpawner.h"
 #include "actors/state/ActorStateModel.h"
 #include "actors/waypoints/IWaypointSelectionProvider.h"
 #include "platform/core/Errors.h"
@@ -16,9 +17,9 @@ namespace corvalla::actors::special::spawning {
 
 // The start-game tutorial's two-person guest group, made, placed at its entry and started on the
 // first Spawn; later calls do nothing.
-class TutorialCustomerSpawner final {
+class TutorialCustomerSpawner final : public ITutorialCustomerSpawner {
 public:
-    using Interfaces = platform::di::Interfaces<>;
+    using Interfaces = platform::di::Interfaces<ITutorialCustomerSpawner>;
     using Dependencies =
         platform::di::Deps<state::ActorStateModel::Factory, behaviour::BehaviourTreeModel::Factory,
                            behaviour::trees::TutorialCustomerBehaviourTreeFactory, skins::ActorSkinConfig,
@@ -41,17 +42,18 @@ public:
           spawnPoint_(waypoints->FindFreeWaypoint(waypoints::WorldLocation::TutorialActorEntry)) {}
 
     // InvalidOperationError naming TutorialActorEntry when the world has none.
-    void Spawn() {
+    void Spawn() override {
         if (tutorialBehaviourTreeModel_) {
             return;
         }
         if (spawnPoint_ == nullptr) {
             throw platform::core::InvalidOperationError("The world has no free TutorialActorEntry waypoint");
         }
-        actorStateModel_ =
-            stateFactory_->Create(ActorType::Customer, 2, skins_->GetActorSkinRepository(ActorType::Customer));
+        actorStateModel_ = stateFactory_->Create(ActorType::Customer, 2,
+                                                 skins_->GetActorSkinRepository(ActorType::Customer));
         tutorialBehaviourTreeModel_ = treeModelFactory_->Create(
-            actorStateModel_, treeFactory_->CreateBehaviourTree(actorStateModel_, actorStateModel_, actorStateModel_));
+            actorStateModel_,
+            treeFactory_->CreateBehaviourTree(actorStateModel_, actorStateModel_, actorStateModel_));
         views_->CreateActorView(actorStateModel_, tutorialBehaviourTreeModel_,
                                 animations_->GetResolver(ActorType::Customer));
         actorStateModel_->SpawnAt(spawnPoint_);
@@ -60,6 +62,9 @@ public:
 
     // Null before Spawn.
     std::shared_ptr<state::ActorStateModel> GetActorStateModel() const { return actorStateModel_; }
+    std::shared_ptr<const state::IPositionProvider> GetActorPosition() const override {
+        return actorStateModel_;
+    }
 
 private:
     std::shared_ptr<state::ActorStateModel::Factory> stateFactory_;

@@ -23,10 +23,9 @@
 
 namespace corvalla::actors::staff::spawning {
 
-// The staff type one staff spawner brings to work.
-class IAreaStaffSpawnStrategy {
+// The staff type one staff spawner brings to work; switched off (SetIsEnabled), it brings nobody.
+class IAreaStaffSpawnStrategy : public virtual foundation::extensions::ITogglableFeature {
 public:
-    virtual ~IAreaStaffSpawnStrategy() = default;
     virtual economy::staff::StaffType StaffType() const = 0;
 };
 
@@ -37,12 +36,12 @@ public:
 // walk-in, walks in from the world entry.
 class AreaStaffSpawner final : public foundation::lifetime::AbstractDisposableFeature,
                                public IAreaStaffSpawnStrategy,
-                               public foundation::extensions::ITogglableFeature,
                                public platform::di::IInitializable {
 public:
     static constexpr double kBulkSpawnDelaySeconds = 0.6;
 
-    using Interfaces = platform::di::Interfaces<IAreaStaffSpawnStrategy, foundation::extensions::ITogglableFeature>;
+    using Interfaces =
+        platform::di::Interfaces<IAreaStaffSpawnStrategy, foundation::extensions::ITogglableFeature>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
     using Dependencies =
         platform::di::Deps<platform::di::Arg<economy::staff::StaffType>,

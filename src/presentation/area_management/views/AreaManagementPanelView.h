@@ -31,6 +31,14 @@ public:
     IAreaManagementInformationView& Information() override { return *information_; }
     std::shared_ptr<components::IAreaUpgradesTabView> UpgradesTab() const override { return upgradesTab_; }
     std::shared_ptr<staff::IStaffManagementTabView> StaffTab() const override { return staffTab_; }
+    std::shared_ptr<platform::ui::UiElement> StaffTabTutorialParent() const override { return staff_.button; }
+    std::shared_ptr<platform::ui::UiElement> CloseButtonTutorialParent() const override {
+        return frame_->CloseButton();
+    }
+    std::shared_ptr<platform::ui::UiElement> HireTutorialParent() const override { return staffTab_->Hire(); }
+    std::shared_ptr<platform::ui::UiElement> UpgradeTutorialParent() const override {
+        return upgradesTab_->UpgradeButton();
+    }
 
     const panels::views::PanelFrame& Frame() const { return *frame_; }
     const AreaManagementInformationView& DrawnInformation() const { return *information_; }

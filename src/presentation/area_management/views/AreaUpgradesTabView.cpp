@@ -77,6 +77,11 @@ std::shared_ptr<ComponentItemView> AreaUpgradesTabView::FindItem(int componentId
     return found == items_.end() ? nullptr : found->second;
 }
 
+std::shared_ptr<platform::ui::UiElement> AreaUpgradesTabView::GetComponentTutorialParent(int componentId) {
+    GetComponentItemView(componentId);
+    return FindItem(componentId)->Button();
+}
+
 void AreaUpgradesTabView::HideAllComponents() {
     for (const auto& [id, item] : items_) {
         item->Show(false);

@@ -22,6 +22,7 @@ public:
                         std::shared_ptr<const ui_kit::views::WidgetBuilder> widgets);
 
     std::shared_ptr<components::IComponentItemView> GetComponentItemView(int componentId) override;
+    std::shared_ptr<platform::ui::UiElement> GetComponentTutorialParent(int componentId) override;
     void HideAllComponents() override;
     std::shared_ptr<ui_kit::IButton> UpgradeComponentButton() const override { return upgradeButton_; }
     void ShowCurrentSelectedComponent(const Details& details) override;

@@ -26,6 +26,9 @@ public:
     void SetButtonCaption(const std::string& text) override { caption_->SetText(text); }
     void SetIcon(const std::string& spriteName) override;
     std::shared_ptr<ui_kit::IButton> PurchaseButton() const override { return purchaseButton_; }
+    std::shared_ptr<platform::ui::UiElement> PurchaseButtonTutorialAnchor() const override {
+        return purchaseButton_;
+    }
     void SetComingSoonVisualsVisible(bool comingSoon) override;
     void SetMaxStateVisible(bool bought) override;
 

@@ -1,5 +1,6 @@
 #include "presentation/tutorials/views/TutorialsInstaller.h"
 
+#include "presentation/tutorials/steps/ActionTutorialSteps.h"
 #include "presentation/tutorials/steps/AwaitEventTutorialStep.h"
 #include "presentation/tutorials/steps/AwaitTableServedStartGameTutorialStep.h"
 #include "presentation/tutorials/steps/BlockInputTutorialStep.h"
@@ -31,6 +32,24 @@ void TutorialsInstaller::InstallBindings(di::Context& context) {
 
     // The steps' factories: camera, pointer and game-action steps.
     // ACTION-STEPS
+    context.BindFactory<steps::CloseAreaManagerTutorialStep::Factory>();
+    context.BindFactory<steps::CloseManagerTutorialStep::Factory>();
+    context.BindFactory<steps::FinishStartGameTutorialStep::Factory>();
+    context.BindFactory<steps::FocusAreaTutorialStep::Factory>();
+    context.BindFactory<steps::FocusTableStartGameTutorialStep::Factory>();
+    context.BindFactory<steps::FocusUpgradeItemTutorialStep::Factory>();
+    context.BindFactory<steps::FollowActorStartGameTutorialStep::Factory>();
+    context.BindFactory<steps::HireChefStartGameTutorialStep::Factory>();
+    context.BindFactory<steps::HireWaiterStartGameTutorialStep::Factory>();
+    context.BindFactory<steps::InitStartGameTutorialStep::Factory>();
+    context.BindFactory<steps::OpenAreaManagerTutorialStep::Factory>();
+    context.BindFactory<steps::OpenManagerTutorialStep::Factory>();
+    context.BindFactory<steps::OpenStaffTabStartGameTutorialStep::Factory>();
+    context.BindFactory<steps::UnfollowActorStartGameTutorialStep::Factory>();
+    context.BindFactory<steps::UnlockBathroomStartGameTutorialStep::Factory>();
+    context.BindFactory<steps::UpgradeAreaTutorialStep::Factory>();
+    context.BindFactory<steps::UpgradeTableStartGameTutorialStep::Factory>();
+    context.BindFactory<steps::ZoomOutStartGameTutorialStep::Factory>();
 }
 
 }  // namespace corvalla::presentation::tutorials::views

@@ -1,0 +1,31 @@
+#include "presentation/tutorials/steps/OpenAreaManagerTutorialStep.h"
+
+#include <utility>
+
+#include "presentation/area_management/IAreaManagementPanelView.h"
+#include "presentation/tutorials/steps/PanelOpens.h"
+
+namespace corvalla::presentation::tutorials::steps {
+
+OpenAreaManagerTutorialStep::OpenAreaManagerTutorialStep(
+    int stepIndex, world::AreaType areaType, std::shared_ptr<world::rooms::IWorldAreaAnchors> worldView,
+    std::shared_ptr<camera::IGameCameraModifier> gameCameraModifier,
+    std::shared_ptr<arrow::ITutorialArrowModifier> tutorialArrowModifier,
+    std::shared_ptr<panels::IOpenPanelService> openPanelService)
+    : TutorialStepBase(stepIndex),
+      areaType_(areaType),
+      worldView_(std::move(worldView)),
+      gameCameraModifier_(std::move(gameCameraModifier)),
+      tutorialArrowModifier_(std::move(tutorialArrowModifier)),
+      openPanelService_(std::move(openPanelService)) {}
+
+void OpenAreaManagerTutorialStep::Start() {
+    const auto anchor = worldView_->GetAreaAnchorPosition(areaType_);
+    gameCameraModifier_->FocusOn(anchor, true, camera::CameraZoomLevel::Focus);
+    tutorialArrowModifier_->ShowAt(anchor, arrow::ArrowSpace::Sprite, arrow::ArrowSize::Square);
+    Wait(PanelOpens<area_management::IAreaManagementPanelView>(*openPanelService_).Subscribe([this] {
+        Complete();
+    }));
+}
+
+}  // namespace corvalla::presentation::tutorials::steps
