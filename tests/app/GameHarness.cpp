@@ -4,14 +4,14 @@
 #include <utility>
 
 #include "foundation/extensions/EnumHelper.h"
-#include "platform/core/Errors.h"
 #include "platform/engine/AppDirectories.h"
 #include "platform/engine/Scene.h"
+#include "platform/core/Errors.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiInputBridge.h"
 #include "platform/render/SpriteAtlasLoader.h"
 #include "platform/render/text/FontLibrary.h"
 #include "platform/render/text/TextLayouter.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/UiInputBridge.h"
 #include "platform/ui/UiSystem.h"
 #include "presentation/tutorials/persistence/ITutorialCollectionPersistence.h"
 
@@ -68,9 +68,10 @@ GameHarness::GameHarness(HarnessOptions harnessOptions)
     // The UI at its reference size, taking the engine's input each frame as the window's does.
     environment.ui->SetScreenSize({1080.0f, 1920.0f});
     ui = environment.ui;
-    uiInputHook = engine->AddHook(
-        engine::FrameHook::Input,
-        [bridge = std::make_shared<platform::ui::UiInputBridge>(engine->Input(), ui)] { bridge->Pump(); });
+    uiInputHook = engine->AddHook(engine::FrameHook::Input,
+                                  [bridge = std::make_shared<platform::ui::UiInputBridge>(engine->Input(), ui)] {
+                                      bridge->Pump();
+                                  });
     environment.projectObjects = std::make_shared<engine::Scene>("Project");
     environment.logSink = log;
     environment.notificationCenter = notifications;

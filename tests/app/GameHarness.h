@@ -7,8 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/CompositionRoot.h"
-#include "app/WorldDrawing.h"
 #include "foundation/logging/ILogSink.h"
 #include "platform/di/Context.h"
 #include "platform/engine/Engine.h"
@@ -16,13 +14,16 @@
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/ReachabilityProbe.h"
 #include "platform/notifications/DesktopNotificationCenter.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/TextureCache.h"
 #include "platform/rx/ManualScheduler.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/time/DateTime.h"
 #include "platform/ui/UiElement.h"
 #include "platform/ui/UiInputBridge.h"
 #include "platform/ui/UiSystem.h"
+#include "app/CompositionRoot.h"
+#include "app/WorldDrawing.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextureCache.h"
 #include "shell/services/scenes/SceneIndex.h"
 
 // The whole game composed in the test's process, on a headless engine whose wall clock the test
