@@ -1,5 +1,7 @@
 #include "presentation/tutorials/views/TutorialsInstaller.h"
 
+#include "presentation/tutorials/views/TutorialArrowAndDialogInstaller.h"
+
 namespace corvalla::presentation::tutorials::views {
 
 namespace di = platform::di;
@@ -7,6 +9,7 @@ namespace di = platform::di;
 void TutorialsInstaller::InstallBindings(di::Context& context) {
     // The arrow and the dialog: views, models and controllers.
     // ARROW-AND-DIALOG
+    context.Install<TutorialArrowAndDialogInstaller>();
 
     // The tutorials and the start-game tutorial's model.
     // MODELS
