@@ -12,6 +12,7 @@
 #include "presentation/management/BuildItemController.h"
 #include "presentation/management/BuildItemsConfig.h"
 #include "presentation/management/ManagerPanelCategoryController.h"
+#include "presentation/support/UiKitFakes.h"
 #include "world/power/IPowerConsumptionProvider.h"
 #include "world/rooms/IRoomProvider.h"
 #include "world/rooms/IUnlockableFeatureModifier.h"
@@ -19,40 +20,32 @@
 namespace corvalla::presentation::management {
 namespace {
 
+using test_support::FakeButton;
+
 using world::AreaType;
 
 BuildItemsConfig Config(std::vector<int> order) {
-    nlohmann::json document = {{"TableItemSettings", nlohmann::json::array({{{"TableType", 0}, {"Icon", "table/Small"}}})},
-                               {"AreaItemSettings", nlohmann::json::array({{{"AreaType", 8}, {"Icon", "area/Bathroom"}}, {{"AreaType", 4}, {"Icon", "area/Parking"}}})},
-                               {"AreaTypeSortOrder", order}};
+    nlohmann::json document = {
+        {"TableItemSettings", nlohmann::json::array({{{"TableType", 0}, {"Icon", "table/Small"}}})},
+        {"AreaItemSettings", nlohmann::json::array({{{"AreaType", 8}, {"Icon", "area/Bathroom"}},
+                                                    {{"AreaType", 4}, {"Icon", "area/Parking"}}})},
+        {"AreaTypeSortOrder", order}};
     return BuildItemsConfig::FromJson(document);
 }
 
 TEST(BuildItemsConfigTest, UnlistedAreasComeFirstThenTheListedOnesInOrder) {
     auto areas = ManagerPanelCategoryController::SortedAreas(Config({8, 6}));
-    EXPECT_EQ(areas, (std::vector<AreaType>{AreaType::Dining, AreaType::Cleaning, AreaType::Kitchen, AreaType::Parking,
-                                            AreaType::Lobby, AreaType::Office, AreaType::MilkshakeBar, AreaType::Bathroom,
-                                            AreaType::Power}));
+    EXPECT_EQ(areas, (std::vector<AreaType>{AreaType::Dining, AreaType::Cleaning, AreaType::Kitchen,
+                                            AreaType::Parking, AreaType::Lobby, AreaType::Office,
+                                            AreaType::MilkshakeBar, AreaType::Bathroom, AreaType::Power}));
     auto config = Config({});
     EXPECT_EQ(config.GetAreaIconSprite(AreaType::Bathroom), "area/Bathroom");
     EXPECT_THROW(config.GetAreaIconSprite(AreaType::Kitchen), platform::core::ArgumentNullError);
-    EXPECT_THROW(config.GetTableIconSprite(world::dining_room::TableType::Big), platform::core::ArgumentNullError);
+    EXPECT_THROW(config.GetTableIconSprite(world::dining_room::TableType::Big),
+                 platform::core::ArgumentNullError);
     EXPECT_THROW(Config({8, 8}), platform::core::InvalidOperationError) << "an area listed twice";
     EXPECT_THROW(Config({42}), platform::core::InvalidOperationError) << "an area that does not exist";
 }
-
-class FakeButton final : public ui_kit::IButton {
-public:
-    bool Interactable() const override { return interactable; }
-    void SetInteractable(bool value) override { interactable = value; }
-    platform::rx::Observable<platform::rx::Unit> OnButtonClicked() const override { return clicks; }
-    platform::rx::Observable<platform::rx::Unit> OnInactiveButtonClicked() const override { return refused; }
-    void Click() { (interactable ? clicks : refused).OnNext({}); }
-
-    bool interactable = true;
-    platform::rx::Subject<platform::rx::Unit> clicks;
-    platform::rx::Subject<platform::rx::Unit> refused;
-};
 
 class FakeItemView final : public IBuildItemView {
 public:
@@ -74,9 +67,13 @@ public:
 
 class FakeCategory final : public IManagerPanelCategoryView {
 public:
-    void AddBuildItem(AreaType area, const std::shared_ptr<IBuildItemView>& view) override { items[area] = view; }
+    void AddBuildItem(AreaType area, const std::shared_ptr<IBuildItemView>& view) override {
+        items[area] = view;
+    }
     void AddPinnedItem(const std::shared_ptr<IDiningTableBuildItemView>&) override {}
-    const std::map<AreaType, std::shared_ptr<IBuildItemView>>& BuildItemViews() const override { return items; }
+    const std::map<AreaType, std::shared_ptr<IBuildItemView>>& BuildItemViews() const override {
+        return items;
+    }
     std::map<AreaType, std::shared_ptr<IBuildItemView>> items;
 };
 
@@ -97,7 +94,8 @@ private:
     world::AreaType area_;
 };
 
-class FakeEconomy final : public economy::cash::ICashProvider, public world::power::IPowerConsumptionProvider {
+class FakeEconomy final : public economy::cash::ICashProvider,
+                          public world::power::IPowerConsumptionProvider {
 public:
     const platform::rx::IReadOnlyReactiveProperty<double>& Amount() const override { return cash; }
     bool CanAfford(double amount) const override { return cash.Value() >= amount; }
