@@ -504,6 +504,50 @@ std::shared_ptr<presentation::staff::StaffIconsConfig> ReadStaffIconsConfig(cons
     return std::make_shared<presentation::staff::StaffIconsConfig>(std::move(icons));
 }
 
+// The arrow's hole sizes; the settings the tutorial shows are checked by the config itself.
+std::shared_ptr<presentation::tutorials::config::TutorialArrowConfig> ReadTutorialArrowConfig(
+    const std::filesystem::path& file) {
+    using presentation::tutorials::arrow::ArrowSize;
+    using presentation::tutorials::arrow::ArrowSpace;
+    using Config = presentation::tutorials::config::TutorialArrowConfig;
+    static const std::map<std::string, ArrowSpace> spaces = {{"Canvas", ArrowSpace::Canvas},
+                                                             {"Sprite", ArrowSpace::Sprite}};
+    static const std::map<std::string, ArrowSize> sizes = {{"Square", ArrowSize::Square}, {"Wide", ArrowSize::Wide}};
+    auto named = [](const auto& names, const Json& entry, const std::string& key) {
+        const auto name = ReadText(entry, key);
+        const auto found = names.find(name);
+        if (found == names.end()) {
+            throw platform::core::InvalidOperationError("\"" + key + "\" names no known value: " +
+                                                        platform::core::TextExcerpt::Of(name, 40));
+        }
+        return found->second;
+    };
+    const auto document = ReadObject(file, {"ArrowSettings"});
+    std::vector<Config::ArrowSetting> settings;
+    for (const auto& entry : ReadList(document, "ArrowSettings")) {
+        const auto setting = ReadEntry(entry, {"Space", "ArrowSize", "Size"}, "ArrowSettings");
+        const Json& size = setting.at("Size");
+        if (!size.is_array() || size.size() != 2 ||
+            !std::all_of(size.begin(), size.end(), [](const Json& v) { return v.is_number(); })) {
+            throw platform::core::InvalidOperationError("\"Size\" must be two numbers: width and height");
+        }
+        settings.emplace_back(named(spaces, setting, "Space"), named(sizes, setting, "ArrowSize"),
+                              platform::core::Vector2{size[0].get<float>(), size[1].get<float>()});
+    }
+    return std::make_shared<Config>(std::move(settings));
+}
+
+std::shared_ptr<presentation::tutorials::config::TutorialDialogConfig> ReadTutorialDialogConfig(
+    const std::filesystem::path& file) {
+    const Json document = ReadObject(file, {"TextAppearSeconds"});
+    try {
+        return std::make_shared<presentation::tutorials::config::TutorialDialogConfig>(
+            static_cast<float>(ReadNumber(document, "TextAppearSeconds")));
+    } catch (const platform::core::ArgumentOutOfRangeError& error) {
+        throw platform::core::InvalidOperationError(error.what());
+    }
+}
+
 std::shared_ptr<shell::services::audio::AudioConfig> ReadAudioConfig(const std::filesystem::path& file) {
     const Json document = ReadObject(file, {"DefaultSnapshot", "MuteAllSnapshot", "Music"});
     auto config = std::make_shared<shell::services::audio::AudioConfig>();
@@ -558,6 +602,10 @@ ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
     read("ComponentVisualsConfig",
          [&](const auto& file) { assets.componentVisualsConfig = ReadComponentVisualsConfig(file); });
     read("StaffIconsConfig", [&](const auto& file) { assets.staffIconsConfig = ReadStaffIconsConfig(file); });
+    read("TutorialArrowConfig",
+         [&](const auto& file) { assets.tutorialArrowConfig = ReadTutorialArrowConfig(file); });
+    read("TutorialDialogConfig",
+         [&](const auto& file) { assets.tutorialDialogConfig = ReadTutorialDialogConfig(file); });
 
     if (!failures.empty()) {
         std::string lines;

@@ -17,6 +17,8 @@
 #include "presentation/instant_cash/InstantCashConfig.h"
 #include "presentation/management/BuildItemsConfig.h"
 #include "presentation/staff/StaffIconsConfig.h"
+#include "presentation/tutorials/config/TutorialArrowConfig.h"
+#include "presentation/tutorials/config/TutorialDialogConfig.h"
 #include "shell/services/audio/AudioConfig.h"
 #include "shell/services/sessions/SessionConfig.h"
 #include "world/night/NightVisualsConfig.h"
@@ -49,6 +51,8 @@ struct ConfigAssets {
     std::shared_ptr<presentation::effects::CashGainAnimationData> cashGainAnimationData;
     std::shared_ptr<presentation::components::ComponentVisualsConfig> componentVisualsConfig;
     std::shared_ptr<presentation::staff::StaffIconsConfig> staffIconsConfig;
+    std::shared_ptr<presentation::tutorials::config::TutorialArrowConfig> tutorialArrowConfig;
+    std::shared_ptr<presentation::tutorials::config::TutorialDialogConfig> tutorialDialogConfig;
 
     static ConfigAssets Load(const std::filesystem::path& directory);
 };

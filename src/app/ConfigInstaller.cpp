@@ -32,7 +32,9 @@ void ConfigInstaller::InstallBindings(platform::di::Context& context) {
     // 15: CollectibleCashConfig.
     context.Bind<presentation::camera::IGameCameraConfig, presentation::camera::IGameCameraMouseInputConfig>()
         .FromInstance(assets_.gameCameraConfig);
-    // 17-18: TutorialArrowConfig, TutorialDialogConfig.
+    // 17-18: the tutorial arrow's hole sizes and the tutorial dialog's fade.
+    context.BindInstance(assets_.tutorialArrowConfig);
+    context.BindInstance(assets_.tutorialDialogConfig);
     context.BindInstance(assets_.entranceDoorConfig);
     context.BindInstance(assets_.componentHighlightVisualConfig);
     context.BindInstance(assets_.nightVisualsConfig);

@@ -12,12 +12,12 @@
 #include "economy/components/views/UpgradeableRoomView.h"
 #include "economy/staff/IAreaStaffCollectionProvider.h"
 #include "foundation/savegame/SavegameTestSupport.h"
-#include "platform/di/Installer.h"
+#include "platform/rx/Disposable.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "presentation/area_management/IAreaManagementPanelView.h"
 #include "presentation/area_management/views/AreaManagementPanelView.h"
-#include "presentation/effects/ISmokeParticleEffectModifier.h"
+#include "presentation/effects/ISmokeParticleEffectProvider.h"
 #include "shell/services/localization/LocalizationService.h"
 #include "world/area_management/IAreaManagementPanelProvider.h"
 
@@ -33,40 +33,26 @@ using testing::HarnessOptions;
 const std::vector<int> kPlaying{static_cast<int>(SceneIndex::Savegame), static_cast<int>(SceneIndex::Game)};
 constexpr int kPlates = 4;
 
-class RecordingSmoke final : public presentation::effects::ISmokeParticleEffectModifier {
-public:
-    void ShowAt(platform::core::Vector3 at) override { puffs.push_back(at); }
-    std::vector<platform::core::Vector3> puffs;
-};
-
-class SmokeInstaller final : public platform::di::IInstaller {
-public:
-    explicit SmokeInstaller(std::shared_ptr<RecordingSmoke> smoke) : smoke_(std::move(smoke)) {}
-    void InstallBindings(platform::di::Context& context) override {
-        context.Bind<presentation::effects::ISmokeParticleEffectModifier>().FromInstance(smoke_);
-    }
-
-private:
-    std::shared_ptr<RecordingSmoke> smoke_;
-};
-
 // A new game (every tutorial done), played with the mouse through the engine's input and the UI.
 class AreaPanelGameTest : public ::testing::Test {
 protected:
     AreaPanelGameTest() {
         options_.directory = directory_.Path();
-        options_.extraGameDataAssets = [smoke = smoke_] {
-            return std::vector<std::shared_ptr<platform::di::IInstaller>>{
-                std::make_shared<SmokeInstaller>(smoke)};
-        };
         game_ = std::make_unique<GameHarness>(options_);
         game_->Start();
         EXPECT_TRUE(game_->RunUntilLoaded(kPlaying));
         context_ = game_->SceneContext(SceneIndex::Game);
         panel_ = std::dynamic_pointer_cast<AreaManagementPanelView>(
             context_->Resolve<presentation::area_management::IAreaManagementPanelView>());
+        // Every smoke puff the game asks for, where it asks for it.
+        auto smoke = context_->Resolve<presentation::effects::ISmokeParticleEffectProvider>();
+        puffSubscription_ = smoke->OnShowParticles().Subscribe(
+            [this, smoke](platform::rx::Unit) { puffs_.push_back(smoke->Position()); });
     }
-    ~AreaPanelGameTest() override { game_->Quit(); }
+    ~AreaPanelGameTest() override {
+        puffSubscription_->Dispose();
+        game_->Quit();
+    }
 
     // The first unlocked small table's drawn world button.
     const platform::ui::UiElement* SmallTableButton() const {
@@ -92,7 +78,8 @@ protected:
 
     foundation::savegame::testing::TempDirectory directory_;
     HarnessOptions options_;
-    std::shared_ptr<RecordingSmoke> smoke_ = std::make_shared<RecordingSmoke>();
+    std::vector<platform::core::Vector3> puffs_;
+    platform::rx::DisposablePtr puffSubscription_;
     std::unique_ptr<GameHarness> game_;
     std::shared_ptr<platform::di::Context> context_;
     std::shared_ptr<AreaManagementPanelView> panel_;
@@ -135,7 +122,7 @@ TEST_F(AreaPanelGameTest, ASmallTablesPlatesAreUpgradedFromItsPanel) {
     EXPECT_EQ(component.Level().Value(), level + 1);
     EXPECT_DOUBLE_EQ(cash->Amount().Value(), before - cost);
     EXPECT_EQ(panel_->DrawnUpgradesTab()->Shown().level, LocalizationService::LevelWithLabel(level + 1));
-    EXPECT_EQ(smoke_->puffs.size(), 1u) << "one puff over the upgraded plates";
+    EXPECT_EQ(puffs_.size(), 1u) << "one puff over the upgraded plates";
     // The plates are drawn at their new level.
     auto scene = game_->engine->Scenes()->Find(static_cast<int>(SceneIndex::Game));
     bool drawn = false;

@@ -65,6 +65,14 @@ TEST(ConfigAssetsTest, TheShippedAssetsLoad) {
                       economy::staff::StaffType::Host}) {
         EXPECT_NO_THROW(assets.staffIconsConfig->GetStaffIcon(type));
     }
+    // The tutorial's arrow kinds and its dialog's fade.
+    ASSERT_NE(assets.tutorialArrowConfig, nullptr);
+    using presentation::tutorials::arrow::ArrowSize;
+    using presentation::tutorials::arrow::ArrowSpace;
+    EXPECT_GT(assets.tutorialArrowConfig->GetSize(ArrowSpace::Canvas, ArrowSize::Wide).x,
+              assets.tutorialArrowConfig->GetSize(ArrowSpace::Canvas, ArrowSize::Square).x);
+    ASSERT_NE(assets.tutorialDialogConfig, nullptr);
+    EXPECT_GT(assets.tutorialDialogConfig->TextAppearSeconds(), 0.0f);
     ASSERT_NE(assets.audioConfig, nullptr);
     platform::audio::AudioMixer mixer(std::make_shared<platform::audio::NullAudioBackend>());
     EXPECT_TRUE(mixer.HasSnapshot(assets.audioConfig->defaultSnapshot));
@@ -121,6 +129,21 @@ TEST(ConfigAssetsTest, TheWorldsDressingAssetsRefuseValuesItCannotPlayWith) {
         {"StaffIconsConfig", R"({"IconSettings": [{"StaffType": "Juggler", "Icon": "staff/Juggler"}]})",
          "names no known value"},
         {"StaffIconsConfig", R"({"IconSettings": []})", "must be a list that is not empty"},
+        {"TutorialArrowConfig",
+         R"({"ArrowSettings": [{"Space": "Sprite", "ArrowSize": "Square", "Size": [1, 1]},
+                               {"Space": "Canvas", "ArrowSize": "Wide", "Size": [300, 120]}]})",
+         "lack (Canvas, Square)"},
+        {"TutorialArrowConfig",
+         R"({"ArrowSettings": [{"Space": "Screen", "ArrowSize": "Square", "Size": [1, 1]}]})",
+         "\"Space\" names no known value"},
+        {"TutorialArrowConfig",
+         R"({"ArrowSettings": [{"Space": "Sprite", "ArrowSize": "Square", "Size": [1]}]})", "two numbers"},
+        {"TutorialArrowConfig",
+         R"({"ArrowSettings": [{"Space": "Sprite", "ArrowSize": "Square", "Size": [1, -1]},
+                               {"Space": "Canvas", "ArrowSize": "Wide", "Size": [300, 120]},
+                               {"Space": "Canvas", "ArrowSize": "Square", "Size": [150, 150]}]})",
+         "above 0"},
+        {"TutorialDialogConfig", R"({"TextAppearSeconds": -0.5})", "0 seconds or more"},
         {"ComponentVisualsConfig",
          R"({"SelectedBackgroundColor": [1, 1, 1, 1], "NotSelectedOwnedBackgroundColor": [1, 1, 1, 1],
              "NotSelectedNotOwnedBackgroundColor": [1, 1, 1, 1], "SelectedIconColor": [1, 1, 1, 1],

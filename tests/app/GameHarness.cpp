@@ -4,14 +4,15 @@
 #include <utility>
 
 #include "foundation/extensions/EnumHelper.h"
+#include "platform/core/Errors.h"
 #include "platform/engine/AppDirectories.h"
 #include "platform/engine/Scene.h"
-#include "platform/core/Errors.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/UiInputBridge.h"
 #include "platform/render/SpriteAtlasLoader.h"
 #include "platform/render/text/FontLibrary.h"
 #include "platform/render/text/TextLayouter.h"
+#include "platform/render/text/TextRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiInputBridge.h"
 #include "platform/ui/UiSystem.h"
 #include "presentation/tutorials/persistence/ITutorialCollectionPersistence.h"
 
@@ -57,6 +58,11 @@ GameHarness::GameHarness(HarnessOptions harnessOptions)
       scheduler(std::make_shared<platform::rx::ManualScheduler>(options.wallClock.ToTimePoint())),
       engine(std::make_shared<engine::Engine>(engine::EngineSettings{},
                                               std::make_shared<engine::NullLogSink>(), scheduler)) {
+    if (options.drawnFrames) {
+        options.loadingScreen = true;
+        renderer = platform::render::Renderer::CreateHeadless(540, 960);
+        textures = std::make_shared<platform::render::TextureCache>(renderer);
+    }
     ProjectEnvironment environment;
     environment.engine = engine;
     environment.directories = std::make_shared<engine::AppDirectories>(options.directory, options.directory);
@@ -64,14 +70,18 @@ GameHarness::GameHarness(HarnessOptions harnessOptions)
         environment.directories->PreferencesFile(), std::make_shared<engine::NullLogSink>());
     environment.reachability = std::make_shared<engine::ReachabilityProbe>();
     environment.reachability->Force(engine::NetworkReachability::NotReachable);
-    environment.ui = std::make_shared<platform::ui::UiSystem>();
+    auto fonts = std::make_shared<platform::render::text::FontLibrary>();
+    environment.ui = options.drawnFrames
+                         ? std::make_shared<platform::ui::UiSystem>(
+                               std::make_shared<platform::render::text::TextRenderer>(renderer, fonts))
+                         : std::make_shared<platform::ui::UiSystem>();
     // The UI at its reference size, taking the engine's input each frame as the window's does.
-    environment.ui->SetScreenSize({1080.0f, 1920.0f});
+    environment.ui->SetScreenSize(options.drawnFrames ? platform::core::Vector2{540.0f, 960.0f}
+                                                      : platform::core::Vector2{1080.0f, 1920.0f});
     ui = environment.ui;
-    uiInputHook = engine->AddHook(engine::FrameHook::Input,
-                                  [bridge = std::make_shared<platform::ui::UiInputBridge>(engine->Input(), ui)] {
-                                      bridge->Pump();
-                                  });
+    uiInputHook = engine->AddHook(
+        engine::FrameHook::Input,
+        [bridge = std::make_shared<platform::ui::UiInputBridge>(engine->Input(), ui)] { bridge->Pump(); });
     environment.projectObjects = std::make_shared<engine::Scene>("Project");
     environment.logSink = log;
     environment.notificationCenter = notifications;
@@ -86,14 +96,17 @@ GameHarness::GameHarness(HarnessOptions harnessOptions)
         atlases->Add(platform::render::SpriteAtlasLoader::Load(
             *textures, (environment.dataDirectory / "art" / "ui" / "Ui.atlas.json").string()));
     }
+    if (options.drawnFrames) {
+        atlases->Add(platform::render::SpriteAtlasLoader::Load(
+            *textures, (environment.dataDirectory / "art" / "ui" / "InLineSpriteSheet.atlas.json").string()));
+    }
     world = WorldDrawing::Load(*textures, environment.dataDirectory, renderer->Width(), renderer->Height(),
                                atlases);
     world.renderer->SetRecording(true);
     environment.world = world;
     if (options.loadingScreen) {
         environment.uiAtlases = atlases;
-        environment.textLayouter = std::make_shared<platform::render::text::TextLayouter>(
-            std::make_shared<platform::render::text::FontLibrary>(), atlases);
+        environment.textLayouter = std::make_shared<platform::render::text::TextLayouter>(fonts, atlases);
     }
 
     auto assets = CompositionRoot::Assets::Load(environment);
@@ -169,6 +182,14 @@ std::shared_ptr<platform::di::Context> GameHarness::SceneContext(
     shell::services::scenes::SceneIndex scene) const {
     auto loaded = engine->Scenes()->Find(static_cast<int>(scene));
     return loaded ? loaded->Context() : nullptr;
+}
+
+bool GameHarness::SaveScreenshot(const std::filesystem::path& file) {
+    renderer->BeginFrame();
+    world.Draw(*renderer);
+    ui->Draw(*renderer);
+    renderer->EndFrame();
+    return renderer->SaveScreenshot(file.string());
 }
 
 void GameHarness::DrawWorld() {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/CompositionRoot.h"
+#include "app/WorldDrawing.h"
 #include "foundation/logging/ILogSink.h"
 #include "platform/di/Context.h"
 #include "platform/engine/Engine.h"
@@ -14,16 +16,13 @@
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/ReachabilityProbe.h"
 #include "platform/notifications/DesktopNotificationCenter.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextureCache.h"
 #include "platform/rx/ManualScheduler.h"
-#include "platform/ui/UiSystem.h"
 #include "platform/time/DateTime.h"
 #include "platform/ui/UiElement.h"
 #include "platform/ui/UiInputBridge.h"
 #include "platform/ui/UiSystem.h"
-#include "app/CompositionRoot.h"
-#include "app/WorldDrawing.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/TextureCache.h"
 #include "shell/services/scenes/SceneIndex.h"
 
 // The whole game composed in the test's process, on a headless engine whose wall clock the test
@@ -59,6 +58,10 @@ struct HarnessOptions {
     // The UI's atlas joins the world's art, as in the game, so the actors are drawn too (their
     // views need the icons of their bubbles); without it they stay headless, which is quicker.
     bool uiArt = false;
+    // Frames drawn in software with the UI and its texts over the world, as the game's window
+    // draws them, so SaveScreenshot can write what the player would see (implies the loading
+    // screen's atlases and text layout).
+    bool drawnFrames = false;
     // Plays the start-game tutorial as a new game does; without it every tutorial of the loaded
     // savegame is marked completed before the game scene starts, so the game runs as a player's
     // after the tutorial.
@@ -90,6 +93,8 @@ public:
     // Draws one frame of the world with the null renderer; with recording on (the default here),
     // world.renderer->LastFrame() lists its draws.
     void DrawWorld();
+    // Draws a frame of the world and the UI and writes it as a PNG (drawnFrames only).
+    bool SaveScreenshot(const std::filesystem::path& file);
 
     HarnessOptions options;
     std::shared_ptr<platform::rx::ManualScheduler> scheduler;

@@ -18,31 +18,15 @@
 #include "presentation/panels/OpenPanelService.h"
 #include "presentation/panels/PanelManagementService.h"
 #include "presentation/panels/PanelReplaceTopMostPanelStrategy.h"
+#include "presentation/support/UiKitFakes.h"
 
 namespace corvalla::presentation::ad_campaign {
 namespace {
 
+using test_support::FakeButton;
+using test_support::QuietLog;
+
 using platform::rx::ReactiveProperty;
-
-class QuietLog final : public foundation::logging::ILogger {
-public:
-    void Log(foundation::logging::LogLevel, std::string_view, std::exception_ptr, std::string_view) override {}
-    bool LogEnabled(foundation::logging::LogLevel) const override { return true; }
-    void SetLogLevel(foundation::logging::LogLevel) override {}
-};
-
-class FakeButton final : public ui_kit::IButton {
-public:
-    bool Interactable() const override { return interactable; }
-    void SetInteractable(bool value) override { interactable = value; }
-    platform::rx::Observable<platform::rx::Unit> OnButtonClicked() const override { return clicks; }
-    platform::rx::Observable<platform::rx::Unit> OnInactiveButtonClicked() const override { return refused; }
-    void Click() { (interactable ? clicks : refused).OnNext({}); }
-
-    bool interactable = true;
-    platform::rx::Subject<platform::rx::Unit> clicks;
-    platform::rx::Subject<platform::rx::Unit> refused;
-};
 
 // The boost window with a video that is available on demand; each run of the command is counted.
 class FakeAdCampaign final : public economy::ad_campaign::IAdCampaignProvider {
@@ -53,11 +37,17 @@ public:
     ~FakeAdCampaign() override { runs_->Dispose(); }
 
     const platform::rx::IReadOnlyReactiveProperty<bool>& IsActive() const override { return active; }
-    const platform::rx::IReadOnlyReactiveProperty<double>& TimeRemainingSeconds() const override { return remaining; }
+    const platform::rx::IReadOnlyReactiveProperty<double>& TimeRemainingSeconds() const override {
+        return remaining;
+    }
     const platform::rx::IReadOnlyReactiveProperty<double>& BoostFactor() const override { return factor; }
     const platform::rx::IReadOnlyReactiveProperty<bool>& IsAdAvailable() const override { return available; }
-    const platform::rx::IReadOnlyReactiveProperty<platform::time::DateTime>& StartsAt() const override { return starts; }
-    const platform::rx::IReadOnlyReactiveProperty<platform::time::DateTime>& EndsAt() const override { return starts; }
+    const platform::rx::IReadOnlyReactiveProperty<platform::time::DateTime>& StartsAt() const override {
+        return starts;
+    }
+    const platform::rx::IReadOnlyReactiveProperty<platform::time::DateTime>& EndsAt() const override {
+        return starts;
+    }
     double MaxBoostTimeSeconds() const override { return maxSeconds; }
     double BoostTimeSeconds() const override { return boostSeconds; }
     platform::rx::ReactiveCommand<>& ShowAdCommand() override { return showAd; }
@@ -96,7 +86,9 @@ public:
 
 class FakePanelView final : public IAdCampaignPanelView {
 public:
-    std::optional<platform::rx::Observable<platform::rx::Unit>> OnCloseButton() const override { return closeClicks; }
+    std::optional<platform::rx::Observable<platform::rx::Unit>> OnCloseButton() const override {
+        return closeClicks;
+    }
     void Close() override { SetVisible(false); }
     void Open() override { SetVisible(true); }
     platform::rx::Observable<bool> OnVisibleChanged() const override { return visibleChanged; }
@@ -136,12 +128,15 @@ class AdCampaignTest : public ::testing::Test {
 protected:
     AdCampaignTest() {
         auto log = std::make_shared<QuietLog>();
-        bag_ = std::make_shared<foundation::lifetime::Disposer>(log, foundation::lifetime::DisposerType::Game, "");
+        bag_ = std::make_shared<foundation::lifetime::Disposer>(log, foundation::lifetime::DisposerType::Game,
+                                                                "");
         context_->Bind<foundation::lifetime::IDisposer>().FromInstance(bag_);
         context_->Bind<foundation::logging::ILogger>().FromInstance(log);
         context_->BindInterfacesTo<panels::PanelManagementService>().AsSingle();
         context_->BindInterfacesTo<panels::OpenPanelService>().AsSingle();
-        context_->Bind<panels::IPanelOpenStrategy>().To<panels::PanelReplaceTopMostPanelStrategy>().AsSingle();
+        context_->Bind<panels::IPanelOpenStrategy>()
+            .To<panels::PanelReplaceTopMostPanelStrategy>()
+            .AsSingle();
         context_->Bind<economy::ad_campaign::IAdCampaignProvider>().FromInstance(campaign_);
         context_->Bind<IAdCampaignPanelView>().FromInstance(panel_);
         context_->BindInterfacesAndSelfTo<AdCampaignPanelController>().AsSingle().NonLazy();
@@ -173,7 +168,8 @@ TEST_F(AdCampaignTest, TheHudButtonShowsTheFactorAlwaysAndTheTimeLeftOnlyWhileAB
         double seconds;
         const char* text;
     };
-    for (const Case& c : {Case{1805.0, "30m 5s"}, Case{3600.0, "1h "}, Case{3661.0, "1h 1m 1s"}, Case{59.0, "59s"}}) {
+    for (const Case& c :
+         {Case{1805.0, "30m 5s"}, Case{3600.0, "1h "}, Case{3661.0, "1h 1m 1s"}, Case{59.0, "59s"}}) {
         campaign_->Run(c.seconds);
         EXPECT_TRUE(hudView_->timeShown);
         EXPECT_EQ(hudView_->time, c.text) << c.seconds;

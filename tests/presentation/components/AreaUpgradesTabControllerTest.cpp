@@ -10,11 +10,14 @@
 #include "platform/rx/Subject.h"
 #include "presentation/components/AreaUpgradeTabModel.h"
 #include "presentation/components/AreaUpgradesTabController.h"
+#include "presentation/support/UiKitFakes.h"
 #include "presentation/ui_kit/InLineSprite.h"
 #include "shell/services/localization/LocalizationService.h"
 
 namespace corvalla::presentation::components {
 namespace {
+
+using test_support::FakeButton;
 
 using economy::components::UpgradeableComponentBundle;
 using platform::core::Color;
@@ -90,18 +93,6 @@ public:
     economy::components::UpgradeableComponentDictionary components;
     platform::rx::ReactiveDictionary<world::AreaInformationType, double> effects;
     ReactiveProperty<double> percentage{0.25};
-};
-
-class FakeButton final : public ui_kit::IButton {
-public:
-    bool Interactable() const override { return interactable; }
-    void SetInteractable(bool value) override { interactable = value; }
-    platform::rx::Observable<platform::rx::Unit> OnButtonClicked() const override { return clicks; }
-    platform::rx::Observable<platform::rx::Unit> OnInactiveButtonClicked() const override { return refused; }
-    void Click() { (interactable ? clicks : refused).OnNext({}); }
-    bool interactable = true;
-    platform::rx::Subject<platform::rx::Unit> clicks;
-    platform::rx::Subject<platform::rx::Unit> refused;
 };
 
 class FakeItem final : public IComponentItemView {

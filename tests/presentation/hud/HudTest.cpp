@@ -19,16 +19,12 @@
 #include "presentation/hud/views/IngameNotificationView.h"
 #include "presentation/hud/views/MouseClickEffect.h"
 #include "presentation/hud/views/StaffFiredNotificationView.h"
+#include "presentation/support/UiKitFakes.h"
 
 namespace corvalla::presentation::hud {
 namespace {
 
-class QuietLog final : public foundation::logging::ILogger {
-public:
-    void Log(foundation::logging::LogLevel, std::string_view, std::exception_ptr, std::string_view) override {}
-    bool LogEnabled(foundation::logging::LogLevel) const override { return true; }
-    void SetLogLevel(foundation::logging::LogLevel) override {}
-};
+using test_support::QuietLog;
 
 class FakeCash final : public economy::cash::ICashPersistence {
 public:
@@ -84,7 +80,8 @@ protected:
     std::shared_ptr<platform::ui::UiSystem> ui_ = std::make_shared<platform::ui::UiSystem>();
     std::shared_ptr<ui_kit::views::WidgetBuilder> widgets_ = std::make_shared<ui_kit::views::WidgetBuilder>(
         std::make_shared<platform::render::SpriteAtlasRegistry>(),
-        std::make_shared<platform::render::text::TextLayouter>(std::make_shared<platform::render::text::FontLibrary>()));
+        std::make_shared<platform::render::text::TextLayouter>(
+            std::make_shared<platform::render::text::FontLibrary>()));
     std::shared_ptr<platform::tween::TweenRunner> tweens_ = std::make_shared<platform::tween::TweenRunner>();
     std::shared_ptr<platform::ui::Canvas> canvas_;
 
@@ -131,7 +128,8 @@ TEST_F(HudWidgetsTest, TheTapRingRestartsAtEachPressAndHidesWhenGrownButNotForTw
 }
 
 TEST_F(HudWidgetsTest, AStaffQuitNoticeStaysFiveSecondsAndANewOneStartsItsTimeAgain) {
-    auto parent = widgets_->AddImage(*canvas_, "Notice", platform::ui::RectTransform::At({0.5f, 1.0f}, {800, 300}));
+    auto parent =
+        widgets_->AddImage(*canvas_, "Notice", platform::ui::RectTransform::At({0.5f, 1.0f}, {800, 300}));
     auto title = widgets_->AddLabel(*parent, "Title", platform::ui::RectTransform::Stretch(), 40.0f);
     auto body = widgets_->AddLabel(*parent, "Body", platform::ui::RectTransform::Stretch(), 40.0f);
     views::StaffFiredNotificationView notice({parent, title, body}, tweens_);

@@ -17,9 +17,14 @@
 #include "platform/rx/Subject.h"
 #include "presentation/instant_cash/InstantCashCharacterBubbleController.h"
 #include "presentation/instant_cash/InstantCashConfig.h"
+#include "presentation/support/UiKitFakes.h"
 
 namespace corvalla::presentation::instant_cash {
 namespace {
+
+using test_support::FakeBubble;
+using test_support::FakeButton;
+using test_support::QuietLog;
 
 using economy::instant_cash::InstantCashBubbleIconVariant;
 
@@ -43,35 +48,6 @@ TEST(InstantCashConfigTest, EachIconVariantHasExactlyOneIcon) {
             << broken;
     }
 }
-
-class QuietLog final : public foundation::logging::ILogger {
-public:
-    void Log(foundation::logging::LogLevel, std::string_view, std::exception_ptr, std::string_view) override {
-    }
-    bool LogEnabled(foundation::logging::LogLevel) const override { return true; }
-    void SetLogLevel(foundation::logging::LogLevel) override {}
-};
-
-class FakeButton final : public ui_kit::IButton {
-public:
-    bool Interactable() const override { return true; }
-    void SetInteractable(bool) override {}
-    platform::rx::Observable<platform::rx::Unit> OnButtonClicked() const override { return clicks; }
-    platform::rx::Observable<platform::rx::Unit> OnInactiveButtonClicked() const override { return clicks; }
-    platform::rx::Subject<platform::rx::Unit> clicks;
-};
-
-class FakeBubble final : public ui_kit::ISlidingBubbleView {
-public:
-    std::shared_ptr<ui_kit::IButton> Button() const override { return button; }
-    void SetIcon(const std::string& spriteName) override { icon = spriteName; }
-    void SlideIn() override { slides.push_back("in"); }
-    void SlideOut() override { slides.push_back("out"); }
-
-    std::shared_ptr<FakeButton> button = std::make_shared<FakeButton>();
-    std::string icon;
-    std::vector<std::string> slides;
-};
 
 // A VIP visit the test drives: it begins, the guest arrives, it ends.
 class FakeVisit final : public economy::instant_cash::IInstantCashActorProvider,

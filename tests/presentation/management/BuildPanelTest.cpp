@@ -12,12 +12,15 @@
 #include "presentation/management/BuildItemController.h"
 #include "presentation/management/BuildItemsConfig.h"
 #include "presentation/management/ManagerPanelCategoryController.h"
+#include "presentation/support/UiKitFakes.h"
 #include "world/power/IPowerConsumptionProvider.h"
 #include "world/rooms/IRoomProvider.h"
 #include "world/rooms/IUnlockableFeatureModifier.h"
 
 namespace corvalla::presentation::management {
 namespace {
+
+using test_support::FakeButton;
 
 using world::AreaType;
 
@@ -43,19 +46,6 @@ TEST(BuildItemsConfigTest, UnlistedAreasComeFirstThenTheListedOnesInOrder) {
     EXPECT_THROW(Config({8, 8}), platform::core::InvalidOperationError) << "an area listed twice";
     EXPECT_THROW(Config({42}), platform::core::InvalidOperationError) << "an area that does not exist";
 }
-
-class FakeButton final : public ui_kit::IButton {
-public:
-    bool Interactable() const override { return interactable; }
-    void SetInteractable(bool value) override { interactable = value; }
-    platform::rx::Observable<platform::rx::Unit> OnButtonClicked() const override { return clicks; }
-    platform::rx::Observable<platform::rx::Unit> OnInactiveButtonClicked() const override { return refused; }
-    void Click() { (interactable ? clicks : refused).OnNext({}); }
-
-    bool interactable = true;
-    platform::rx::Subject<platform::rx::Unit> clicks;
-    platform::rx::Subject<platform::rx::Unit> refused;
-};
 
 class FakeItemView final : public IBuildItemView {
 public:

@@ -10,10 +10,13 @@
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/Subject.h"
 #include "presentation/staff/StaffManagementTabController.h"
+#include "presentation/support/UiKitFakes.h"
 #include "shell/services/localization/LocalizationService.h"
 
 namespace corvalla::presentation::staff {
 namespace {
+
+using test_support::FakeButton;
 
 using economy::staff::StaffType;
 using platform::rx::IReadOnlyReactiveProperty;
@@ -86,18 +89,6 @@ private:
     ReactiveProperty<double> cash_{0.0};
     platform::rx::ReactiveCollection<std::shared_ptr<economy::staff::StaffMemberBundle>> members_;
     foundation::extensions::Range<float> shift_{360.0f, 1200.0f};
-};
-
-class FakeButton final : public ui_kit::IButton {
-public:
-    bool Interactable() const override { return interactable; }
-    void SetInteractable(bool value) override { interactable = value; }
-    platform::rx::Observable<platform::rx::Unit> OnButtonClicked() const override { return clicks; }
-    platform::rx::Observable<platform::rx::Unit> OnInactiveButtonClicked() const override { return refused; }
-    void Click() { (interactable ? clicks : refused).OnNext({}); }
-    bool interactable = true;
-    platform::rx::Subject<platform::rx::Unit> clicks;
-    platform::rx::Subject<platform::rx::Unit> refused;
 };
 
 class FakeTabView final : public IStaffManagementTabView {

@@ -16,44 +16,24 @@
 #include "platform/rx/Subject.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/UiSystem.h"
+#include "presentation/support/UiKitFakes.h"
 #include "presentation/time_skip/TimeSkipBubbleController.h"
 #include "presentation/time_skip/views/TimeSkipPanelView.h"
 
 namespace corvalla::presentation::time_skip {
 namespace {
 
-class QuietLog final : public foundation::logging::ILogger {
-public:
-    void Log(foundation::logging::LogLevel, std::string_view, std::exception_ptr, std::string_view) override {}
-    bool LogEnabled(foundation::logging::LogLevel) const override { return true; }
-    void SetLogLevel(foundation::logging::LogLevel) override {}
-};
+using test_support::FakeBubble;
+using test_support::FakeButton;
+using test_support::QuietLog;
 
-class FakeButton final : public ui_kit::IButton {
-public:
-    bool Interactable() const override { return true; }
-    void SetInteractable(bool) override {}
-    platform::rx::Observable<platform::rx::Unit> OnButtonClicked() const override { return clicks; }
-    platform::rx::Observable<platform::rx::Unit> OnInactiveButtonClicked() const override { return clicks; }
-    platform::rx::Subject<platform::rx::Unit> clicks;
-};
-
-class FakeBubble final : public ui_kit::ISlidingBubbleView {
-public:
-    std::shared_ptr<ui_kit::IButton> Button() const override { return button; }
-    void SetIcon(const std::string& spriteName) override { icon = spriteName; }
-    void SlideIn() override { slides.push_back("in"); }
-    void SlideOut() override { slides.push_back("out"); }
-
-    std::shared_ptr<FakeButton> button = std::make_shared<FakeButton>();
-    std::string icon;
-    std::vector<std::string> slides;
-};
-
-class FakeTimeSkip final : public economy::time_skip::ITimeSkipProvider, public economy::time_skip::ITimeSkipModifier {
+class FakeTimeSkip final : public economy::time_skip::ITimeSkipProvider,
+                           public economy::time_skip::ITimeSkipModifier {
 public:
     platform::rx::ReactiveCommand<>& ShowAdCommand() override { return showAd; }
-    const platform::rx::IReadOnlyReactiveProperty<bool>& IsTimeSkipAvailable() const override { return available; }
+    const platform::rx::IReadOnlyReactiveProperty<bool>& IsTimeSkipAvailable() const override {
+        return available;
+    }
     void Dismiss() override {
         ++dismissals;
         available.SetValue(false);
@@ -69,7 +49,8 @@ TEST(TimeSkipBubbleTest, TheBubbleFollowsTheOfferAndOpensThePanelWhoseCloseButto
     ui->SetScreenSize({1080.0f, 1920.0f});
     auto widgets = std::make_shared<ui_kit::views::WidgetBuilder>(
         std::make_shared<platform::render::SpriteAtlasRegistry>(),
-        std::make_shared<platform::render::text::TextLayouter>(std::make_shared<platform::render::text::FontLibrary>()));
+        std::make_shared<platform::render::text::TextLayouter>(
+            std::make_shared<platform::render::text::FontLibrary>()));
     auto tweens = std::make_shared<platform::tween::TweenRunner>();
     auto panel = std::make_shared<views::TimeSkipPanelView>(ui, widgets, tweens);
     auto skip = std::make_shared<FakeTimeSkip>();
@@ -78,7 +59,8 @@ TEST(TimeSkipBubbleTest, TheBubbleFollowsTheOfferAndOpensThePanelWhoseCloseButto
     auto bag = std::make_shared<foundation::lifetime::Disposer>(std::make_shared<QuietLog>(),
                                                                 foundation::lifetime::DisposerType::Game, "");
     context->Bind<foundation::lifetime::IDisposer>().FromInstance(bag);
-    context->Bind<economy::time_skip::ITimeSkipProvider, economy::time_skip::ITimeSkipModifier>().FromInstance(skip);
+    context->Bind<economy::time_skip::ITimeSkipProvider, economy::time_skip::ITimeSkipModifier>()
+        .FromInstance(skip);
     context->Bind<economy::time_skip::ITimeSkipPanelView>().FromInstance(panel);
     context->BindInterfacesAndSelfTo<economy::time_skip::TimeSkipPanelController>().AsSingle();
     context->BindFactory<TimeSkipBubbleController::Factory>();

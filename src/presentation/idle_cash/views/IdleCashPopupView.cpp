@@ -93,7 +93,10 @@ void IdleCashPopupView::SetStaffFired(const std::map<StaffType, int>& staffFired
         auto found = staffFired.find(type);
         int count = found != staffFired.end() ? found->second : 0;
         staffIcons_.at(type)->SetActive(count > 0);
-        staffCounts_.at(type)->SetText("x" + std::to_string(count));
+        // Appended rather than "x" + text: g++ 12 at -O3 sees an overlap in the latter that is not there.
+        std::string countText = "x";
+        countText += std::to_string(count);
+        staffCounts_.at(type)->SetText(countText);
         anyFired = anyFired || count > 0;
     }
     staffRow_->SetActive(anyFired);

@@ -28,7 +28,7 @@ BuildItemView::BuildItemView(std::shared_ptr<const WidgetBuilder> sharedWidgets)
     title_ = widgets.AddLabel(*root_, "Title", RectTransform::At({0.0f, 1.0f}, {430.0f, 70.0f}, {230.0f, -20.0f}), 48.0f,
                               WidgetBuilder::kBrown, true);
     title_->SetAlignment(platform::render::text::HorizontalAlignment::Left, platform::render::text::VerticalAlignment::Middle);
-    flavour_ = widgets.AddLabel(*root_, "Flavour", RectTransform::At({0.0f, 1.0f}, {430.0f, 90.0f}, {230.0f, -90.0f}), 30.0f,
+    flavour_ = widgets.AddLabel(*root_, "Flavour", RectTransform::At({0.0f, 1.0f}, {430.0f, 100.0f}, {230.0f, -88.0f}), 26.0f,
                                 WidgetBuilder::kBrown, false, true);
     flavour_->SetAlignment(platform::render::text::HorizontalAlignment::Left, platform::render::text::VerticalAlignment::Top);
     requiredPower_ = widgets.AddLabel(*root_, "RequiredPower", RectTransform::At({0.0f, 0.0f}, {430.0f, 50.0f}, {230.0f, 15.0f}),

@@ -8,6 +8,7 @@
 #include "presentation/tutorials/steps/FireTutorialEventStep.h"
 #include "presentation/tutorials/steps/GiveCashTutorialStep.h"
 #include "presentation/tutorials/steps/HideTutorialStep.h"
+#include "presentation/tutorials/views/TutorialArrowAndDialogInstaller.h"
 
 namespace corvalla::presentation::tutorials::views {
 
@@ -16,6 +17,7 @@ namespace di = platform::di;
 void TutorialsInstaller::InstallBindings(di::Context& context) {
     // The arrow and the dialog: views, models and controllers.
     // ARROW-AND-DIALOG
+    context.Install<TutorialArrowAndDialogInstaller>();
 
     // The tutorials and the start-game tutorial's model.
     // MODELS

@@ -16,6 +16,8 @@ RewardedVideoLoadingOverlayView::RewardedVideoLoadingOverlayView(std::shared_ptr
     overlayImage_->SetRaycastTarget(true);
     spinner_ = widgets.AddImage(*canvas_, "Spinner", RectTransform::At({0.5f, 0.5f}, {200.0f, 200.0f}), "icon/video");
     defaultBackgroundAlpha_ = overlayImage_->GetColor().a;
+    // Hidden until a video loads: a shown overlay takes every press.
+    canvas_->SetActive(false);
 }
 
 RewardedVideoLoadingOverlayView::~RewardedVideoLoadingOverlayView() {
