@@ -7,15 +7,18 @@ namespace corvalla::outside::rewarded_video::loading_overlay::views {
 using platform::core::Vector2;
 using platform::ui::RectTransform;
 
-RewardedVideoLoadingOverlayView::RewardedVideoLoadingOverlayView(std::shared_ptr<platform::ui::UiSystem> ui,
-                                                                 const presentation::ui_kit::views::WidgetBuilder& widgets,
-                                                                 std::shared_ptr<platform::tween::TweenRunner> tweens)
+RewardedVideoLoadingOverlayView::RewardedVideoLoadingOverlayView(
+    std::shared_ptr<platform::ui::UiSystem> ui, const presentation::ui_kit::views::WidgetBuilder& widgets,
+    std::shared_ptr<platform::tween::TweenRunner> tweens)
     : ui_(std::move(ui)), tweens_(std::move(tweens)) {
     canvas_ = ui_->CreateScreenCanvas("RewardedVideoLoadingOverlay", kSortOrder);
     overlayImage_ = widgets.AddImage(*canvas_, "Overlay", RectTransform::Stretch(), {}, kOverlayColor);
     overlayImage_->SetRaycastTarget(true);
-    spinner_ = widgets.AddImage(*canvas_, "Spinner", RectTransform::At({0.5f, 0.5f}, {200.0f, 200.0f}), "icon/video");
+    spinner_ = widgets.AddImage(*canvas_, "Spinner", RectTransform::At({0.5f, 0.5f}, {200.0f, 200.0f}),
+                                "icon/video");
     defaultBackgroundAlpha_ = overlayImage_->GetColor().a;
+    // Hidden until a video loads: a hidden overlay takes no pointer hits.
+    canvas_->SetActive(false);
 }
 
 RewardedVideoLoadingOverlayView::~RewardedVideoLoadingOverlayView() {
@@ -26,6 +29,9 @@ RewardedVideoLoadingOverlayView::~RewardedVideoLoadingOverlayView() {
 }
 
 void RewardedVideoLoadingOverlayView::Show(bool show) {
+    if (!show && !canvas_->ActiveSelf()) {
+        return;  // already hidden (the first state, Ready, at start)
+    }
     if (sequence_ != nullptr) {
         sequence_->Kill(false);
     }
