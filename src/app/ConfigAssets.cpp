@@ -96,6 +96,13 @@ std::shared_ptr<world::restaurant::EntranceDoorConfig> ReadEntranceDoorConfig(
         ReadText(document, "OpenDoorSprite"), ReadText(document, "ClosedDoorSprite")});
 }
 
+std::shared_ptr<economy::collectible_cash::CollectibleCashConfig> ReadCollectibleCashConfig(
+    const std::filesystem::path& file) {
+    const Json document = ReadObject(file, {"EmptySprite", "FullSprite"});
+    return std::make_shared<economy::collectible_cash::CollectibleCashConfig>(
+        ReadText(document, "EmptySprite"), ReadText(document, "FullSprite"));
+}
+
 // The duration is checked by AdConfig itself (0 to a day, finite).
 std::shared_ptr<outside::rewarded_video::AdConfig> ReadAdConfig(const std::filesystem::path& file) {
     const Json document = ReadObject(file, {"DummyAdDuration"});
@@ -167,13 +174,15 @@ std::shared_ptr<economy::ingame_notifications::IngameNotificationConfig> ReadIng
                                     std::move(configItems));
 }
 
-std::shared_ptr<presentation::management::BuildItemsConfig> ReadBuildItemsConfig(const std::filesystem::path& file) {
+std::shared_ptr<presentation::management::BuildItemsConfig> ReadBuildItemsConfig(
+    const std::filesystem::path& file) {
     const Json document = ReadObject(file, {"TableItemSettings", "AreaItemSettings", "AreaTypeSortOrder"});
     return std::make_shared<presentation::management::BuildItemsConfig>(
         presentation::management::BuildItemsConfig::FromJson(document));
 }
 
-std::shared_ptr<presentation::instant_cash::InstantCashConfig> ReadInstantCashConfig(const std::filesystem::path& file) {
+std::shared_ptr<presentation::instant_cash::InstantCashConfig> ReadInstantCashConfig(
+    const std::filesystem::path& file) {
     const Json document = ReadObject(file, {"Icons"});
     return std::make_shared<presentation::instant_cash::InstantCashConfig>(
         presentation::instant_cash::InstantCashConfig::FromJson(document));
@@ -368,9 +377,9 @@ std::shared_ptr<actors::reactions::ActorReactionConfig> ReadActorReactionConfig(
 platform::tween::Ease ReadEase(const Json& document, const std::string& key) {
     using platform::tween::Ease;
     static const std::map<std::string, Ease> eases = {
-        {"Linear", Ease::Linear},     {"InSine", Ease::InSine},       {"OutSine", Ease::OutSine},
-        {"InOutSine", Ease::InOutSine}, {"InQuad", Ease::InQuad},     {"OutQuad", Ease::OutQuad},
-        {"InOutQuad", Ease::InOutQuad}, {"InCubic", Ease::InCubic},   {"OutCubic", Ease::OutCubic},
+        {"Linear", Ease::Linear},         {"InSine", Ease::InSine},   {"OutSine", Ease::OutSine},
+        {"InOutSine", Ease::InOutSine},   {"InQuad", Ease::InQuad},   {"OutQuad", Ease::OutQuad},
+        {"InOutQuad", Ease::InOutQuad},   {"InCubic", Ease::InCubic}, {"OutCubic", Ease::OutCubic},
         {"InOutCubic", Ease::InOutCubic}, {"InBack", Ease::InBack},   {"OutBack", Ease::OutBack},
         {"InOutBack", Ease::InOutBack}};
     const Json& value = document.at(key);
@@ -379,24 +388,26 @@ platform::tween::Ease ReadEase(const Json& document, const std::string& key) {
             return found->second;
         }
     }
-    throw platform::core::InvalidOperationError("\"" + key + "\" must name an ease (\"Linear\", \"OutQuad\", ...)");
+    throw platform::core::InvalidOperationError("\"" + key +
+                                                "\" must name an ease (\"Linear\", \"OutQuad\", ...)");
 }
 
 // The values are checked by CashGainAnimationData itself.
 std::shared_ptr<presentation::effects::CashGainAnimationData> ReadCashGainAnimationData(
     const std::filesystem::path& file) {
-    const Json document = ReadObject(file, {"MoveEndValue", "FirstSequenceDurationSeconds", "FirstSequenceEase",
-                                            "SecondSequenceDurationSeconds", "SecondSequenceEase",
-                                            "DelayBetweenSequencesInSeconds"});
+    const Json document = ReadObject(
+        file, {"MoveEndValue", "FirstSequenceDurationSeconds", "FirstSequenceEase",
+               "SecondSequenceDurationSeconds", "SecondSequenceEase", "DelayBetweenSequencesInSeconds"});
     auto number = [&](const char* key) { return static_cast<float>(ReadNumber(document, key)); };
     return std::make_shared<presentation::effects::CashGainAnimationData>(
-        number("MoveEndValue"), number("FirstSequenceDurationSeconds"), ReadEase(document, "FirstSequenceEase"),
-        number("SecondSequenceDurationSeconds"), ReadEase(document, "SecondSequenceEase"),
-        number("DelayBetweenSequencesInSeconds"));
+        number("MoveEndValue"), number("FirstSequenceDurationSeconds"),
+        ReadEase(document, "FirstSequenceEase"), number("SecondSequenceDurationSeconds"),
+        ReadEase(document, "SecondSequenceEase"), number("DelayBetweenSequencesInSeconds"));
 }
 
 // Every phase needs an item (checked by the config itself).
-std::shared_ptr<economy::game_time::GameTimePhaseConfig> ReadGameTimePhaseConfig(const std::filesystem::path& file) {
+std::shared_ptr<economy::game_time::GameTimePhaseConfig> ReadGameTimePhaseConfig(
+    const std::filesystem::path& file) {
     using economy::game_time::GameTimePhase;
     const Json document = ReadObject(file, {"LightTransitionDurationSeconds", "Items"});
     const Json& items = document.at("Items");
@@ -427,7 +438,8 @@ Json ReadEntry(const Json& entry, const std::set<std::string>& keys, const std::
     }
     for (const auto& key : keys) {
         if (!entry.contains(key)) {
-            throw platform::core::InvalidOperationError("a \"" + list + "\" entry lacks the key \"" + key + "\"");
+            throw platform::core::InvalidOperationError("a \"" + list + "\" entry lacks the key \"" + key +
+                                                        "\"");
         }
     }
     if (entry.size() != keys.size()) {
@@ -441,8 +453,8 @@ TEnum ReadEnum(const Json& document, const std::string& key) {
     const auto name = ReadText(document, key);
     const auto value = foundation::extensions::EnumHelper<TEnum>::TryParse(name);
     if (!value) {
-        throw platform::core::InvalidOperationError("\"" + key + "\" names no known value: " +
-                                                    platform::core::TextExcerpt::Of(name, 40));
+        throw platform::core::InvalidOperationError(
+            "\"" + key + "\" names no known value: " + platform::core::TextExcerpt::Of(name, 40));
     }
     return *value;
 }
@@ -460,14 +472,17 @@ std::shared_ptr<presentation::components::ComponentVisualsConfig> ReadComponentV
     const std::filesystem::path& file) {
     using presentation::components::ComponentVisualsConfig;
     const auto document = ReadObject(
-        file, {"SelectedBackgroundColor", "NotSelectedOwnedBackgroundColor", "NotSelectedNotOwnedBackgroundColor",
-               "SelectedIconColor", "NotSelectedOwnedIconColor", "NotSelectedNotOwnedIconColor", "CanUpgradeColor",
-               "CanNotUpgradeColor", "AreaSettings"});
-    ComponentVisualsConfig::Colors colors{
-        ReadColor(document, "SelectedBackgroundColor"),  ReadColor(document, "NotSelectedOwnedBackgroundColor"),
-        ReadColor(document, "NotSelectedNotOwnedBackgroundColor"), ReadColor(document, "SelectedIconColor"),
-        ReadColor(document, "NotSelectedOwnedIconColor"), ReadColor(document, "NotSelectedNotOwnedIconColor"),
-        ReadColor(document, "CanUpgradeColor"),          ReadColor(document, "CanNotUpgradeColor")};
+        file, {"SelectedBackgroundColor", "NotSelectedOwnedBackgroundColor",
+               "NotSelectedNotOwnedBackgroundColor", "SelectedIconColor", "NotSelectedOwnedIconColor",
+               "NotSelectedNotOwnedIconColor", "CanUpgradeColor", "CanNotUpgradeColor", "AreaSettings"});
+    ComponentVisualsConfig::Colors colors{ReadColor(document, "SelectedBackgroundColor"),
+                                          ReadColor(document, "NotSelectedOwnedBackgroundColor"),
+                                          ReadColor(document, "NotSelectedNotOwnedBackgroundColor"),
+                                          ReadColor(document, "SelectedIconColor"),
+                                          ReadColor(document, "NotSelectedOwnedIconColor"),
+                                          ReadColor(document, "NotSelectedNotOwnedIconColor"),
+                                          ReadColor(document, "CanUpgradeColor"),
+                                          ReadColor(document, "CanNotUpgradeColor")};
     std::vector<ComponentVisualsConfig::AreaSetting> areas;
     for (const auto& areaEntry : ReadList(document, "AreaSettings")) {
         const auto area = ReadEntry(areaEntry, {"AreaType", "Components"}, "AreaSettings");
@@ -494,12 +509,14 @@ std::shared_ptr<presentation::components::ComponentVisualsConfig> ReadComponentV
     return std::make_shared<ComponentVisualsConfig>(colors, std::move(areas));
 }
 
-std::shared_ptr<presentation::staff::StaffIconsConfig> ReadStaffIconsConfig(const std::filesystem::path& file) {
+std::shared_ptr<presentation::staff::StaffIconsConfig> ReadStaffIconsConfig(
+    const std::filesystem::path& file) {
     const auto document = ReadObject(file, {"IconSettings"});
     std::vector<presentation::staff::StaffIconsConfig::IconSetting> icons;
     for (const auto& entry : ReadList(document, "IconSettings")) {
         const auto setting = ReadEntry(entry, {"StaffType", "Icon"}, "IconSettings");
-        icons.emplace_back(ReadEnum<economy::staff::StaffType>(setting, "StaffType"), ReadText(setting, "Icon"));
+        icons.emplace_back(ReadEnum<economy::staff::StaffType>(setting, "StaffType"),
+                           ReadText(setting, "Icon"));
     }
     return std::make_shared<presentation::staff::StaffIconsConfig>(std::move(icons));
 }
@@ -581,6 +598,8 @@ ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
     read("IngameNotificationConfig",
          [&](const auto& file) { assets.ingameNotificationConfig = ReadIngameNotificationConfig(file); });
     read("BuildItemsConfig", [&](const auto& file) { assets.buildItemsConfig = ReadBuildItemsConfig(file); });
+    read("CollectibleCashConfig",
+         [&](const auto& file) { assets.collectibleCashConfig = ReadCollectibleCashConfig(file); });
     read("GameCameraConfig", [&](const auto& file) { assets.gameCameraConfig = ReadGameCameraConfig(file); });
     read("PushNotificationConfig",
          [&](const auto& file) { assets.pushNotificationConfig = ReadPushNotificationConfig(file); });
@@ -594,7 +613,8 @@ ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
     read("ActorSkinConfig", [&](const auto& file) { assets.actorSkinConfig = ReadActorSkinConfig(file); });
     read("ActorReactionConfig",
          [&](const auto& file) { assets.actorReactionConfig = ReadActorReactionConfig(file); });
-    read("InstantCashConfig", [&](const auto& file) { assets.instantCashConfig = ReadInstantCashConfig(file); });
+    read("InstantCashConfig",
+         [&](const auto& file) { assets.instantCashConfig = ReadInstantCashConfig(file); });
     read("GameTimePhaseConfig",
          [&](const auto& file) { assets.gameTimePhaseConfig = ReadGameTimePhaseConfig(file); });
     read("CashGainAnimationData",

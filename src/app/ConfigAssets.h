@@ -3,9 +3,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "economy/components/ComponentHighlightVisualConfig.h"
 #include "actors/reactions/ActorReactionConfig.h"
 #include "actors/skins/ActorSkinConfig.h"
+#include "economy/collectible_cash/CollectibleCashConfig.h"
+#include "economy/components/ComponentHighlightVisualConfig.h"
 #include "economy/game_time/GameTimePhaseConfig.h"
 #include "economy/ingame_notifications/IngameNotificationConfig.h"
 #include "outside/push_notifications/PushNotificationConfig.h"
@@ -35,6 +36,7 @@ struct ConfigAssets {
     std::shared_ptr<shell::services::audio::AudioConfig> audioConfig;
     std::shared_ptr<shell::services::sessions::SessionConfig> sessionConfig;
     std::shared_ptr<world::restaurant::EntranceDoorConfig> entranceDoorConfig;
+    std::shared_ptr<economy::collectible_cash::CollectibleCashConfig> collectibleCashConfig;
     std::shared_ptr<outside::rewarded_video::AdConfig> adConfig;
     std::shared_ptr<outside::telemetry::DataPlatformConfig> dataPlatformConfig;
     std::shared_ptr<economy::ingame_notifications::IngameNotificationConfig> ingameNotificationConfig;

@@ -29,7 +29,7 @@ void ConfigInstaller::InstallBindings(platform::di::Context& context) {
     context.BindInstance(assets_.staffIconsConfig);
     context.BindInstance(assets_.buildItemsConfig);
     context.BindInstance(assets_.actorReactionConfig);
-    // 15: CollectibleCashConfig.
+    context.BindInstance(assets_.collectibleCashConfig);
     context.Bind<presentation::camera::IGameCameraConfig, presentation::camera::IGameCameraMouseInputConfig>()
         .FromInstance(assets_.gameCameraConfig);
     // 17-18: the tutorial arrow's hole sizes and the tutorial dialog's fade.

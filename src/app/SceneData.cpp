@@ -13,8 +13,9 @@
 #include "economy/idle_cash/IdleCashInstaller.h"
 #include "economy/staff/AreaStaffInstaller.h"
 #include "presentation/ad_campaign/views/AdCampaignPanelInstaller.h"
-#include "presentation/camera/views/GameCameraViewInstaller.h"
 #include "presentation/area_management/views/AreaManagementPanelInstaller.h"
+#include "presentation/camera/views/GameCameraViewInstaller.h"
+#include "presentation/collectible_cash/views/CollectibleCashTemplateInstaller.h"
 #include "presentation/effects/views/SmokeParticleEffectInstaller.h"
 #include "presentation/effects/views/SortingZonesInstaller.h"
 #include "presentation/feedback/views/FeedbackInstaller.h"
@@ -22,9 +23,9 @@
 #include "presentation/idle_cash/views/IdleCashPopupInstaller.h"
 #include "presentation/instant_cash/views/InstantCashPanelInstaller.h"
 #include "presentation/management/views/ManagementInstaller.h"
+#include "presentation/rate_us/views/RateUsInstaller.h"
 #include "presentation/time_skip/views/TimeSkipPanelInstaller.h"
 #include "presentation/tutorials/views/TutorialsInstaller.h"
-#include "presentation/rate_us/views/RateUsInstaller.h"
 
 namespace corvalla::app {
 
@@ -32,7 +33,8 @@ SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
     SceneData data;
     data.game = [layoutFile = dataDirectory / "world" / "layout.json",
                  dressingFile = dataDirectory / "art" / "world" / "Dressing.json",
-                 skeletonFile = dataDirectory / "art" / "skeletons" / "person.json"](platform::engine::LoadedScene& scene) {
+                 skeletonFile = dataDirectory / "art" / "skeletons" /
+                                "person.json"](platform::engine::LoadedScene& scene) {
         auto layout = actors::layout::WorldLayoutLoader::LoadFile(layoutFile);
         auto world = scene.Objects().CreateObject("World");
         std::vector<std::shared_ptr<platform::di::IInstaller>> installers;
@@ -50,11 +52,14 @@ SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
         installers.push_back(std::make_shared<InstallerOf<economy::ad_campaign::AdCampaignInstaller>>());
         // The HUD's boost button factory and the boost panel.
         installers.push_back(std::make_shared<presentation::ad_campaign::views::AdCampaignPanelInstaller>());
-        installers.push_back(std::make_shared<presentation::area_management::views::AreaManagementPanelInstaller>());
+        installers.push_back(
+            std::make_shared<presentation::area_management::views::AreaManagementPanelInstaller>());
         // The cash texts' animation values are a configuration asset of the project.
         installers.push_back(std::make_shared<economy::cash_gain::CashGainInstaller>(
             economy::cash_gain::views::FloatingCashItemView::Make));
-        // CollectibleCashTemplateInstaller and GameTimeTemplateInstaller come here with their features.
+        // The tip jar in the lobby.
+        installers.push_back(
+            std::make_shared<presentation::collectible_cash::views::CollectibleCashTemplateInstaller>());
         installers.push_back(std::make_shared<presentation::feedback::views::FeedbackInstaller>());
         installers.push_back(std::make_shared<presentation::hud::views::HudInstaller>());
         // The idle cash (its pop-up listens before the offline timer's first value, which the game
@@ -62,7 +67,8 @@ SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
         installers.push_back(std::make_shared<InstallerOf<economy::idle_cash::IdleCashInstaller>>());
         installers.push_back(std::make_shared<presentation::idle_cash::views::IdleCashPopupInstaller>());
         // The VIP offer drawn, with the guest's HUD bubble.
-        installers.push_back(std::make_shared<presentation::instant_cash::views::InstantCashPanelInstaller>());
+        installers.push_back(
+            std::make_shared<presentation::instant_cash::views::InstantCashPanelInstaller>());
         installers.push_back(std::make_shared<presentation::management::views::ManagementInstaller>(
             presentation::management::views::ManagementInstaller::OfficeButtonPosition(layout)));
         installers.push_back(

@@ -89,6 +89,8 @@ void WorldTemplateInstaller::InstallBindings(platform::di::Context& context) {
         .Bind<world::rooms::IWorldAreaAnchors, world::restaurant::IEntranceDoorView,
               world::street::IStreetLanes>()
         .FromInstance(world.worldView);
+    // The areas' anchors, for views that stand in an area (the lobby's tip jar).
+    context.Bind<world::views::WorldView>().FromInstance(world.worldView);
     // The room and table view templates, and what attaches to them.
     std::weak_ptr<platform::di::Context> weakContext = context.shared_from_this();
     auto areaViews = std::make_shared<economy::components::views::AreaViewTemplates>(

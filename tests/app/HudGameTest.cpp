@@ -7,6 +7,9 @@
 #include "app/GameHarness.h"
 #include "economy/ad_campaign/IAdCampaignProvider.h"
 #include "economy/cash/ICashProvider.h"
+#include "economy/game_time/GameTimePhaseConfig.h"
+#include "economy/game_time/IGameTimeModifier.h"
+#include "economy/stars/IStarsModifier.h"
 #include "foundation/extensions/ITogglableFeature.h"
 #include "foundation/savegame/SavegameTestSupport.h"
 #include "platform/di/Context.h"
@@ -74,6 +77,29 @@ TEST(HudGameTest, TheHudShowsTheCashAndTheBuildAlertAndItsBuildButtonOpensTheBui
     EXPECT_FALSE(panel->Visible());
     play.Click(*play.hud->ManagementPanelButton());
     EXPECT_TRUE(panel->Visible());
+}
+
+// The HUD shows the clock, its light and the stars from the start: headless here, as the
+// harness has no text layout.
+TEST(HudGameTest, TheClockLightAndStarsFollowTheGameFromItsStart) {
+    HudGame play;
+    ASSERT_TRUE(play.loaded);
+    ASSERT_NE(play.hud, nullptr);
+    auto clock = play.hud->HeadlessGameTime();
+    ASSERT_NE(clock, nullptr);
+    EXPECT_EQ(play.hud->GameTime(), nullptr);
+    EXPECT_TRUE(clock->Text().ends_with("AM")) << clock->Text();
+
+    const auto config = play.scene->Resolve<economy::game_time::GameTimePhaseConfig>();
+    play.scene->Resolve<economy::game_time::IGameTimeModifier>()->SkipToPhase(
+        economy::game_time::GameTimePhase::Night);
+    EXPECT_TRUE(clock->Text().ends_with("PM")) << clock->Text();
+    EXPECT_EQ(clock->LightColor(),
+              config->GetGameTimePhaseItem(economy::game_time::GameTimePhase::Night).LightColor);
+
+    play.scene->Resolve<economy::stars::IStarsModifier>()->GainExperience(1 << 30);
+    EXPECT_EQ(play.hud->HeadlessStars()->Stars(), 5);
+    EXPECT_EQ(play.hud->HeadlessStars()->Celebrations(), 1);
 }
 
 TEST(HudGameTest, TheBoostVideoWatchedFromTheHudRunsTheBoostOnTheHudAndDoublesTheNextPayment) {

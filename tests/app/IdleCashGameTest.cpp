@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "app/GameHarness.h"
-#include "presentation/idle_cash/views/IdleCashPopupView.h"
 #include "economy/cash/ICashProvider.h"
 #include "economy/idle_cash/IIdleCashProvider.h"
 #include "economy/idle_cash/pop_up/IIdleCashPopUpProvider.h"
 #include "foundation/savegame/SavegameTestSupport.h"
+#include "presentation/idle_cash/views/IdleCashPopupView.h"
 #include "shell/services/scenes/SceneIndex.h"
 
 namespace corvalla::app {
@@ -59,7 +59,7 @@ TEST(IdleCashGameTest, AnHourAwayOpensThePopUpWithTheProfitCredited) {
     auto scene = again.SceneContext(SceneIndex::Game);
     auto popUp = scene->Resolve<economy::idle_cash::pop_up::IIdleCashPopUpProvider>();
     auto view = std::dynamic_pointer_cast<presentation::idle_cash::views::IdleCashPopupView>(
-        scene->Resolve<economy::idle_cash::pop_up::IIdleCashPopupView>());
+        scene->Resolve<presentation::idle_cash::IIdleCashPopupView>());
     ASSERT_NE(view, nullptr);
 
     const double earned = 2550 * rate;

@@ -9,10 +9,10 @@
 #include "economy/cash/ICashProvider.h"
 #include "economy/idle_cash/IIdleCashProvider.h"
 #include "economy/instant_cash/IInstantCashActorProvider.h"
-#include "economy/instant_cash/InstantCashCharacterPanelController.h"
 #include "foundation/savegame/SavegameTestSupport.h"
-#include "presentation/instant_cash/views/InstantCashCharacterPanelView.h"
 #include "platform/time/TimeSpan.h"
+#include "presentation/instant_cash/InstantCashCharacterPanelController.h"
+#include "presentation/instant_cash/views/InstantCashCharacterPanelView.h"
 #include "shell/services/scenes/SceneIndex.h"
 
 namespace corvalla::app {
@@ -55,14 +55,13 @@ TEST(VipGuestGameTest, AVisitStartsOnTheHourAndWatchPaysItsSumOnce) {
     EXPECT_GE(sum, 1.0 * daily);
     EXPECT_LE(sum, 2.0 * daily);
 
-    auto panel = scene->Resolve<economy::instant_cash::InstantCashCharacterPanelController>();
-    auto view =
-        std::dynamic_pointer_cast<presentation::instant_cash::views::InstantCashCharacterPanelView>(
-            panel->View());
+    auto panel = scene->Resolve<presentation::instant_cash::InstantCashCharacterPanelController>();
+    auto view = std::dynamic_pointer_cast<presentation::instant_cash::views::InstantCashCharacterPanelView>(
+        panel->View());
     ASSERT_NE(view, nullptr);
     panel->Open();
     game.RunFrames(30);  // the panel grows in
-    EXPECT_TRUE(view->IsOpen());
+    EXPECT_TRUE(view->Visible());
     EXPECT_EQ(view->NoText()->Text(), "No, thanks");
     auto cash = scene->Resolve<economy::cash::ICashProvider>();
     std::vector<double> gains;  // the cleaners' wages fall due at 12:01 meanwhile
@@ -73,10 +72,11 @@ TEST(VipGuestGameTest, AVisitStartsOnTheHourAndWatchPaysItsSumOnce) {
         }
         last = value;
     });
-    game.Click(*view->YesButton());
+    game.Click(*view->DrawnYesButton());
     EXPECT_FALSE(visit->IsActive().Value()) << "the guest leaves at once";
-    EXPECT_FALSE(view->IsOpen());
-    game.RunFrames(2 * 60 + 2);  // a little over the desktop network's 2-second wait
+    game.RunFrames(30);  // the panel shrinks away
+    EXPECT_FALSE(view->Visible());
+    game.RunFrames(2 * 60 + 2 - 30);  // a little over the desktop network's 2-second wait
     ASSERT_EQ(gains.size(), 1u);
     EXPECT_NEAR(gains[0], sum, 1e-9);
     game.RunFrames(3 * 60);

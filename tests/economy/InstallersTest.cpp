@@ -16,7 +16,6 @@
 #include "economy/stats/StatsInstaller.h"
 #include "economy/support/FakeRewardedVideoService.h"
 #include "economy/support/RecordingLogger.h"
-#include "economy/time_skip/HeadlessTimeSkipPanelView.h"
 #include "economy/time_skip/TimeSkipInstaller.h"
 #include "foundation/lifetime/DisposerExtensionsUtil.h"
 #include "outside/telemetry/NullDataPlatformSdk.h"
@@ -100,7 +99,6 @@ protected:
         gameScene->Install<staff::AreaStaffInstaller>();
         gameScene->Install<components::UpgradeComponentsInstaller>();
         gameScene->Install<time_skip::TimeSkipInstaller>();
-        gameScene->Bind<time_skip::ITimeSkipPanelView>().To<time_skip::HeadlessTimeSkipPanelView>().AsSingle();
         gameScene->Start();
     }
     ~InstallersTest() override { project->End(); }

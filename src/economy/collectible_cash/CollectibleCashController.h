@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "economy/collectible_cash/CollectibleCashConfig.h"
 #include "economy/collectible_cash/ICollectibleCashProvider.h"
 #include "economy/collectible_cash/ICollectibleCashView.h"
 #include "foundation/lifetime/AbstractDisposableFeature.h"
@@ -11,29 +12,36 @@
 
 namespace corvalla::economy::collectible_cash {
 
-// The jar shows full with its tap button while it holds tips; a tap collects them at the jar.
+// The jar shows full with its tap button while it holds tips, empty without; a tap collects them
+// at the jar. The tap icon bobs for as long as the controller lives. The jar's view is made in
+// the lobby by its template.
 class CollectibleCashController final : public foundation::lifetime::AbstractDisposableFeature,
                                         public platform::di::IInitializable {
 public:
     using Interfaces = platform::di::Interfaces<>;
-    using Dependencies =
-        platform::di::Deps<ICollectibleCashView, ICollectibleCashProvider, ICollectibleCashModifier>;
+    using Dependencies = platform::di::Deps<ICollectibleCashView, ICollectibleCashProvider,
+                                            ICollectibleCashModifier, CollectibleCashConfig>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
     CollectibleCashController(std::shared_ptr<ICollectibleCashView> view,
                               std::shared_ptr<ICollectibleCashProvider> collectibleCashProvider,
-                              std::shared_ptr<ICollectibleCashModifier> collectibleCashModifier)
+                              std::shared_ptr<ICollectibleCashModifier> collectibleCashModifier,
+                              std::shared_ptr<CollectibleCashConfig> collectibleCashConfig)
         : view_(std::move(view)),
           collectibleCashProvider_(std::move(collectibleCashProvider)),
-          collectibleCashModifier_(std::move(collectibleCashModifier)) {}
+          collectibleCashModifier_(std::move(collectibleCashModifier)),
+          collectibleCashConfig_(std::move(collectibleCashConfig)) {}
     ~CollectibleCashController() override { disposer_->Dispose(); }
 
     void Initialize() override {
         disposer_->Add(view_->OnCollectClicked().Subscribe(
             [this] { collectibleCashModifier_->Collect(view_->CashGainAnchorPosition()); }));
         disposer_->Add(collectibleCashProvider_->Amount().Subscribe([this](double amount) {
-            view_->SetIsFull(amount > 0.0);
-            view_->SetCollectButtonVisible(amount > 0.0);
+            const bool full = amount > 0.0;
+            view_->SetJarSprite(full ? collectibleCashConfig_->FullSprite()
+                                     : collectibleCashConfig_->EmptySprite());
+            view_->SetCollectButtonVisible(full);
         }));
+        disposer_->Add(view_->StartIconHover());
     }
 
     const std::shared_ptr<ICollectibleCashView>& View() const { return view_; }
@@ -42,6 +50,7 @@ private:
     std::shared_ptr<ICollectibleCashView> view_;
     std::shared_ptr<ICollectibleCashProvider> collectibleCashProvider_;
     std::shared_ptr<ICollectibleCashModifier> collectibleCashModifier_;
+    std::shared_ptr<CollectibleCashConfig> collectibleCashConfig_;
 };
 
 }  // namespace corvalla::economy::collectible_cash

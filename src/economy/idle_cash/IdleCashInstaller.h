@@ -9,7 +9,6 @@
 #include "economy/idle_cash/LobbyIdleCashModel.h"
 #include "economy/idle_cash/RestaurantIdleCashModel.h"
 #include "economy/idle_cash/pop_up/IdleCashPopUpModel.h"
-#include "economy/idle_cash/pop_up/IdleCashPopupController.h"
 #include "platform/di/Context.h"
 
 namespace corvalla::economy::idle_cash {
@@ -28,7 +27,6 @@ public:
         context.BindInterfacesTo<IdleSpendingModel>().AsSingle();
         context.BindInterfacesTo<IdleTimeModel>().AsSingle();
         context.BindInterfacesTo<pop_up::IdleCashPopUpModel>().AsSingle();
-        context.BindInterfacesAndSelfTo<pop_up::IdleCashPopupController>().AsSingle().NonLazy();
         context.BindInterfacesTo<CustomerThroughputModel>().AsSingle().NonLazy();
         context.BindInterfacesTo<IdleBoostModel>().AsSingle().NonLazy();
     }

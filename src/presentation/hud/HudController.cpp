@@ -9,19 +9,26 @@ namespace corvalla::presentation::hud {
 
 HudController::HudController(
     platform::di::Lazy<IHudView> viewFactory, std::shared_ptr<ResourcesController::Factory> resourceFactory,
-    std::shared_ptr<economy::staff::notification::StaffFiredNotificationController::Factory> staffFiredNotificationFactory,
-    std::shared_ptr<economy::ingame_notifications::IngameNotificationController::Factory> ingameNotificationFactory,
+    std::shared_ptr<economy::staff::notification::StaffFiredNotificationController::Factory>
+        staffFiredNotificationFactory,
+    std::shared_ptr<economy::ingame_notifications::IngameNotificationController::Factory>
+        ingameNotificationFactory,
+    std::shared_ptr<economy::game_time::GameTimeController::Factory> gameTimeFactory,
+    std::shared_ptr<economy::stars::StarsController::Factory> starsFactory,
     std::shared_ptr<world::power::PowerConsumptionController::Factory> powerConsumptionFactory,
     std::shared_ptr<instant_cash::InstantCashCharacterBubbleController::Factory> instantCashBubbleFactory,
     std::shared_ptr<time_skip::TimeSkipBubbleController::Factory> timeSkipBubbleFactory,
     std::shared_ptr<world::dining_room::ITablesUnlockProvider> tablesUnlockProvider,
     std::shared_ptr<ad_campaign::AdCampaignHudButtonController::Factory> adCampaignHudButtonFactory,
-    std::shared_ptr<outside::debug::IDebugService> debugService, std::shared_ptr<panels::IOpenPanelService> openPanelService,
+    std::shared_ptr<outside::debug::IDebugService> debugService,
+    std::shared_ptr<panels::IOpenPanelService> openPanelService,
     std::shared_ptr<foundation::lifetime::IDisposer> disposer)
     : viewFactory_(std::move(viewFactory)),
       resourceFactory_(std::move(resourceFactory)),
       staffFiredNotificationFactory_(std::move(staffFiredNotificationFactory)),
       ingameNotificationFactory_(std::move(ingameNotificationFactory)),
+      gameTimeFactory_(std::move(gameTimeFactory)),
+      starsFactory_(std::move(starsFactory)),
       powerConsumptionFactory_(std::move(powerConsumptionFactory)),
       instantCashBubbleFactory_(std::move(instantCashBubbleFactory)),
       timeSkipBubbleFactory_(std::move(timeSkipBubbleFactory)),
@@ -39,6 +46,9 @@ void HudController::Initialize() {
     staffFiredNotification_->Initialize();
     ingameNotification_ = ingameNotificationFactory_->Create(view_->IngameNotificationView());
     ingameNotification_->Initialize();
+    gameTime_ = gameTimeFactory_->Create(view_->GameTimeClockView(), view_->GameTimePhaseView());
+    stars_ = starsFactory_->Create(view_->StarsView());
+    stars_->Initialize();
     powerConsumption_ = powerConsumptionFactory_->Create(view_->PowerConsumptionView());
     powerConsumption_->Initialize();
     instantCashBubble_ = instantCashBubbleFactory_->Create(view_->InstantCashBubbleView());
@@ -53,7 +63,8 @@ void HudController::Initialize() {
         [this] { openPanelService_->OpenPanel<feedback::IFeedbackPanelView>(); }));
     disposer_->Add(view_->OpenManagementPanelButton()->OnButtonClicked().Subscribe(
         [this] { openPanelService_->OpenPanel<management::IManagementPanelView>(); }));
-    disposer_->Add(tablesUnlockProvider_->CanBuild().Subscribe([this](bool canBuild) { view_->SetManagementPanelAlert(canBuild); }));
+    disposer_->Add(tablesUnlockProvider_->CanBuild().Subscribe(
+        [this](bool canBuild) { view_->SetManagementPanelAlert(canBuild); }));
     view_->SetDebugEnabled(debugService_->IsDebug());
     // The debug savegame list is wired here, in debug builds only, when it exists.
 }

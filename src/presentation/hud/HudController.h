@@ -3,8 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "economy/game_time/GameTimeController.h"
 #include "economy/ingame_notifications/IngameNotificationController.h"
 #include "economy/staff/notification/StaffFiredNotificationController.h"
+#include "economy/stars/StarsController.h"
 #include "foundation/lifetime/IDisposer.h"
 #include "outside/debug/IDebugService.h"
 #include "platform/di/Dependencies.h"
@@ -26,30 +28,34 @@ namespace corvalla::presentation::hud {
 class HudController final : public platform::di::IInitializable {
 public:
     using Interfaces = platform::di::Interfaces<>;
-    using Dependencies =
-        platform::di::Deps<platform::di::Lazy<IHudView>, ResourcesController::Factory,
-                           economy::staff::notification::StaffFiredNotificationController::Factory,
-                           economy::ingame_notifications::IngameNotificationController::Factory,
-                           world::power::PowerConsumptionController::Factory,
-                           instant_cash::InstantCashCharacterBubbleController::Factory,
-                           time_skip::TimeSkipBubbleController::Factory, world::dining_room::ITablesUnlockProvider,
-                           ad_campaign::AdCampaignHudButtonController::Factory,
-                           outside::debug::IDebugService, panels::IOpenPanelService,
-                           foundation::lifetime::IDisposer>;
+    using Dependencies = platform::di::Deps<
+        platform::di::Lazy<IHudView>, ResourcesController::Factory,
+        economy::staff::notification::StaffFiredNotificationController::Factory,
+        economy::ingame_notifications::IngameNotificationController::Factory,
+        economy::game_time::GameTimeController::Factory, economy::stars::StarsController::Factory,
+        world::power::PowerConsumptionController::Factory,
+        instant_cash::InstantCashCharacterBubbleController::Factory,
+        time_skip::TimeSkipBubbleController::Factory, world::dining_room::ITablesUnlockProvider,
+        ad_campaign::AdCampaignHudButtonController::Factory, outside::debug::IDebugService,
+        panels::IOpenPanelService, foundation::lifetime::IDisposer>;
 
-    HudController(platform::di::Lazy<IHudView> viewFactory, std::shared_ptr<ResourcesController::Factory> resourceFactory,
-                  std::shared_ptr<economy::staff::notification::StaffFiredNotificationController::Factory>
-                      staffFiredNotificationFactory,
-                  std::shared_ptr<economy::ingame_notifications::IngameNotificationController::Factory>
-                      ingameNotificationFactory,
-                  std::shared_ptr<world::power::PowerConsumptionController::Factory> powerConsumptionFactory,
-                  std::shared_ptr<instant_cash::InstantCashCharacterBubbleController::Factory> instantCashBubbleFactory,
-                  std::shared_ptr<time_skip::TimeSkipBubbleController::Factory> timeSkipBubbleFactory,
-                  std::shared_ptr<world::dining_room::ITablesUnlockProvider> tablesUnlockProvider,
-                  std::shared_ptr<ad_campaign::AdCampaignHudButtonController::Factory> adCampaignHudButtonFactory,
-                  std::shared_ptr<outside::debug::IDebugService> debugService,
-                  std::shared_ptr<panels::IOpenPanelService> openPanelService,
-                  std::shared_ptr<foundation::lifetime::IDisposer> disposer);
+    HudController(
+        platform::di::Lazy<IHudView> viewFactory,
+        std::shared_ptr<ResourcesController::Factory> resourceFactory,
+        std::shared_ptr<economy::staff::notification::StaffFiredNotificationController::Factory>
+            staffFiredNotificationFactory,
+        std::shared_ptr<economy::ingame_notifications::IngameNotificationController::Factory>
+            ingameNotificationFactory,
+        std::shared_ptr<economy::game_time::GameTimeController::Factory> gameTimeFactory,
+        std::shared_ptr<economy::stars::StarsController::Factory> starsFactory,
+        std::shared_ptr<world::power::PowerConsumptionController::Factory> powerConsumptionFactory,
+        std::shared_ptr<instant_cash::InstantCashCharacterBubbleController::Factory> instantCashBubbleFactory,
+        std::shared_ptr<time_skip::TimeSkipBubbleController::Factory> timeSkipBubbleFactory,
+        std::shared_ptr<world::dining_room::ITablesUnlockProvider> tablesUnlockProvider,
+        std::shared_ptr<ad_campaign::AdCampaignHudButtonController::Factory> adCampaignHudButtonFactory,
+        std::shared_ptr<outside::debug::IDebugService> debugService,
+        std::shared_ptr<panels::IOpenPanelService> openPanelService,
+        std::shared_ptr<foundation::lifetime::IDisposer> disposer);
 
     void Initialize() override;
 
@@ -59,8 +65,12 @@ private:
     std::shared_ptr<IHudView> view_;
     platform::di::Lazy<IHudView> viewFactory_;
     std::shared_ptr<ResourcesController::Factory> resourceFactory_;
-    std::shared_ptr<economy::staff::notification::StaffFiredNotificationController::Factory> staffFiredNotificationFactory_;
-    std::shared_ptr<economy::ingame_notifications::IngameNotificationController::Factory> ingameNotificationFactory_;
+    std::shared_ptr<economy::staff::notification::StaffFiredNotificationController::Factory>
+        staffFiredNotificationFactory_;
+    std::shared_ptr<economy::ingame_notifications::IngameNotificationController::Factory>
+        ingameNotificationFactory_;
+    std::shared_ptr<economy::game_time::GameTimeController::Factory> gameTimeFactory_;
+    std::shared_ptr<economy::stars::StarsController::Factory> starsFactory_;
     std::shared_ptr<world::power::PowerConsumptionController::Factory> powerConsumptionFactory_;
     std::shared_ptr<instant_cash::InstantCashCharacterBubbleController::Factory> instantCashBubbleFactory_;
     std::shared_ptr<time_skip::TimeSkipBubbleController::Factory> timeSkipBubbleFactory_;
@@ -73,6 +83,8 @@ private:
     std::shared_ptr<ResourcesController> resources_;
     std::shared_ptr<economy::staff::notification::StaffFiredNotificationController> staffFiredNotification_;
     std::shared_ptr<economy::ingame_notifications::IngameNotificationController> ingameNotification_;
+    std::shared_ptr<economy::game_time::GameTimeController> gameTime_;
+    std::shared_ptr<economy::stars::StarsController> stars_;
     std::shared_ptr<world::power::PowerConsumptionController> powerConsumption_;
     std::shared_ptr<instant_cash::InstantCashCharacterBubbleController> instantCashBubble_;
     std::shared_ptr<time_skip::TimeSkipBubbleController> timeSkipBubble_;

@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include "economy/game_time/IGameTimeClockView.h"
+#include "economy/game_time/IGameTimePhaseView.h"
 #include "economy/ingame_notifications/IIngameNotificationView.h"
 #include "economy/staff/notification/IStaffFiredNotificationView.h"
+#include "economy/stars/IStarsView.h"
 #include "presentation/ad_campaign/IAdCampaignHudButtonView.h"
 #include "presentation/hud/IResourcesHudView.h"
 #include "presentation/ui_kit/IButton.h"
@@ -27,8 +30,14 @@ public:
     virtual void SetManagementPanelAlert(bool show) = 0;
 
     virtual std::shared_ptr<IResourcesHudView> ResourcesHudView() const = 0;
-    virtual std::shared_ptr<economy::staff::notification::IStaffFiredNotificationView> StaffFiredNotificationView() const = 0;
-    virtual std::shared_ptr<economy::ingame_notifications::IIngameNotificationView> IngameNotificationView() const = 0;
+    virtual std::shared_ptr<economy::staff::notification::IStaffFiredNotificationView>
+    StaffFiredNotificationView() const = 0;
+    virtual std::shared_ptr<economy::ingame_notifications::IIngameNotificationView> IngameNotificationView()
+        const = 0;
+    virtual std::shared_ptr<economy::game_time::IGameTimeClockView> GameTimeClockView() const = 0;
+    // The world's light, which the clock's view drives as well.
+    virtual std::shared_ptr<economy::game_time::IGameTimePhaseView> GameTimePhaseView() const = 0;
+    virtual std::shared_ptr<economy::stars::IStarsView> StarsView() const = 0;
     virtual std::shared_ptr<world::power::IPowerConsumptionView> PowerConsumptionView() const = 0;
     virtual std::shared_ptr<ui_kit::ISlidingBubbleView> TimeSkipBubbleView() const = 0;
     virtual std::shared_ptr<ui_kit::ISlidingBubbleView> InstantCashBubbleView() const = 0;

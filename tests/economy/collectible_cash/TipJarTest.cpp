@@ -77,7 +77,8 @@ protected:
                                                        tables, cashGain, scheduler);
         model->Inject(bag);
         model->Initialize();
-        controller = std::make_shared<CollectibleCashController>(view, model, model);
+        controller = std::make_shared<CollectibleCashController>(
+            view, model, model, std::make_shared<CollectibleCashConfig>("jar/empty", "jar/full"));
         controller->Inject(bag);
         controller->Initialize();
     }
@@ -89,19 +90,20 @@ protected:
     std::shared_ptr<DiningRoomFake> diningRoom = std::make_shared<DiningRoomFake>();
     std::shared_ptr<TablesInServiceFake> tables = std::make_shared<TablesInServiceFake>();
     std::shared_ptr<CashGainRecorder> cashGain = std::make_shared<CashGainRecorder>();
-    std::shared_ptr<HeadlessCollectibleCashView> view =
-        std::make_shared<HeadlessCollectibleCashView>();
+    std::shared_ptr<HeadlessCollectibleCashView> view = std::make_shared<HeadlessCollectibleCashView>();
     std::shared_ptr<CollectibleCashModel> model;
     std::shared_ptr<CollectibleCashController> controller;
 };
 
 TEST_F(TipJarTest, FillsWhileOpenAndInServiceUpToItsCap) {
     EXPECT_FALSE(view->buttonVisible) << "the jar starts empty";
+    EXPECT_EQ(view->jarSprite, "jar/empty");
+    EXPECT_TRUE(view->isHovering) << "the tap icon bobs from the start";
     scheduler->AdvanceScaled(14s);
     EXPECT_EQ(model->Amount().Value(), 0.0);
     scheduler->AdvanceScaled(1s);
     EXPECT_EQ(model->Amount().Value(), 6.0);
-    EXPECT_TRUE(view->isFull);
+    EXPECT_EQ(view->jarSprite, "jar/full");
     EXPECT_TRUE(view->buttonVisible);
 
     restaurant->isOpen.SetValue(false);
@@ -127,7 +129,7 @@ TEST_F(TipJarTest, ATapCollectsAtTheJarAndASecondTapCollectsNothing) {
     model->Collect({3, 4, 0});  // a second tap in the same frame
     EXPECT_EQ(cashGain->payments, (std::vector<std::pair<double, bool>>{{6.0, true}}));
     EXPECT_EQ(model->Amount().Value(), 0.0);
-    EXPECT_FALSE(view->isFull);
+    EXPECT_EQ(view->jarSprite, "jar/empty");
     EXPECT_FALSE(view->buttonVisible);
 }
 

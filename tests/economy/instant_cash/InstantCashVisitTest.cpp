@@ -8,9 +8,7 @@
 #include "economy/idle_cash/IIdleCashProvider.h"
 #include "economy/instant_cash/InstantCashActorModel.h"
 #include "economy/instant_cash/InstantCashCharacterImporter.h"
-#include "economy/instant_cash/InstantCashCharacterPanelController.h"
 #include "economy/instant_cash/InstantCashCharacterPanelModel.h"
-#include "economy/instant_cash/HeadlessInstantCashCharacterPanelView.h"
 #include "economy/support/ClockStub.h"
 #include "economy/support/FakeRewardedVideoService.h"
 #include "economy/support/TestBag.h"
@@ -99,9 +97,6 @@ protected:
         model->Inject(bag);
         panelModel = std::make_shared<InstantCashCharacterPanelModel>(model, model, video, cashGain);
         panelModel->Inject(bag);
-        panel = std::make_shared<InstantCashCharacterPanelController>(panelModel, model, model, view);
-        panel->Inject(bag);
-        panel->Initialize();
     }
 
     std::shared_ptr<foundation::lifetime::Disposer> bag = testing::MakeBag();
@@ -113,11 +108,8 @@ protected:
     std::shared_ptr<ScriptedRandom> random = std::make_shared<ScriptedRandom>();
     std::shared_ptr<testing::FakeRewardedVideoService> video =
         std::make_shared<testing::FakeRewardedVideoService>();
-    std::shared_ptr<HeadlessInstantCashCharacterPanelView> view =
-        std::make_shared<HeadlessInstantCashCharacterPanelView>();
     std::shared_ptr<InstantCashActorModel> model;
     std::shared_ptr<InstantCashCharacterPanelModel> panelModel;
-    std::shared_ptr<InstantCashCharacterPanelController> panel;
 };
 
 TEST_F(InstantCashVisitTest, VisitsStartOnTheMatchingHoursOnly) {
@@ -145,15 +137,12 @@ TEST_F(InstantCashVisitTest, VisitsStartOnTheMatchingHoursOnly) {
 TEST_F(InstantCashVisitTest, WatchTakesTheSumAndPaysItOnceWhenTheVideoEnds) {
     random->draws = {1.0, 0.5};
     model->Initialize();
-    panel->Open();
-    ASSERT_TRUE(view->IsOpen());
-    EXPECT_TRUE(view->yesInteractable);
+    ASSERT_TRUE(panelModel->ShowAdCommand().CanExecute().Value());
 
-    view->TapYes();
+    panelModel->ShowAdCommand().Execute();  // "Watch"
+    model->Despawn();                       // the answer ends the visit at once
 
     EXPECT_EQ(video->locations, (std::vector{outside::rewarded_video::AdLocation::VIP}));
-    EXPECT_FALSE(model->IsActive().Value()) << "answering ends the visit at once";
-    EXPECT_FALSE(view->IsOpen());
     clock->hours.SetValue(3);  // the next visit, worth 5,000, starts while the video plays
     ASSERT_TRUE(model->IsActive().Value());
     video->FinishVideo();
@@ -165,14 +154,12 @@ TEST_F(InstantCashVisitTest, WatchTakesTheSumAndPaysItOnceWhenTheVideoEnds) {
 
 TEST_F(InstantCashVisitTest, ATimeOutPaysNothingAndClosesTheOffer) {
     model->Initialize();
-    panel->Open();
     scheduler->AdvanceScaled(89s);
     EXPECT_TRUE(model->IsActive().Value());
     scheduler->AdvanceScaled(1s);
 
     EXPECT_FALSE(model->IsActive().Value());
     EXPECT_EQ(model->CashAmount().Value(), 0.0);
-    EXPECT_FALSE(view->IsOpen()) << "the offer closes with its visit";
     EXPECT_FALSE(panelModel->ShowAdCommand().Execute()) << "Watch is refused without a visit";
     model->Collect();
     EXPECT_TRUE(cashGain->payments.empty());
@@ -182,9 +169,7 @@ TEST_F(InstantCashVisitTest, ATimeOutPaysNothingAndClosesTheOffer) {
 TEST_F(InstantCashVisitTest, AnEarlyEndedVisitsTimerCannotEndTheNextVisit) {
     model->Initialize();
     scheduler->AdvanceScaled(10s);
-    view->TapNo();  // not open: nothing
-    panel->Open();
-    view->TapNo();
+    model->Despawn();  // "No, thanks"
     EXPECT_FALSE(model->IsActive().Value());
     scheduler->AdvanceScaled(40s);
     clock->hours.SetValue(3);

@@ -6,9 +6,7 @@
 #include "economy/support/ClockStub.h"
 #include "economy/support/FakeRewardedVideoService.h"
 #include "economy/support/TestBag.h"
-#include "economy/time_skip/HeadlessTimeSkipPanelView.h"
 #include "economy/time_skip/TimeSkipModel.h"
-#include "economy/time_skip/TimeSkipPanelController.h"
 
 namespace corvalla::economy::time_skip {
 namespace {
@@ -31,7 +29,6 @@ class SkipRecorder final : public game_time::IGameTimeModifier {
 public:
     void SkipToPhase(game_time::GameTimePhase) override {}
     void SkipToTime(TimeSpan time) override { skips.push_back(time); }
-    void SetIsEnabled(bool) override {}
     std::vector<TimeSpan> skips;
 };
 
@@ -41,8 +38,6 @@ protected:
     void Make(int from = 1320, int to = 1439) {
         model = std::make_shared<TimeSkipModel>(std::make_shared<WindowData>(from, to), video, clock, skips);
         model->Inject(bag);
-        panel = std::make_shared<TimeSkipPanelController>(model, model, view);
-        panel->Inject(bag);
     }
     bool OfferedAt(double minute) {
         clock->SetMinute(minute);
@@ -54,9 +49,7 @@ protected:
     std::shared_ptr<testing::FakeRewardedVideoService> video =
         std::make_shared<testing::FakeRewardedVideoService>();
     std::shared_ptr<SkipRecorder> skips = std::make_shared<SkipRecorder>();
-    std::shared_ptr<HeadlessTimeSkipPanelView> view = std::make_shared<HeadlessTimeSkipPanelView>();
     std::shared_ptr<TimeSkipModel> model;
-    std::shared_ptr<TimeSkipPanelController> panel;
 };
 
 TEST_F(TimeSkipModelTest, ANoBeforeTheReminderBringsTheOfferBackThereOnceAfterItEndsIt) {
@@ -64,9 +57,8 @@ TEST_F(TimeSkipModelTest, ANoBeforeTheReminderBringsTheOfferBackThereOnceAfterIt
     EXPECT_FALSE(OfferedAt(1319));
     EXPECT_TRUE(OfferedAt(1320));
     clock->SetMinute(1330);
-    panel->Open();
-    view->TapNo();
-    EXPECT_FALSE(view->IsOpen());
+    model->Dismiss();  // "No, thanks"
+    EXPECT_TRUE(model->IsTimeSkipAvailable().Value()) << "until the next tick";
     EXPECT_FALSE(OfferedAt(1331));
     EXPECT_TRUE(OfferedAt(1400)) << "the reminder";
     model->Dismiss();
@@ -91,9 +83,8 @@ TEST_F(TimeSkipModelTest, ANoPastTheReminderEndsTheOffersAndNoVideoMeansNoOffer)
 TEST_F(TimeSkipModelTest, WatchingSkipsThroughMidnightToTheMorning) {
     Make();
     clock->SetMinute(1330);
-    panel->Open();
-    view->TapYes();
-    EXPECT_FALSE(view->IsOpen());
+    ASSERT_TRUE(model->ShowAdCommand().CanExecute().Value());
+    model->ShowAdCommand().Execute();
     EXPECT_TRUE(skips->skips.empty()) << "not before the reward";
     video->FinishVideo();
     EXPECT_EQ(skips->skips, (std::vector{TimeSpan::FromHours(24), TimeSpan::FromMinutes(300)}));

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "economy/instant_cash/HeadlessInstantCashCharacterPanelView.h"
 #include "economy/instant_cash/IInstantCashActorModifier.h"
 #include "economy/instant_cash/IInstantCashActorProvider.h"
 #include "economy/instant_cash/IInstantCashCharacterPanelProvider.h"
@@ -12,11 +11,21 @@
 #include "foundation/logging/ILogger.h"
 #include "platform/core/Errors.h"
 #include "platform/di/Context.h"
+#include "platform/render/SpriteAtlasRegistry.h"
+#include "platform/render/text/FontLibrary.h"
+#include "platform/render/text/TextLayouter.h"
 #include "platform/rx/ReactiveCommand.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/Subject.h"
+#include "platform/tween/TweenRunner.h"
+#include "platform/ui/UiSystem.h"
 #include "presentation/instant_cash/InstantCashCharacterBubbleController.h"
+#include "presentation/instant_cash/InstantCashCharacterPanelController.h"
 #include "presentation/instant_cash/InstantCashConfig.h"
+#include "presentation/instant_cash/views/InstantCashCharacterPanelView.h"
+#include "presentation/panels/OpenPanelService.h"
+#include "presentation/panels/PanelManagementService.h"
+#include "presentation/panels/PanelReplaceTopMostPanelStrategy.h"
 #include "presentation/support/UiKitFakes.h"
 
 namespace corvalla::presentation::instant_cash {
@@ -63,7 +72,6 @@ public:
     platform::rx::Observable<platform::rx::Unit> OnActorArrived() const override { return arrived; }
     void Despawn() override { active.SetValue(false); }
     void Collect() override { active.SetValue(false); }
-    void SetIsEnabled(bool) override {}
     void Arrive(InstantCashBubbleIconVariant value) override {
         variant.SetValue(value);
         arrived.OnNext({});
@@ -78,46 +86,118 @@ public:
     platform::rx::ReactiveCommand<> showAd{active};
 };
 
-TEST(InstantCashBubbleTest, TheBubbleShowsTheGuestOnArrivalLeavesWithTheVisitAndOpensTheOfferOnlyDuringIt) {
-    auto context = platform::di::Context::CreateRoot("Game");
-    auto bag = std::make_shared<foundation::lifetime::Disposer>(std::make_shared<QuietLog>(),
-                                                                foundation::lifetime::DisposerType::Game, "");
-    auto visit = std::make_shared<FakeVisit>();
-    auto panel = std::make_shared<economy::instant_cash::HeadlessInstantCashCharacterPanelView>();
-    context->Bind<foundation::lifetime::IDisposer>().FromInstance(bag);
-    context
-        ->Bind<economy::instant_cash::IInstantCashActorProvider,
-               economy::instant_cash::IInstantCashActorModifier,
-               economy::instant_cash::IInstantCashCharacterPanelProvider>()
-        .FromInstance(visit);
-    context->Bind<economy::instant_cash::IInstantCashCharacterPanelView>().FromInstance(panel);
-    context->BindInstance(std::make_shared<
-                          InstantCashConfig>(InstantCashConfig::FromJson(nlohmann::json::parse(
-        R"({"Icons": [{"BubbleIconVariant": 0, "Sprite": "icon/vip_1"}, {"BubbleIconVariant": 1, "Sprite": "icon/vip_2"}]})"))));
-    context->BindInterfacesAndSelfTo<economy::instant_cash::InstantCashCharacterPanelController>().AsSingle();
-    context->BindFactory<InstantCashCharacterBubbleController::Factory>();
-    context->Start();
-    auto bubble = std::make_shared<FakeBubble>();
-    auto controller = context->Resolve<InstantCashCharacterBubbleController::Factory>()->Create(bubble);
+// The HUD's bubble, the offer panel drawn and its controller over a fake visit, with the panel
+// framework.
+class VipOfferGame {
+public:
+    VipOfferGame() {
+        ui->SetScreenSize({1080.0f, 1920.0f});
+        context->Bind<foundation::lifetime::IDisposer>().FromInstance(bag);
+        context->Bind<foundation::logging::ILogger>().FromInstance(std::make_shared<QuietLog>());
+        context->BindInterfacesTo<panels::PanelManagementService>().AsSingle();
+        context->BindInterfacesTo<panels::OpenPanelService>().AsSingle();
+        context->Bind<panels::IPanelOpenStrategy>().To<panels::PanelReplaceTopMostPanelStrategy>().AsSingle();
+        context
+            ->Bind<economy::instant_cash::IInstantCashActorProvider,
+                   economy::instant_cash::IInstantCashActorModifier,
+                   economy::instant_cash::IInstantCashCharacterPanelProvider>()
+            .FromInstance(visit);
+        context->Bind<IInstantCashCharacterPanelView>().FromInstance(panel);
+        context->BindInstance(std::make_shared<
+                              InstantCashConfig>(InstantCashConfig::FromJson(nlohmann::json::parse(
+            R"({"Icons": [{"BubbleIconVariant": 0, "Sprite": "icon/vip_1"}, {"BubbleIconVariant": 1, "Sprite": "icon/vip_2"}]})"))));
+        context->BindInterfacesAndSelfTo<InstantCashCharacterPanelController>().AsSingle().NonLazy();
+        context->BindFactory<InstantCashCharacterBubbleController::Factory>();
+        context->Start();
+        controller = context->Resolve<InstantCashCharacterBubbleController::Factory>()->Create(bubble);
+    }
+    ~VipOfferGame() {
+        bag->Dispose();
+        context->End();
+    }
 
+    // A tap on the bubble, and the frames the panel takes to grow in or shrink away.
+    void TapBubble() {
+        bubble->button->clicks.OnNext({});
+        tweens->Update(1.0f);
+    }
+    void Tap(const std::shared_ptr<ui_kit::views::ReactiveButton>& button) {
+        button->OnPointerClick({});
+        tweens->Update(1.0f);
+    }
+
+    std::shared_ptr<platform::ui::UiSystem> ui = std::make_shared<platform::ui::UiSystem>();
+    std::shared_ptr<ui_kit::views::WidgetBuilder> widgets = std::make_shared<ui_kit::views::WidgetBuilder>(
+        std::make_shared<platform::render::SpriteAtlasRegistry>(),
+        std::make_shared<platform::render::text::TextLayouter>(
+            std::make_shared<platform::render::text::FontLibrary>()));
+    std::shared_ptr<platform::tween::TweenRunner> tweens = std::make_shared<platform::tween::TweenRunner>();
+    std::shared_ptr<views::InstantCashCharacterPanelView> panel =
+        std::make_shared<views::InstantCashCharacterPanelView>(ui, widgets, tweens);
+    std::shared_ptr<FakeVisit> visit = std::make_shared<FakeVisit>();
+    std::shared_ptr<platform::di::Context> context = platform::di::Context::CreateRoot("Game");
+    std::shared_ptr<foundation::lifetime::Disposer> bag = std::make_shared<foundation::lifetime::Disposer>(
+        std::make_shared<QuietLog>(), foundation::lifetime::DisposerType::Game, "");
+    std::shared_ptr<FakeBubble> bubble = std::make_shared<FakeBubble>();
+    std::shared_ptr<InstantCashCharacterBubbleController> controller;
+};
+
+TEST(InstantCashBubbleTest, TheBubbleShowsTheGuestOnArrivalLeavesWithTheVisitAndOpensTheOfferOnlyDuringIt) {
+    VipOfferGame game;
+    auto& bubble = game.bubble;
+    auto& visit = game.visit;
+    auto& panel = game.panel;
     EXPECT_EQ(bubble->slides, (std::vector<std::string>{"out"})) << "no visit: out of sight";
     EXPECT_EQ(bubble->icon, "icon/vip_1");
-    bubble->button->clicks.OnNext({});
-    EXPECT_FALSE(panel->IsOpen()) << "no offer without a visit";
+    game.TapBubble();
+    EXPECT_FALSE(panel->Visible()) << "no offer without a visit";
 
     visit->active.SetValue(true);
     EXPECT_EQ(bubble->slides.size(), 1u) << "the guest is still walking in";
     visit->Arrive(InstantCashBubbleIconVariant::Variant2);
     EXPECT_EQ(bubble->slides.back(), "in");
     EXPECT_EQ(bubble->icon, "icon/vip_2");
-    bubble->button->clicks.OnNext({});
-    EXPECT_TRUE(panel->IsOpen());
+    game.TapBubble();
+    EXPECT_TRUE(panel->Visible());
+    EXPECT_EQ(panel->NoText()->Text(), "No, thanks");
+    EXPECT_TRUE(panel->DrawnYesButton()->Interactable());
 
+    // Its close button only hides it: the guest waits on.
+    panel->Frame().CloseButton()->OnPointerClick({});
+    game.tweens->Update(1.0f);
+    EXPECT_FALSE(panel->Visible());
+    EXPECT_TRUE(visit->active.Value());
+
+    game.TapBubble();
+    ASSERT_TRUE(panel->Visible());
     visit->Despawn();
+    game.tweens->Update(1.0f);
     EXPECT_EQ(bubble->slides.back(), "out");
-    EXPECT_FALSE(panel->IsOpen()) << "the offer closes with the visit";
-    bag->Dispose();
-    context->End();
+    EXPECT_FALSE(panel->Visible()) << "the offer closes with the visit";
+    EXPECT_FALSE(panel->DrawnYesButton()->Interactable()) << "no Watch without a visit";
+}
+
+TEST(InstantCashBubbleTest, BothAnswersSendTheGuestAwayAndWatchRunsTheVideoFirst) {
+    VipOfferGame game;
+    std::vector<std::string> events;
+    auto watched = game.visit->showAd.Subscribe(
+        [&] { events.push_back(game.visit->active.Value() ? "video" : "late"); });
+    game.visit->active.SetValue(true);
+    game.TapBubble();
+    ASSERT_TRUE(game.panel->Visible());
+    game.Tap(game.panel->DrawnYesButton());
+    EXPECT_EQ(events, (std::vector<std::string>{"video"})) << "asked for while the guest is still there";
+    EXPECT_FALSE(game.visit->active.Value());
+    EXPECT_FALSE(game.panel->Visible());
+
+    game.visit->active.SetValue(true);
+    game.TapBubble();
+    ASSERT_TRUE(game.panel->Visible());
+    game.Tap(game.panel->DrawnNoButton());
+    EXPECT_EQ(events.size(), 1u) << "no video";
+    EXPECT_FALSE(game.visit->active.Value());
+    EXPECT_FALSE(game.panel->Visible());
+    watched->Dispose();
 }
 
 }  // namespace

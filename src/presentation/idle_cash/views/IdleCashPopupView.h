@@ -3,11 +3,11 @@
 #include <map>
 #include <memory>
 
-#include "economy/idle_cash/pop_up/IIdleCashPopupView.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiSystem.h"
+#include "presentation/idle_cash/IIdleCashPopupView.h"
 #include "presentation/panels/views/PanelFrame.h"
 #include "presentation/panels/views/PanelView.h"
 #include "presentation/ui_kit/views/WidgetBuilder.h"
@@ -17,9 +17,10 @@ namespace corvalla::presentation::idle_cash::views {
 // The idle-cash pop-up drawn on the shared panel frame: the time away, what was earned and spent,
 // the total on a profit or loss bar, who quit for want of wages, the video that pays the profit
 // again and "Let's go!". Only "Let's go!" closes it: the close button and the background do not.
-class IdleCashPopupView final : public panels::views::PanelView, public economy::idle_cash::pop_up::IIdleCashPopupView {
+class IdleCashPopupView final : public panels::views::PanelView, public IIdleCashPopupView {
 public:
-    IdleCashPopupView(std::shared_ptr<platform::ui::UiSystem> ui, std::shared_ptr<ui_kit::views::WidgetBuilder> widgets,
+    IdleCashPopupView(std::shared_ptr<platform::ui::UiSystem> ui,
+                      std::shared_ptr<ui_kit::views::WidgetBuilder> widgets,
                       std::shared_ptr<platform::tween::TweenRunner> tweens);
 
     void SetTitle(const std::string& text) override { frame_->Title()->SetText(text); }
@@ -40,14 +41,16 @@ public:
     void SetIsAdButtonVisible(bool visible) override;
     void SetStaffFired(const std::map<economy::staff::StaffType, int>& staffFired) override;
     void SetWatchAdButtonInteractable(bool interactable) override;
-    platform::rx::Observable<platform::rx::Unit> OnWatchAdClicked() const override { return watchButton_->OnButtonClicked(); }
+    platform::rx::Observable<platform::rx::Unit> OnWatchAdClicked() const override {
+        return watchButton_->OnButtonClicked();
+    }
     platform::rx::Observable<platform::rx::Unit> OnCollectClicked() const override {
         return continueButton_->OnButtonClicked();
     }
     // The panel's own close clicks are not offered: the pop-up closes by "Let's go!" only.
-    std::optional<platform::rx::Observable<platform::rx::Unit>> OnCloseButton() const override { return std::nullopt; }
-    void Open() override { PanelView::Open(); }
-    void Close() override { PanelView::Close(); }
+    std::optional<platform::rx::Observable<platform::rx::Unit>> OnCloseButton() const override {
+        return std::nullopt;
+    }
 
     const panels::views::PanelFrame& Frame() const { return *frame_; }
     const std::shared_ptr<platform::ui::Label>& Earned() const { return earned_; }
@@ -63,7 +66,8 @@ public:
     }
 
 private:
-    IdleCashPopupView(std::shared_ptr<platform::ui::UiSystem> ui, std::shared_ptr<ui_kit::views::WidgetBuilder> widgets,
+    IdleCashPopupView(std::shared_ptr<platform::ui::UiSystem> ui,
+                      std::shared_ptr<ui_kit::views::WidgetBuilder> widgets,
                       std::unique_ptr<panels::views::PanelFrame> frame);
     void RefreshWatchButton();
 

@@ -1,23 +1,24 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
-#include "economy/idle_cash/pop_up/IIdleCashPopupView.h"
-#include "platform/di/Dependencies.h"
 #include "platform/rx/Subject.h"
+#include "presentation/idle_cash/IIdleCashPopupView.h"
 
-namespace corvalla::economy::idle_cash::pop_up {
+namespace corvalla::presentation::idle_cash::testing {
 
-// The pop-up until the panels are drawn: keeps what it shows; Tap* stand for the player.
+// The pop-up where nothing is drawn: keeps what it shows; Tap* stand for the player.
 class HeadlessIdleCashPopupView final : public IIdleCashPopupView {
 public:
-    using Interfaces = platform::di::Interfaces<IIdleCashPopupView>;
-    using Dependencies = platform::di::Deps<>;
-
     void SetTitle(const std::string& text) override { title = text; }
     void SetBalanceTitle(const std::string& text) override { balanceTitle = text; }
-    void SetEarned(const std::string& text) override { earned = text; }
+    // Each opening fills the figures once, also when it refills the open pop-up.
+    void SetEarned(const std::string& text) override {
+        earned = text;
+        ++fillings;
+    }
     void SetSpent(const std::string& text) override { spent = text; }
     void SetProfit(const std::string& text) override { profit = text; }
     void SetIdleTime(const std::string& text) override { idleTime = text; }
@@ -31,15 +32,26 @@ public:
     void SetIsBonusProfitApplied(bool applied) override { isBonusProfitApplied = applied; }
     void SetIsAdAvailable(bool available) override { isAdAvailable = available; }
     void SetIsAdButtonVisible(bool visible) override { isAdButtonVisible = visible; }
-    void SetStaffFired(const std::map<staff::StaffType, int>& fired) override { staffFired = fired; }
+    void SetStaffFired(const std::map<economy::staff::StaffType, int>& fired) override { staffFired = fired; }
     void SetWatchAdButtonInteractable(bool interactable) override { watchAdInteractable = interactable; }
     platform::rx::Observable<platform::rx::Unit> OnWatchAdClicked() const override { return watchAd_; }
     platform::rx::Observable<platform::rx::Unit> OnCollectClicked() const override { return collect_; }
     void Open() override {
         isOpen = true;
-        ++openings;
+        visible_.OnNext(true);
     }
-    void Close() override { isOpen = false; }
+    void Close() override {
+        isOpen = false;
+        visible_.OnNext(false);
+    }
+    // Only "Let's go!" closes it.
+    std::optional<platform::rx::Observable<platform::rx::Unit>> OnCloseButton() const override {
+        return std::nullopt;
+    }
+    platform::rx::Observable<bool> OnVisibleChanged() const override { return visible_; }
+    std::string Name() const override { return "IdleCashPopup"; }
+    bool Visible() const override { return isOpen; }
+    bool IsDestroyed() const override { return false; }
 
     void TapWatchAd() {
         if (isOpen && isAdAvailable && isAdButtonVisible && watchAdInteractable) {
@@ -60,12 +72,13 @@ public:
     bool isAdButtonVisible = false;
     bool watchAdInteractable = false;
     bool isOpen = false;
-    int openings = 0;
-    std::map<staff::StaffType, int> staffFired;
+    int fillings = 0;
+    std::map<economy::staff::StaffType, int> staffFired;
 
 private:
     platform::rx::Subject<platform::rx::Unit> watchAd_;
     platform::rx::Subject<platform::rx::Unit> collect_;
+    platform::rx::Subject<bool> visible_;
 };
 
-}  // namespace corvalla::economy::idle_cash::pop_up
+}  // namespace corvalla::presentation::idle_cash::testing

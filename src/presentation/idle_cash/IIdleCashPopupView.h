@@ -6,15 +6,15 @@
 #include "economy/staff/StaffType.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
+#include "presentation/panels/IPanelView.h"
 
-namespace corvalla::economy::idle_cash::pop_up {
+namespace corvalla::presentation::idle_cash {
 
-// The idle-cash pop-up: what was earned and spent, the profit or loss, the time away, who quit,
-// the video that pays the profit again, and "Let's go!".
-class IIdleCashPopupView {
+// The idle-cash pop-up (a panel of the panel framework, opened by its own controller): what was
+// earned and spent, the profit or loss, the time away, who quit, the video that pays the profit
+// again, and "Let's go!".
+class IIdleCashPopupView : public virtual panels::IPanelView {
 public:
-    virtual ~IIdleCashPopupView() = default;
-
     virtual void SetTitle(const std::string& text) = 0;
     virtual void SetBalanceTitle(const std::string& text) = 0;
     virtual void SetEarned(const std::string& text) = 0;
@@ -34,12 +34,10 @@ public:
     virtual void SetIsAdButtonVisible(bool visible) = 0;
     // One icon per staff type with its count, shown when above 0, and the all-paid or
     // not-all-paid line.
-    virtual void SetStaffFired(const std::map<staff::StaffType, int>& staffFired) = 0;
+    virtual void SetStaffFired(const std::map<economy::staff::StaffType, int>& staffFired) = 0;
     virtual void SetWatchAdButtonInteractable(bool interactable) = 0;
     virtual platform::rx::Observable<platform::rx::Unit> OnWatchAdClicked() const = 0;
     virtual platform::rx::Observable<platform::rx::Unit> OnCollectClicked() const = 0;
-    virtual void Open() = 0;
-    virtual void Close() = 0;
 };
 
-}  // namespace corvalla::economy::idle_cash::pop_up
+}  // namespace corvalla::presentation::idle_cash

@@ -1,17 +1,19 @@
-#include "economy/instant_cash/InstantCashActorController.h"
+#include "presentation/instant_cash/InstantCashActorController.h"
 
-namespace corvalla::economy::instant_cash {
+#include "presentation/instant_cash/IInstantCashCharacterPanelView.h"
+
+namespace corvalla::presentation::instant_cash {
 
 InstantCashActorController::InstantCashActorController(
     std::shared_ptr<actors::state::IActorStateProvider> actorStateProvider,
     std::shared_ptr<actors::behaviour::IBehaviourTreeModel> behaviourTreeModel,
-    std::shared_ptr<IInstantCashCharacterView> view,
-    std::shared_ptr<InstantCashCharacterPanelController> panelController)
+    std::shared_ptr<economy::instant_cash::IInstantCashCharacterView> view,
+    std::shared_ptr<panels::IOpenPanelService> openPanelService)
     : actorStateProvider_(std::move(actorStateProvider)),
       behaviourTreeModel_(std::move(behaviourTreeModel)),
       view_(std::move(view)),
-      panelController_(std::move(panelController)) {
-    disposer_->Add(view_->OnButtonClicked().Subscribe([this] { panelController_->Open(); }));
+      openPanelService_(std::move(openPanelService)) {
+    disposer_->Add(view_->OnButtonClicked().Subscribe([this] { openPanelService_->OpenPanel<IInstantCashCharacterPanelView>(); }));
     disposer_->Add(actorStateProvider_->CurrentPosition().Subscribe(
         [this](const platform::core::Vector3& position) { view_->SetPosition(position); }));
     disposer_->Add(behaviourTreeModel_->IsActive().Subscribe([this] { UpdateButton(); }));
@@ -27,4 +29,4 @@ void InstantCashActorController::UpdateButton() {
                            !actorStateProvider_->IsInTransit().Value());
 }
 
-}  // namespace corvalla::economy::instant_cash
+}  // namespace corvalla::presentation::instant_cash

@@ -11,11 +11,16 @@
 #include "economy/idle_cash/IdleSpendingModel.h"
 #include "economy/idle_cash/IdleTimeModel.h"
 #include "economy/idle_cash/pop_up/IdleCashPopUpModel.h"
-#include "economy/idle_cash/pop_up/IdleCashPopupController.h"
-#include "economy/idle_cash/pop_up/HeadlessIdleCashPopupView.h"
 #include "economy/staff/StaffTestRig.h"
 #include "economy/support/FakeRewardedVideoService.h"
+#include "economy/support/RecordingLogger.h"
 #include "economy/support/WorldFakes.h"
+#include "platform/di/Context.h"
+#include "presentation/idle_cash/HeadlessIdleCashPopupView.h"
+#include "presentation/idle_cash/IdleCashPopupController.h"
+#include "presentation/panels/OpenPanelService.h"
+#include "presentation/panels/PanelManagementService.h"
+#include "presentation/panels/PanelReplaceTopMostPanelStrategy.h"
 #include "shell/design/DesignTables.h"
 
 namespace corvalla::economy::idle_cash {
@@ -100,9 +105,26 @@ public:
         popUp = std::make_shared<pop_up::IdleCashPopUpModel>(
             rate, idleTime, boost, spending, staffRig.cashModel, staffRig.clock, restaurant, video);
         popUp->Inject(bag);
-        controller = std::make_shared<pop_up::IdleCashPopupController>(popUp, popUp, view);
-        controller->Inject(bag);
-        controller->Initialize();
+        // The pop-up's controller in the panel framework, as the game scene has it.
+        context->Bind<foundation::lifetime::IDisposer>().FromInstance(bag);
+        context->Bind<foundation::logging::ILogger>().FromInstance(
+            std::make_shared<testing::RecordingLogger>());
+        context->BindInterfacesTo<presentation::panels::PanelManagementService>().AsSingle();
+        context->BindInterfacesTo<presentation::panels::OpenPanelService>().AsSingle();
+        context->Bind<presentation::panels::IPanelOpenStrategy>()
+            .To<presentation::panels::PanelReplaceTopMostPanelStrategy>()
+            .AsSingle();
+        context->Bind<presentation::idle_cash::IIdleCashPopupView>().FromInstance(view);
+        context->Bind<pop_up::IIdleCashPopUpProvider, pop_up::IIdleCashPopUpModifier>().FromInstance(popUp);
+        context->BindInterfacesAndSelfTo<presentation::idle_cash::IdleCashPopupController>()
+            .AsSingle()
+            .NonLazy();
+        context->Start();
+        controller = context->Resolve<presentation::idle_cash::IdleCashPopupController>();
+    }
+    ~IdleReturnRig() {
+        bag->Dispose();
+        context->End();
     }
 
     shell::design::DesignTables tables;
@@ -115,13 +137,14 @@ public:
     std::shared_ptr<testing::RestaurantFake> restaurant = std::make_shared<testing::RestaurantFake>();
     std::shared_ptr<testing::FakeRewardedVideoService> video =
         std::make_shared<testing::FakeRewardedVideoService>();
-    std::shared_ptr<pop_up::HeadlessIdleCashPopupView> view =
-        std::make_shared<pop_up::HeadlessIdleCashPopupView>();
+    std::shared_ptr<presentation::idle_cash::testing::HeadlessIdleCashPopupView> view =
+        std::make_shared<presentation::idle_cash::testing::HeadlessIdleCashPopupView>();
+    std::shared_ptr<platform::di::Context> context = platform::di::Context::CreateRoot("Game");
     std::shared_ptr<IdleTimeModel> idleTime;
     std::shared_ptr<IdleSpendingModel> spending;
     std::shared_ptr<IdleBoostModel> boost;
     std::shared_ptr<pop_up::IdleCashPopUpModel> popUp;
-    std::shared_ptr<pop_up::IdleCashPopupController> controller;
+    std::shared_ptr<presentation::idle_cash::IdleCashPopupController> controller;
 };
 
 TEST(IdleReturnTest, TheTimeAwayBecomesEarningsLessTheWagesOfItsWholeDays) {
@@ -177,7 +200,8 @@ TEST(IdleReturnTest, TheVideoPaysTheProfitTakenAtWatchOncePerOpening) {
     ASSERT_TRUE(rig.view->isAdAvailable);
     rig.view->TapWatchAd();
     rig.offline->Return(61);  // a return while the video plays: a new profit of 430, credited at once
-    EXPECT_EQ(rig.view->openings, 2);
+    EXPECT_EQ(rig.view->fillings, 2);
+    EXPECT_TRUE(rig.view->isOpen);
     rig.video->FinishVideo();
     EXPECT_NEAR(rig.staffRig.Cash(), 430 + 430 + 430, 1e-9) << "the profit taken at Watch";
     EXPECT_TRUE(rig.view->isAdButtonVisible) << "the second opening has not had its video";
@@ -226,7 +250,8 @@ TEST(IdleReturnTest, OffDuringTheTutorialNothingAccrues) {
     rig.idleTime->SetIsEnabled(true);
     rig.offline->Return(61);
     rig.offline->Return(61);  // the same length again still counts
-    EXPECT_EQ(rig.view->openings, 2);
+    EXPECT_EQ(rig.view->fillings, 2);
+    EXPECT_TRUE(rig.view->isOpen);
 }
 
 }  // namespace
