@@ -3,15 +3,16 @@
 #include <filesystem>
 #include <memory>
 
-#include "economy/components/ComponentHighlightVisualConfig.h"
 #include "actors/reactions/ActorReactionConfig.h"
 #include "actors/skins/ActorSkinConfig.h"
+#include "economy/components/ComponentHighlightVisualConfig.h"
 #include "economy/game_time/GameTimePhaseConfig.h"
 #include "economy/ingame_notifications/IngameNotificationConfig.h"
 #include "outside/push_notifications/PushNotificationConfig.h"
 #include "outside/rewarded_video/AdConfig.h"
 #include "outside/telemetry/DataPlatformConfig.h"
 #include "presentation/camera/GameCameraConfig.h"
+#include "presentation/cheats/CheatSavegamesConfig.h"
 #include "presentation/components/ComponentVisualsConfig.h"
 #include "presentation/effects/CashGainAnimationData.h"
 #include "presentation/instant_cash/InstantCashConfig.h"
@@ -49,6 +50,7 @@ struct ConfigAssets {
     std::shared_ptr<presentation::effects::CashGainAnimationData> cashGainAnimationData;
     std::shared_ptr<presentation::components::ComponentVisualsConfig> componentVisualsConfig;
     std::shared_ptr<presentation::staff::StaffIconsConfig> staffIconsConfig;
+    std::shared_ptr<presentation::cheats::CheatSavegamesConfig> cheatSavegamesConfig;
 
     static ConfigAssets Load(const std::filesystem::path& directory);
 };
