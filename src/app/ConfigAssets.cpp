@@ -512,7 +512,12 @@ std::shared_ptr<presentation::cheats::CheatSavegamesConfig> ReadCheatSavegamesCo
     const auto document = ReadObject(file, {"CheatSavegames"});
     std::vector<presentation::cheats::CheatSavegamesConfig::CheatSavegame> savegames;
     std::set<std::string> names;
-    for (const auto& entry : ReadList(document, "CheatSavegames")) {
+    // No prepared savegame is a valid list: the panel then offers "RESET" alone.
+    const Json& list = document.at("CheatSavegames");
+    if (!list.is_array()) {
+        throw platform::core::InvalidOperationError("\"CheatSavegames\" must be a list");
+    }
+    for (const auto& entry : list) {
         const auto savegame = ReadEntry(entry, {"Name", "File"}, "CheatSavegames");
         std::string name = ReadText(savegame, "Name");
         if (!names.insert(name).second) {
