@@ -565,6 +565,45 @@ std::shared_ptr<presentation::tutorials::config::TutorialDialogConfig> ReadTutor
     }
 }
 
+// Each prepared savegame's text comes from its own file beside the asset; the load chain checks
+// the text itself when the savegame is taken (a text that does not load starts a new game).
+std::shared_ptr<presentation::cheats::CheatSavegamesConfig> ReadCheatSavegamesConfig(
+    const std::filesystem::path& file) {
+    using platform::core::BoundedInput;
+    const auto document = ReadObject(file, {"CheatSavegames"});
+    std::vector<presentation::cheats::CheatSavegamesConfig::CheatSavegame> savegames;
+    std::set<std::string> names;
+    // No prepared savegame is a valid list: the panel then offers "RESET" alone.
+    const Json& list = document.at("CheatSavegames");
+    if (!list.is_array()) {
+        throw platform::core::InvalidOperationError("\"CheatSavegames\" must be a list");
+    }
+    for (const auto& entry : list) {
+        const auto savegame = ReadEntry(entry, {"Name", "File"}, "CheatSavegames");
+        std::string name = ReadText(savegame, "Name");
+        if (!names.insert(name).second) {
+            throw platform::core::InvalidOperationError(
+                "the cheat savegame \"" + platform::core::TextExcerpt::Of(name, 60) + "\" is listed twice");
+        }
+        const std::filesystem::path relative(ReadText(savegame, "File"));
+        const bool inside =
+            relative.is_relative() &&
+            std::none_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; });
+        if (!inside) {
+            throw platform::core::InvalidOperationError(
+                "\"File\" of a cheat savegame must be a path inside the asset's folder");
+        }
+        const auto savegameFile = file.parent_path() / relative;
+        auto text = platform::engine::FileSystem::ReadAllText(savegameFile, BoundedInput::MaxDataFileBytes);
+        if (!text) {
+            throw platform::core::InvalidOperationError("the cheat savegame " + savegameFile.string() +
+                                                        " cannot be read: " + text.Error().message);
+        }
+        savegames.push_back({std::move(name), std::move(text).Value()});
+    }
+    return std::make_shared<presentation::cheats::CheatSavegamesConfig>(std::move(savegames));
+}
+
 std::shared_ptr<shell::services::audio::AudioConfig> ReadAudioConfig(const std::filesystem::path& file) {
     const Json document = ReadObject(file, {"DefaultSnapshot", "MuteAllSnapshot", "Music"});
     auto config = std::make_shared<shell::services::audio::AudioConfig>();
@@ -626,6 +665,8 @@ ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
          [&](const auto& file) { assets.tutorialArrowConfig = ReadTutorialArrowConfig(file); });
     read("TutorialDialogConfig",
          [&](const auto& file) { assets.tutorialDialogConfig = ReadTutorialDialogConfig(file); });
+    read("CheatSavegamesConfig",
+         [&](const auto& file) { assets.cheatSavegamesConfig = ReadCheatSavegamesConfig(file); });
 
     if (!failures.empty()) {
         std::string lines;

@@ -13,6 +13,7 @@
 #include "outside/rewarded_video/AdConfig.h"
 #include "outside/telemetry/DataPlatformConfig.h"
 #include "presentation/camera/GameCameraConfig.h"
+#include "presentation/cheats/CheatSavegamesConfig.h"
 #include "presentation/components/ComponentVisualsConfig.h"
 #include "presentation/effects/CashGainAnimationData.h"
 #include "presentation/instant_cash/InstantCashConfig.h"
@@ -55,6 +56,7 @@ struct ConfigAssets {
     std::shared_ptr<presentation::staff::StaffIconsConfig> staffIconsConfig;
     std::shared_ptr<presentation::tutorials::config::TutorialArrowConfig> tutorialArrowConfig;
     std::shared_ptr<presentation::tutorials::config::TutorialDialogConfig> tutorialDialogConfig;
+    std::shared_ptr<presentation::cheats::CheatSavegamesConfig> cheatSavegamesConfig;
 
     static ConfigAssets Load(const std::filesystem::path& directory);
 };

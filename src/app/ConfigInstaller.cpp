@@ -14,7 +14,8 @@ namespace corvalla::app {
 
 void ConfigInstaller::InstallBindings(platform::di::Context& context) {
     context.BindInstance(assets_.audioConfig);
-    // 2-3: AttributionSdkConfig, CheatSavegamesConfig.
+    // 2: AttributionSdkConfig.
+    context.BindInstance(assets_.cheatSavegamesConfig);
     context.BindInstance(assets_.dataPlatformConfig);
     // 5: DataPlatformEndpointConfig is bound by the telemetry's installer: its addresses are secrets.
     context.Bind<outside::push_notifications::IPushNotificationConfig>().FromInstance(

@@ -15,15 +15,12 @@
 #include "app/CompositionRoot.h"
 #include "app/HeadlessStatus.h"
 #include "app/WorldDrawing.h"
-#include "platform/audio/AudioSystem.h"
-#include "presentation/feedback/IFeedbackPanelView.h"
-#include "presentation/panels/IOpenPanelService.h"
-#include "presentation/rate_us/IRateUsPanelView.h"
-#include "presentation/settings/ISettingsPanelView.h"
 #include "economy/cash/ICashProvider.h"
 #include "economy/game_time/IGameTimeProvider.h"
 #include "foundation/savegame/ISavegamePathProvider.h"
+#include "outside/consent/views/GdprConsentPanelFactory.h"
 #include "outside/secrets/Secrets.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/TextExcerpt.h"
 #include "platform/engine/AppDirectories.h"
 #include "platform/engine/Engine.h"
@@ -33,9 +30,9 @@
 #include "platform/engine/ReachabilityProbe.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/WritableDirectory.h"
+#include "platform/engine/XdgOpenLauncher.h"
 #include "platform/notifications/DesktopNotificationCenter.h"
 #include "platform/notifications/DesktopNotificationDisplay.h"
-#include "platform/engine/XdgOpenLauncher.h"
 #include "platform/render/SpriteAtlasLoader.h"
 #include "platform/render/SpriteAtlasRegistry.h"
 #include "platform/render/TextureCache.h"
@@ -43,10 +40,14 @@
 #include "platform/render/text/TextLayouter.h"
 #include "platform/render/text/TextRenderer.h"
 #include "platform/sdl/GameWindow.h"
+#include "platform/sdl/SdlClipboard.h"
 #include "platform/ui/UiInputBridge.h"
 #include "platform/ui/UiSystem.h"
+#include "presentation/feedback/IFeedbackPanelView.h"
+#include "presentation/panels/IOpenPanelService.h"
+#include "presentation/rate_us/IRateUsPanelView.h"
+#include "presentation/settings/ISettingsPanelView.h"
 #include "shell/services/scenes/SceneIndex.h"
-#include "outside/consent/views/GdprConsentPanelFactory.h"
 
 namespace corvalla::app {
 
@@ -339,6 +340,7 @@ int GameProgram::Run(const CommandLineOptions& options, const std::filesystem::p
         environment.audio = platform::audio::AudioSystem::Create(audioOptions);
         // Only a window can ask the player for consent.
         if (!window->IsHeadless()) {
+            environment.clipboard = std::make_shared<platform::sdl::SdlClipboard>();
             environment.consentPanel = std::make_shared<outside::consent::views::GdprConsentPanelFactory>(
                 ui, uiAtlases, textLayouter);
         }

@@ -5,18 +5,19 @@
 
 #include "app/WorldDrawing.h"
 #include "foundation/logging/ILogSink.h"
+#include "outside/consent/IGdprConsentPanelView.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/AppDirectories.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/IClipboard.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/ReachabilityProbe.h"
 #include "platform/engine/Scene.h"
-#include "platform/notifications/INotificationCenter.h"
 #include "platform/engine/UrlOpener.h"
+#include "platform/notifications/INotificationCenter.h"
 #include "platform/render/SpriteAtlasRegistry.h"
 #include "platform/render/text/TextLayouter.h"
 #include "platform/ui/UiSystem.h"
-#include "outside/consent/IGdprConsentPanelView.h"
 
 namespace corvalla::app {
 
@@ -59,6 +60,8 @@ struct ProjectEnvironment {
     std::shared_ptr<platform::audio::AudioSystem> audio;
     // Opens the consent panel's links; null: a launcher of the desktop (xdg-open).
     std::shared_ptr<platform::engine::UrlOpener> urlOpener;
+    // The desktop's clipboard (the debug cheats copy to it); null: one of the process alone.
+    std::shared_ptr<platform::engine::IClipboard> clipboard;
 
     // Throws ArgumentNullError naming the first missing member.
     void RequireAll() const;

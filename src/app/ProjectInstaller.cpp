@@ -2,11 +2,15 @@
 
 #include <utility>
 
+#include "app/DataInstaller.h"
+#include "app/SavegameServicesInstaller.h"
+#include "app/ServiceInstaller.h"
 #include "foundation/events/EngineEventDispatcher.h"
 #include "foundation/events/ReactiveEventBus.h"
 #include "foundation/layout/AppStoreHelper.h"
 #include "foundation/layout/EmailUtility.h"
 #include "foundation/lifetime/DisposerExtensionsUtil.h"
+#include "foundation/logging/ErrorLogFeed.h"
 #include "foundation/logging/Logger.h"
 #include "foundation/timing/EngineTime.h"
 #include "foundation/timing/SyncedCountdownTimer.h"
@@ -14,14 +18,12 @@
 #include "outside/debug/DebugService.h"
 #include "outside/secrets/Secrets.h"
 #include "platform/audio/NullAudioBackend.h"
+#include "platform/audio/SoundBank.h"
+#include "platform/engine/MemoryClipboard.h"
 #include "platform/engine/StderrLogSink.h"
 #include "platform/engine/XdgOpenLauncher.h"
-#include "platform/audio/SoundBank.h"
 #include "platform/render/text/FontLibrary.h"
 #include "presentation/ui_kit/views/WidgetBuilder.h"
-#include "app/DataInstaller.h"
-#include "app/SavegameServicesInstaller.h"
-#include "app/ServiceInstaller.h"
 
 namespace corvalla::app {
 
@@ -37,11 +39,14 @@ ProjectInstaller::ProjectInstaller(ProjectEnvironment environment) : environment
 void ProjectInstaller::InstallBindings(di::Context& context) {
     environment_.engine->SetTargetFrameRate(kTargetFrameRate);
     DisposerExtensionsUtil::BindDisposers(context, DisposerType::Project, "");
+    // The engine log, whose error lines the debug cheats may keep.
+    auto logFeed = std::make_shared<foundation::logging::ErrorLogFeed>(environment_.logSink);
+    context.Bind<foundation::logging::IErrorLogFeed>().FromInstance(logFeed);
     context.Bind<foundation::logging::ILogger, foundation::logging::ICrashReportLogger>()
-        .FromMethod([sink = environment_.logSink](di::Context& made) {
+        .FromMethod([logFeed](di::Context& made) {
             // Errors also go to the crash reporter where the outside services bind one.
             return std::make_shared<foundation::logging::Logger>(
-                sink, made.TryResolve<foundation::logging::ICrashReporter>());
+                logFeed, made.TryResolve<foundation::logging::ICrashReporter>());
         })
         .AsSingle();
     context.Bind<outside::secrets::ISecrets>()
@@ -78,6 +83,9 @@ void ProjectInstaller::BindEngineObjects(di::Context& context) const {
     context.Bind<platform::engine::debug::IDebugOptions>().FromInstance(engine->DebugOptions());
     context.BindInstance(environment_.directories);
     context.BindInstance(environment_.preferenceStore);
+    context.Bind<platform::engine::IClipboard>().FromInstance(
+        environment_.clipboard ? environment_.clipboard
+                               : std::make_shared<platform::engine::MemoryClipboard>());
     context.BindInstance(environment_.reachability);
     if (environment_.notificationCenter) {
         context.Bind<platform::notifications::INotificationCenter>().FromInstance(

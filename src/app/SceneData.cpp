@@ -15,6 +15,7 @@
 #include "presentation/ad_campaign/views/AdCampaignPanelInstaller.h"
 #include "presentation/area_management/views/AreaManagementPanelInstaller.h"
 #include "presentation/camera/views/GameCameraViewInstaller.h"
+#include "presentation/cheats/views/CheatSavegamesInstaller.h"
 #include "presentation/collectible_cash/views/CollectibleCashTemplateInstaller.h"
 #include "presentation/effects/views/SmokeParticleEffectInstaller.h"
 #include "presentation/effects/views/SortingZonesInstaller.h"
@@ -61,6 +62,8 @@ SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
         installers.push_back(
             std::make_shared<presentation::collectible_cash::views::CollectibleCashTemplateInstaller>());
         installers.push_back(std::make_shared<presentation::feedback::views::FeedbackInstaller>());
+        // The cheat savegames panel's view and entries, made only when a debug build opens it.
+        installers.push_back(std::make_shared<presentation::cheats::views::CheatSavegamesInstaller>());
         installers.push_back(std::make_shared<presentation::hud::views::HudInstaller>());
         // The idle cash (its pop-up listens before the offline timer's first value, which the game
         // scene installer's start hooks publish after these).

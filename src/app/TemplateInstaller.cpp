@@ -29,9 +29,9 @@ void TemplateInstaller::InstallBindings(platform::di::Context& context) {
 }
 
 void TemplateInstaller::BindDebugTemplates(platform::di::Context&) {
-    // FpsCounter (non-lazy), the view factory of CheatSavegameEntryView and CheatSavegamesView
-    // come here with the frame-rate label and the cheat savegames panel. They are bound in release
-    // builds too; the debug-only components remove themselves there.
+    // FpsCounter (non-lazy) comes here with the frame-rate label. The cheat savegames panel's view
+    // and its entries' factory are drawn on the game scene's UI and so are bound there, in every
+    // build, by its data (CheatSavegamesInstaller); only debug builds bind its controller.
 }
 
 }  // namespace corvalla::app

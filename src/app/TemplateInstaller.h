@@ -23,8 +23,9 @@ public:
 
     void InstallBindings(platform::di::Context& context) override;
 
-    // The debug templates, bound in every build: FpsCounter (non-lazy), the view factory of
-    // CheatSavegameEntryView and CheatSavegamesView (lazy); each joins here with its feature.
+    // The debug templates, bound in every build: FpsCounter (non-lazy) joins here with its
+    // feature. The cheat savegames panel's view and entries are the game scene's (its data binds
+    // them, CheatSavegamesInstaller).
     void BindDebugTemplates(platform::di::Context& context);
 
 private:

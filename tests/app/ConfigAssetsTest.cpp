@@ -1,22 +1,23 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "actors/animation/AnimationConstants.h"
+#include "app/ConfigAssets.h"
 #include "foundation/savegame/SavegameTestSupport.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/SpriteAtlasLoader.h"
-#include "platform/render/TextureCache.h"
-#include "platform/skeleton/SkeletonLoader.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/engine/FileSystem.h"
-#include "app/ConfigAssets.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteAtlasLoader.h"
+#include "platform/render/TextureCache.h"
+#include "platform/skeleton/SkeletonLoader.h"
 
 namespace corvalla::app {
 namespace {
@@ -365,6 +366,64 @@ TEST(ConfigAssetsTest, TheSceneAnimationAndLightAssetsAreCheckedWhenLoaded) {
     EXPECT_LT(shipped.gameTimePhaseConfig->GetGameTimePhaseItem(economy::game_time::GameTimePhase::Night)
                   .LightColor.b,
               1.0f);
+}
+
+}  // namespace
+}  // namespace corvalla::app
+
+namespace corvalla::app {
+namespace {
+
+// The failure text of loading a directory that holds this one asset (and its savegame files),
+// restricted to the asset's own line; empty when the asset loaded.
+std::string CheatSavegamesFailure(const std::string& config,
+                                  const std::vector<std::pair<std::string, std::string>>& files = {}) {
+    foundation::savegame::testing::TempDirectory directory;
+    std::filesystem::create_directories(directory.Path() / "CheatSavegames");
+    for (const auto& [name, text] : files) {
+        EXPECT_TRUE(platform::engine::FileSystem::WriteAllTextAtomic(directory.Path() / name, text));
+    }
+    EXPECT_TRUE(platform::engine::FileSystem::WriteAllTextAtomic(
+        directory.Path() / "CheatSavegamesConfig.json", config));
+    try {
+        ConfigAssets::Load(directory.Path());
+    } catch (const std::exception& error) {
+        const std::string text = error.what();
+        const auto at = text.find("CheatSavegamesConfig.json: ");
+        return at == std::string::npos ? std::string() : text.substr(at, text.find('\n', at) - at);
+    }
+    return {};
+}
+
+TEST(ConfigAssetsTest, ThePreparedSavegamesAreReadFromTheirFilesInsideTheAssetsFolder) {
+    const auto shipped = ConfigAssets::Load(std::string(CORVALLA_SOURCE_DIR) + "/data/config");
+    ASSERT_NE(shipped.cheatSavegamesConfig, nullptr);
+    ASSERT_GE(shipped.cheatSavegamesConfig->CheatSavegames().size(), 2u);
+    for (const auto& savegame : shipped.cheatSavegamesConfig->CheatSavegames()) {
+        EXPECT_NE(savegame.text.find("\"Version\": 1"), std::string::npos)
+            << savegame.name << ": of the current version";
+    }
+
+    EXPECT_EQ(CheatSavegamesFailure(R"({"CheatSavegames": []})"), "")
+        << "no prepared savegame leaves RESET alone";
+    const std::vector<std::pair<std::string, std::string>> file{
+        {"CheatSavegames/A.json", R"({"Version": 1})"}};
+    EXPECT_EQ(CheatSavegamesFailure(R"({"CheatSavegames": [{"Name": "A", "File": "CheatSavegames/A.json"}]})",
+                                    file),
+              "");
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"({"CheatSavegames": [{"Name": "A", "File": "../A.json"}]})", "a path inside the asset's folder"},
+        {R"({"CheatSavegames": [{"Name": "A", "File": "/etc/passwd"}]})", "a path inside the asset's folder"},
+        {R"({"CheatSavegames": [{"Name": "A", "File": "CheatSavegames/B.json"}]})", "cannot be read"},
+        {R"({"CheatSavegames": [{"Name": "A", "File": "CheatSavegames/A.json"},
+                                {"Name": "A", "File": "CheatSavegames/A.json"}]})",
+         "is listed twice"},
+        {R"({"CheatSavegames": [{"Name": "", "File": "CheatSavegames/A.json"}]})", "not empty"},
+        {R"({"CheatSavegames": {"Name": "A"}})", "must be a list"},
+    };
+    for (const auto& [config, problem] : cases) {
+        EXPECT_THAT(CheatSavegamesFailure(config, file), HasSubstr(problem)) << config;
+    }
 }
 
 }  // namespace

@@ -49,6 +49,9 @@ public:
         scene = game->SceneContext(SceneIndex::Game);
         hud = std::dynamic_pointer_cast<presentation::hud::views::HudView>(
             scene->Resolve<presentation::hud::HudController>()->View());
+        // The video overlay fades out over the whole screen as the scene starts, taking taps
+        // meanwhile.
+        game->RunFrames(90);
     }
 
     void Click(const platform::ui::UiElement& element) { game->Click(element); }

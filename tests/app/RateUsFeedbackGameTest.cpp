@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -155,6 +157,37 @@ TEST_F(RateUsFeedbackGameTest, YesRemembersTheAnswerAndClosesEvenWithoutAStorePa
     Click(feedback->NoButton());
     EXPECT_FALSE(feedback->Visible());
     EXPECT_TRUE(launcher->urls.empty());
+}
+
+}  // namespace
+}  // namespace corvalla::app
+
+namespace corvalla::app {
+namespace {
+
+// The answer goes into the savegame record at once, so the next save writes it: the periodic
+// save, without a pause or quit.
+TEST_F(RateUsFeedbackGameTest, TheAnswerIsWrittenWithTheNextPeriodicSave) {
+    GameHarness game(options);
+    game.Start();
+    ASSERT_TRUE(game.RunUntilLoaded(kPlaying));
+    BuyEverySmallTable(game);
+    OpenAndCloseTheBuildPanel(game);
+    auto rateUs = Panel<IRateUsPanelView>(game);
+    ASSERT_TRUE(rateUs->Visible());
+    const auto seenOnDisk = [&game] {
+        std::ifstream in(game.SavegameFile());
+        if (!in) {
+            return false;
+        }
+        return nlohmann::json::parse(in).at("Data").at("RateUsSavegame").at("HasSeenRateUsPanel").get<bool>();
+    };
+    game.RunFrames(6 * 60);
+    EXPECT_FALSE(seenOnDisk()) << "offered, not answered";
+
+    Click(rateUs->YesButton());
+    game.RunFrames(6 * 60);  // past the next 5-second save
+    EXPECT_TRUE(seenOnDisk());
 }
 
 }  // namespace

@@ -109,10 +109,16 @@ void IdleCashCheatContainer::SetIdleSecondsAdBoosted() {
     SetIdleSeconds();
 }
 
-PreferencesCheatContainer::PreferencesCheatContainer(std::shared_ptr<IDebugOptions> options, DisposerPtr disposer,
-                                                     std::shared_ptr<shell::services::preferences::IPreferences> preferences)
-    : AbstractCheatContainer(*options, "Preferences", *disposer), preferences_(std::move(preferences)) {
+PreferencesCheatContainer::PreferencesCheatContainer(
+    std::shared_ptr<IDebugOptions> options, DisposerPtr disposer,
+    std::shared_ptr<shell::services::preferences::IPreferences> preferences,
+    std::shared_ptr<platform::engine::PreferenceStore> preferenceStore)
+    : AbstractCheatContainer(*options, "Preferences", *disposer),
+      preferences_(std::move(preferences)),
+      preferenceStore_(std::move(preferenceStore)) {
     Options().AddButton("Log Stored Preferences", [this] { LogAllPreferences(); }, 10);
+    Options().AddButton(
+        "Delete Stored Preferences", [this] { DeleteAllPreferences(); }, 11);
     Options().AddButton("Mute Audio (Requires Restart)", [this] { MuteAudio(); }, 20);
 }
 

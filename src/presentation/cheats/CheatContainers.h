@@ -14,6 +14,7 @@
 #include "economy/stars/IStarsPersistence.h"
 #include "platform/di/Dependencies.h"
 #include "platform/engine/EngineClock.h"
+#include "platform/engine/PreferenceStore.h"
 #include "presentation/cheats/AbstractCheatContainer.h"
 #include "presentation/panels/IOpenPanelService.h"
 #include "shell/services/preferences/IPreferences.h"
@@ -136,16 +137,25 @@ private:
 class PreferencesCheatContainer final : public AbstractCheatContainer {
 public:
     using Interfaces = platform::di::Interfaces<>;
-    using Dependencies = platform::di::Deps<IDebugOptions, foundation::lifetime::IDisposer, shell::services::preferences::IPreferences>;
+    using Dependencies =
+        platform::di::Deps<IDebugOptions, foundation::lifetime::IDisposer,
+                           shell::services::preferences::IPreferences, platform::engine::PreferenceStore>;
     PreferencesCheatContainer(std::shared_ptr<IDebugOptions> options, DisposerPtr disposer,
-                              std::shared_ptr<shell::services::preferences::IPreferences> preferences);
+                              std::shared_ptr<shell::services::preferences::IPreferences> preferences,
+                              std::shared_ptr<platform::engine::PreferenceStore> preferenceStore);
 
     void LogAllPreferences() { preferences_->LogAllPreferences(); }
+    // Every key of the device's store, the telemetry's and the consent's included, saved at once.
+    void DeleteAllPreferences() {
+        preferenceStore_->DeleteAll();
+        (void)preferenceStore_->Save();  // a failure is logged by the store
+    }
     // Takes effect at the next start, when the audio service reads the switches.
     void MuteAudio();
 
 private:
     std::shared_ptr<shell::services::preferences::IPreferences> preferences_;
+    std::shared_ptr<platform::engine::PreferenceStore> preferenceStore_;
 };
 
 class RateUsCheatContainer final : public AbstractCheatContainer {

@@ -5,7 +5,8 @@
 
 namespace corvalla::presentation::cheats {
 
-// Game scene, debug builds only: the cheats of the debug console. Other builds bind nothing.
+// Game scene, debug builds only: the cheat savegames panel's controller, the cheats of the debug
+// console and their initializer. Other builds bind nothing.
 class DebugInstaller final : public platform::di::IInstaller {
 public:
     void InstallBindings(platform::di::Context& context) override;

@@ -1,6 +1,7 @@
 #include "presentation/hud/HudController.h"
 
 #include "platform/di/Context.h"
+#include "presentation/cheats/ICheatSavegamesView.h"
 #include "presentation/feedback/IFeedbackPanelView.h"
 #include "presentation/management/IManagementPanelView.h"
 #include "presentation/settings/ISettingsPanelView.h"
@@ -66,7 +67,11 @@ void HudController::Initialize() {
     disposer_->Add(tablesUnlockProvider_->CanBuild().Subscribe(
         [this](bool canBuild) { view_->SetManagementPanelAlert(canBuild); }));
     view_->SetDebugEnabled(debugService_->IsDebug());
-    // The debug savegame list is wired here, in debug builds only, when it exists.
+    // The prepared savegames of debug builds (other builds have neither the button nor the panel).
+    if (debugService_->IsDebug()) {
+        disposer_->Add(view_->CheatSavegamesButton()->OnButtonClicked().Subscribe(
+            [this] { openPanelService_->OpenPanel<cheats::ICheatSavegamesView>(); }));
+    }
 }
 
 }  // namespace corvalla::presentation::hud
