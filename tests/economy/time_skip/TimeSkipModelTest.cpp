@@ -29,6 +29,7 @@ class SkipRecorder final : public game_time::IGameTimeModifier {
 public:
     void SkipToPhase(game_time::GameTimePhase) override {}
     void SkipToTime(TimeSpan time) override { skips.push_back(time); }
+    void SetIsEnabled(bool) override {}
     std::vector<TimeSpan> skips;
 };
 
