@@ -70,6 +70,7 @@ public:
         return variant;
     }
     platform::rx::Observable<platform::rx::Unit> OnActorArrived() const override { return arrived; }
+    void SetIsEnabled(bool) override {}
     void Despawn() override { active.SetValue(false); }
     void Collect() override { active.SetValue(false); }
     void Arrive(InstantCashBubbleIconVariant value) override {
