@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "economy/components/ComponentHighlightVisualConfig.h"
 #include "actors/reactions/ActorReactionConfig.h"
 #include "actors/skins/ActorSkinConfig.h"
-#include "economy/components/ComponentHighlightVisualConfig.h"
 #include "economy/game_time/GameTimePhaseConfig.h"
 #include "economy/ingame_notifications/IngameNotificationConfig.h"
 #include "outside/push_notifications/PushNotificationConfig.h"

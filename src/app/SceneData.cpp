@@ -13,9 +13,9 @@
 #include "economy/idle_cash/IdleCashInstaller.h"
 #include "economy/staff/AreaStaffInstaller.h"
 #include "presentation/ad_campaign/views/AdCampaignPanelInstaller.h"
-#include "presentation/area_management/views/AreaManagementPanelInstaller.h"
 #include "presentation/camera/views/GameCameraViewInstaller.h"
 #include "presentation/cheats/views/CheatSavegamesInstaller.h"
+#include "presentation/area_management/views/AreaManagementPanelInstaller.h"
 #include "presentation/effects/views/SmokeParticleEffectInstaller.h"
 #include "presentation/effects/views/SortingZonesInstaller.h"
 #include "presentation/feedback/views/FeedbackInstaller.h"
@@ -23,9 +23,9 @@
 #include "presentation/idle_cash/views/IdleCashPopupInstaller.h"
 #include "presentation/instant_cash/views/InstantCashPanelInstaller.h"
 #include "presentation/management/views/ManagementInstaller.h"
-#include "presentation/rate_us/views/RateUsInstaller.h"
 #include "presentation/time_skip/views/TimeSkipPanelInstaller.h"
 #include "presentation/tutorials/views/TutorialsInstaller.h"
+#include "presentation/rate_us/views/RateUsInstaller.h"
 
 namespace corvalla::app {
 
@@ -57,8 +57,6 @@ SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
             economy::cash_gain::views::FloatingCashItemView::Make));
         // CollectibleCashTemplateInstaller and GameTimeTemplateInstaller come here with their features.
         installers.push_back(std::make_shared<presentation::feedback::views::FeedbackInstaller>());
-        // The cheat savegames panel's view and entries, made only when a debug build opens it.
-        installers.push_back(std::make_shared<presentation::cheats::views::CheatSavegamesInstaller>());
         installers.push_back(std::make_shared<presentation::hud::views::HudInstaller>());
         // The idle cash (its pop-up listens before the offline timer's first value, which the game
         // scene installer's start hooks publish after these).
@@ -76,6 +74,8 @@ SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
             std::make_shared<InstallerOf<presentation::effects::views::SmokeParticleEffectInstaller>>());
         installers.push_back(std::make_shared<presentation::tutorials::views::TutorialsInstaller>());
         installers.push_back(std::make_shared<presentation::time_skip::views::TimeSkipPanelInstaller>());
+        // The cheat savegames panel's view and entries, made only when a debug build opens it.
+        installers.push_back(std::make_shared<presentation::cheats::views::CheatSavegamesInstaller>());
         installers.push_back(
             std::make_shared<InstallerOf<presentation::effects::views::SortingZonesInstaller>>());
         installers.push_back(
