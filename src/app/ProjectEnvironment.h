@@ -5,7 +5,6 @@
 
 #include "app/WorldDrawing.h"
 #include "foundation/logging/ILogSink.h"
-#include "outside/consent/IGdprConsentPanelView.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/AppDirectories.h"
 #include "platform/engine/Engine.h"
@@ -13,11 +12,12 @@
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/ReachabilityProbe.h"
 #include "platform/engine/Scene.h"
-#include "platform/engine/UrlOpener.h"
 #include "platform/notifications/INotificationCenter.h"
+#include "platform/engine/UrlOpener.h"
 #include "platform/render/SpriteAtlasRegistry.h"
 #include "platform/render/text/TextLayouter.h"
 #include "platform/ui/UiSystem.h"
+#include "outside/consent/IGdprConsentPanelView.h"
 
 namespace corvalla::app {
 

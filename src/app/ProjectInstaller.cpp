@@ -2,9 +2,6 @@
 
 #include <utility>
 
-#include "app/DataInstaller.h"
-#include "app/SavegameServicesInstaller.h"
-#include "app/ServiceInstaller.h"
 #include "foundation/events/EngineEventDispatcher.h"
 #include "foundation/events/ReactiveEventBus.h"
 #include "foundation/layout/AppStoreHelper.h"
@@ -18,12 +15,15 @@
 #include "outside/debug/DebugService.h"
 #include "outside/secrets/Secrets.h"
 #include "platform/audio/NullAudioBackend.h"
-#include "platform/audio/SoundBank.h"
 #include "platform/engine/MemoryClipboard.h"
 #include "platform/engine/StderrLogSink.h"
 #include "platform/engine/XdgOpenLauncher.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/render/text/FontLibrary.h"
 #include "presentation/ui_kit/views/WidgetBuilder.h"
+#include "app/DataInstaller.h"
+#include "app/SavegameServicesInstaller.h"
+#include "app/ServiceInstaller.h"
 
 namespace corvalla::app {
 

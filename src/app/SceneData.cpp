@@ -62,8 +62,6 @@ SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
         installers.push_back(
             std::make_shared<presentation::collectible_cash::views::CollectibleCashTemplateInstaller>());
         installers.push_back(std::make_shared<presentation::feedback::views::FeedbackInstaller>());
-        // The cheat savegames panel's view and entries, made only when a debug build opens it.
-        installers.push_back(std::make_shared<presentation::cheats::views::CheatSavegamesInstaller>());
         installers.push_back(std::make_shared<presentation::hud::views::HudInstaller>());
         // The idle cash (its pop-up listens before the offline timer's first value, which the game
         // scene installer's start hooks publish after these).
@@ -82,6 +80,8 @@ SceneData SceneData::Default(const std::filesystem::path& dataDirectory) {
             std::make_shared<InstallerOf<presentation::effects::views::SmokeParticleEffectInstaller>>());
         installers.push_back(std::make_shared<presentation::tutorials::views::TutorialsInstaller>());
         installers.push_back(std::make_shared<presentation::time_skip::views::TimeSkipPanelInstaller>());
+        // The cheat savegames panel's view and entries, made only when a debug build opens it.
+        installers.push_back(std::make_shared<presentation::cheats::views::CheatSavegamesInstaller>());
         installers.push_back(
             std::make_shared<InstallerOf<presentation::effects::views::SortingZonesInstaller>>());
         installers.push_back(

@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "actors/animation/AnimationConstants.h"
-#include "app/ConfigAssets.h"
 #include "foundation/savegame/SavegameTestSupport.h"
-#include "platform/audio/AudioMixer.h"
-#include "platform/audio/NullAudioBackend.h"
-#include "platform/audio/SoundBank.h"
-#include "platform/engine/FileSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteAtlasLoader.h"
 #include "platform/render/TextureCache.h"
 #include "platform/skeleton/SkeletonLoader.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/NullAudioBackend.h"
+#include "platform/audio/SoundBank.h"
+#include "platform/engine/FileSystem.h"
+#include "app/ConfigAssets.h"
 
 namespace corvalla::app {
 namespace {
