@@ -17,7 +17,7 @@
 #include "platform/engine/SceneManager.h"
 #include "presentation/area_management/IAreaManagementPanelView.h"
 #include "presentation/area_management/views/AreaManagementPanelView.h"
-#include "presentation/effects/ISmokeParticleEffectModifier.h"
+#include "presentation/effects/ISmokeParticleEffectProvider.h"
 #include "shell/services/localization/LocalizationService.h"
 #include "world/area_management/IAreaManagementPanelProvider.h"
 
@@ -33,21 +33,10 @@ using testing::HarnessOptions;
 const std::vector<int> kPlaying{static_cast<int>(SceneIndex::Savegame), static_cast<int>(SceneIndex::Game)};
 constexpr int kPlates = 4;
 
-class RecordingSmoke final : public presentation::effects::ISmokeParticleEffectModifier {
-public:
-    void ShowAt(platform::core::Vector3 at) override { puffs.push_back(at); }
+// The puffs the game's smoke plays.
+struct RecordingSmoke {
     std::vector<platform::core::Vector3> puffs;
-};
-
-class SmokeInstaller final : public platform::di::IInstaller {
-public:
-    explicit SmokeInstaller(std::shared_ptr<RecordingSmoke> smoke) : smoke_(std::move(smoke)) {}
-    void InstallBindings(platform::di::Context& context) override {
-        context.Bind<presentation::effects::ISmokeParticleEffectModifier>().FromInstance(smoke_);
-    }
-
-private:
-    std::shared_ptr<RecordingSmoke> smoke_;
+    platform::rx::DisposablePtr subscription;
 };
 
 // A new game (every tutorial done), played with the mouse through the engine's input and the UI.
@@ -55,18 +44,20 @@ class AreaPanelGameTest : public ::testing::Test {
 protected:
     AreaPanelGameTest() {
         options_.directory = directory_.Path();
-        options_.extraGameDataAssets = [smoke = smoke_] {
-            return std::vector<std::shared_ptr<platform::di::IInstaller>>{
-                std::make_shared<SmokeInstaller>(smoke)};
-        };
         game_ = std::make_unique<GameHarness>(options_);
         game_->Start();
         EXPECT_TRUE(game_->RunUntilLoaded(kPlaying));
         context_ = game_->SceneContext(SceneIndex::Game);
+        auto smoke = context_->Resolve<presentation::effects::ISmokeParticleEffectProvider>();
+        smoke_->subscription = smoke->OnShowParticles().Subscribe(
+            [puffs = smoke_, smoke] { puffs->puffs.push_back(smoke->Position()); });
         panel_ = std::dynamic_pointer_cast<AreaManagementPanelView>(
             context_->Resolve<presentation::area_management::IAreaManagementPanelView>());
     }
-    ~AreaPanelGameTest() override { game_->Quit(); }
+    ~AreaPanelGameTest() override {
+        smoke_->subscription->Dispose();
+        game_->Quit();
+    }
 
     // The first unlocked small table's drawn world button.
     const platform::ui::UiElement* SmallTableButton() const {
