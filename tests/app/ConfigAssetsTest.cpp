@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "actors/animation/AnimationConstants.h"
+#include "app/ConfigAssets.h"
 #include "foundation/savegame/SavegameTestSupport.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/SpriteAtlasLoader.h"
-#include "platform/render/TextureCache.h"
-#include "platform/skeleton/SkeletonLoader.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/engine/FileSystem.h"
-#include "app/ConfigAssets.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteAtlasLoader.h"
+#include "platform/render/TextureCache.h"
+#include "platform/skeleton/SkeletonLoader.h"
 
 namespace corvalla::app {
 namespace {
@@ -50,20 +50,26 @@ TEST(ConfigAssetsTest, TheShippedAssetsLoad) {
     EXPECT_EQ(assets.actorReactionConfig->GetSprite(actors::state::ActorReaction::WaitForBill),
               "reaction/WaitForBill");
     ASSERT_NE(assets.instantCashConfig, nullptr);
-    EXPECT_EQ(assets.instantCashConfig->GetIcon(economy::instant_cash::InstantCashBubbleIconVariant::Variant2), "icon/vip_2");
+    EXPECT_EQ(
+        assets.instantCashConfig->GetIcon(economy::instant_cash::InstantCashBubbleIconVariant::Variant2),
+        "icon/vip_2");
     // Every component the areas have gets its icon in the upgrades tab, every staff type its portrait.
     ASSERT_NE(assets.componentVisualsConfig, nullptr);
-    for (const auto& [area, components] : std::vector<std::pair<world::AreaType, int>>{
-             {world::AreaType::Dining, 8}, {world::AreaType::Cleaning, 4}, {world::AreaType::Kitchen, 8},
-             {world::AreaType::Lobby, 8}, {world::AreaType::Power, 4}, {world::AreaType::Bathroom, 9}}) {
+    for (const auto& [area, components] :
+         std::vector<std::pair<world::AreaType, int>>{{world::AreaType::Dining, 8},
+                                                      {world::AreaType::Cleaning, 4},
+                                                      {world::AreaType::Kitchen, 8},
+                                                      {world::AreaType::Lobby, 8},
+                                                      {world::AreaType::Power, 4},
+                                                      {world::AreaType::Bathroom, 9}}) {
         for (int id = 1; id <= components; ++id) {
             EXPECT_NO_THROW(assets.componentVisualsConfig->GetComponentSprite(area, id))
                 << static_cast<int>(area) << " " << id;
         }
     }
     ASSERT_NE(assets.staffIconsConfig, nullptr);
-    for (auto type : {economy::staff::StaffType::Waiter, economy::staff::StaffType::Cleaner, economy::staff::StaffType::Chef,
-                      economy::staff::StaffType::Host}) {
+    for (auto type : {economy::staff::StaffType::Waiter, economy::staff::StaffType::Cleaner,
+                      economy::staff::StaffType::Chef, economy::staff::StaffType::Host}) {
         EXPECT_NO_THROW(assets.staffIconsConfig->GetStaffIcon(type));
     }
     // The tutorial's arrow kinds and its dialog's fade.
@@ -281,6 +287,20 @@ TEST(ConfigAssetsTest, ThePeoplesSkinsAnimationsAndIconsAreInTheirArt) {
     }
 }
 
+// The lobby's tip jar, empty and full, is in the world's furniture.
+TEST(ConfigAssetsTest, TheTipJarsLooksAreInTheWorldsArt) {
+    const std::string data = std::string(CORVALLA_SOURCE_DIR) + "/data";
+    const auto assets = ConfigAssets::Load(data + "/config");
+    auto renderer = platform::render::Renderer::CreateHeadless(16, 16);
+    platform::render::TextureCache textures{renderer};
+    const auto furniture =
+        platform::render::SpriteAtlasLoader::Load(textures, data + "/art/world/Furniture.atlas.json");
+    ASSERT_NE(assets.collectibleCashConfig, nullptr);
+    EXPECT_TRUE(furniture->Contains(assets.collectibleCashConfig->EmptySprite()));
+    EXPECT_TRUE(furniture->Contains(assets.collectibleCashConfig->FullSprite()));
+    EXPECT_NE(assets.collectibleCashConfig->EmptySprite(), assets.collectibleCashConfig->FullSprite());
+}
+
 // The people's configuration: a skin list without names, or a reaction without its one icon,
 // would fail only when an actor is drawn, so loading refuses them.
 TEST(ConfigAssetsTest, EmptySkinListsAndIncompleteReactionIconsAreRefused) {
@@ -342,15 +362,19 @@ TEST(ConfigAssetsTest, TheSceneAnimationAndLightAssetsAreCheckedWhenLoaded) {
              "DelayBetweenSequencesInSeconds": 0.6, "SecondSequenceEase": "InQuad", "FirstSequenceEase": "Linear"})",
          "FirstSequenceDurationSeconds"},
         {"GameTimePhaseConfig", R"({"LightTransitionDurationSeconds": 2, "Items": [{"Phase": "Noon",
-             "LightIntensity": 1, "LightColor": [1, 1, 1, 1]}]})", "not a phase of the day"},
+             "LightIntensity": 1, "LightColor": [1, 1, 1, 1]}]})",
+         "not a phase of the day"},
         {"GameTimePhaseConfig", R"({"LightTransitionDurationSeconds": 2, "Items": [{"Phase": "Dawn",
-             "LightIntensity": 1, "LightColor": [1, 1, 1, 1]}]})", "has no light item"},
+             "LightIntensity": 1, "LightColor": [1, 1, 1, 1]}]})",
+         "has no light item"},
         {"GameTimePhaseConfig", R"({"LightTransitionDurationSeconds": 2, "Items": [{"Phase": "Dawn",
-             "LightIntensity": 1, "LightColor": [1, 2, 1, 1]}]})", "channels must be 0 to 1"},
+             "LightIntensity": 1, "LightColor": [1, 2, 1, 1]}]})",
+         "channels must be 0 to 1"},
     };
     for (const auto& c : cases) {
         foundation::savegame::testing::TempDirectory directory;
-        ASSERT_TRUE(platform::engine::FileSystem::WriteAllTextAtomic(directory.Path() / (c.file + ".json"), c.text));
+        ASSERT_TRUE(
+            platform::engine::FileSystem::WriteAllTextAtomic(directory.Path() / (c.file + ".json"), c.text));
         try {
             ConfigAssets::Load(directory.Path());
             ADD_FAILURE() << "loaded: " << c.text;

@@ -9,10 +9,12 @@
 #include "economy/cash/ICashProvider.h"
 #include "economy/idle_cash/IIdleCashProvider.h"
 #include "economy/instant_cash/IInstantCashActorProvider.h"
+#include "economy/instant_cash/IInstantCashCharacterView.h"
 #include "foundation/savegame/SavegameTestSupport.h"
 #include "platform/time/TimeSpan.h"
 #include "presentation/instant_cash/InstantCashCharacterPanelController.h"
 #include "presentation/instant_cash/views/InstantCashCharacterPanelView.h"
+#include "presentation/instant_cash/views/InstantCashCharacterView.h"
 #include "shell/services/scenes/SceneIndex.h"
 
 namespace corvalla::app {
@@ -82,6 +84,56 @@ TEST(VipGuestGameTest, AVisitStartsOnTheHourAndWatchPaysItsSumOnce) {
     game.RunFrames(3 * 60);
     EXPECT_EQ(gains.size(), 1u) << "paid once";
     watch->Dispose();
+    game.Quit();
+}
+
+// A saved game at 11:59, started again: 12:00 is a VIP hour.
+void SaveAGameAtNoon(HarnessOptions& options) {
+    {
+        GameHarness first(options);
+        first.Start();
+        ASSERT_TRUE(first.RunUntilLoaded(kPlaying));
+        first.Quit();
+        options.wallClock = first.WallNow();
+    }
+    const auto file = options.directory / "savegame.json";
+    nlohmann::json savegame;
+    std::ifstream(file) >> savegame;
+    savegame["Data"]["GameTimeSavegame"]["GameTimeTicks"] = platform::time::TimeSpan(11, 59, 0).Ticks();
+    std::ofstream(file) << savegame.dump();
+}
+
+TEST(VipGuestGameTest, TheGuestsWorldButtonShowsWhileItWaitsAndOpensTheOffer) {
+    foundation::savegame::testing::TempDirectory directory;
+    HarnessOptions options;
+    options.directory = directory.Path();
+    SaveAGameAtNoon(options);
+    GameHarness game(options);
+    game.Start();
+    ASSERT_TRUE(game.RunUntilLoaded(kPlaying));
+    auto scene = game.SceneContext(SceneIndex::Game);
+    ASSERT_TRUE(scene->Resolve<economy::instant_cash::IInstantCashActorProvider>()->IsActive().Value());
+    auto button = std::dynamic_pointer_cast<presentation::instant_cash::views::InstantCashCharacterView>(
+        scene->Resolve<economy::instant_cash::IInstantCashCharacterView>());
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->Canvas()->ActiveSelf()) << "not while the guest walks in";
+    for (int frame = 0; frame < 60 * 60 && !button->Canvas()->ActiveSelf(); ++frame) {
+        game.RunFrames(1);
+    }
+    ASSERT_TRUE(button->Canvas()->ActiveSelf()) << "the guest waits at its spot";
+    EXPECT_TRUE(button->Button()->Interactable());
+
+    auto panel = scene->Resolve<presentation::instant_cash::InstantCashCharacterPanelController>();
+    game.Click(*button->Button());
+    EXPECT_TRUE(panel->View()->Visible());
+    game.RunFrames(30);  // the panel grows in
+    game.Click(*std::dynamic_pointer_cast<presentation::instant_cash::views::InstantCashCharacterPanelView>(
+                    panel->View())
+                    ->DrawnNoButton());
+    EXPECT_FALSE(scene->Resolve<economy::instant_cash::IInstantCashActorProvider>()->IsActive().Value())
+        << "declined: the guest leaves";
+    game.RunFrames(2);
+    EXPECT_FALSE(button->Canvas()->ActiveSelf()) << "no button over a leaving guest";
     game.Quit();
 }
 

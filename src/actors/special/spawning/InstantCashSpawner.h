@@ -10,6 +10,7 @@
 #include "actors/spawning/ActorItem.h"
 #include "actors/spawning/IActorViewFactory.h"
 #include "actors/special/spawning/IInstantCashSpawner.h"
+#include "actors/special/spawning/IInstantCashActorViews.h"
 #include "actors/state/ActorStateModel.h"
 #include "economy/instant_cash/IInstantCashActorProvider.h"
 #include "foundation/extensions/ITogglableFeature.h"
@@ -21,7 +22,8 @@ namespace corvalla::actors::special::spawning {
 
 // Sends the VIP guest for every visit of the VIP feature: one actor, made on the first visit,
 // with new skins and a fresh tree each time (a tree still running restarts on the next frame).
-// A visit while disabled shows no guest. Without the VIP feature bound, nobody comes.
+// A visit while disabled shows no guest. Without the VIP feature bound, nobody comes. The guest's
+// world button, where bound, is attached once with the actor.
 class InstantCashSpawner final : public foundation::lifetime::AbstractDisposableFeature,
                                  public IInstantCashSpawner,
                                  public platform::di::IInitializable {
@@ -33,21 +35,24 @@ public:
         platform::di::Deps<state::ActorStateModel::Factory, behaviour::BehaviourTreeModel::Factory,
                            behaviour::trees::ISpecialBehaviourTreeFactory, skins::ActorSkinConfig,
                            actors::spawning::IActorViewFactory, animation::IAnimationSystem,
-                           platform::di::Optional<economy::instant_cash::IInstantCashActorProvider>>;
+                           platform::di::Optional<economy::instant_cash::IInstantCashActorProvider>,
+                           platform::di::Optional<IInstantCashActorViews>>;
     InstantCashSpawner(std::shared_ptr<state::ActorStateModel::Factory> stateFactory,
                        std::shared_ptr<behaviour::BehaviourTreeModel::Factory> treeModelFactory,
                        std::shared_ptr<behaviour::trees::ISpecialBehaviourTreeFactory> treeFactory,
                        std::shared_ptr<skins::ActorSkinConfig> skins,
                        std::shared_ptr<actors::spawning::IActorViewFactory> views,
                        std::shared_ptr<animation::IAnimationSystem> animations,
-                       std::shared_ptr<economy::instant_cash::IInstantCashActorProvider> visit)
+                       std::shared_ptr<economy::instant_cash::IInstantCashActorProvider> visit,
+                       std::shared_ptr<IInstantCashActorViews> actorViews = nullptr)
         : stateFactory_(std::move(stateFactory)),
           treeModelFactory_(std::move(treeModelFactory)),
           treeFactory_(std::move(treeFactory)),
           skins_(std::move(skins)),
           views_(std::move(views)),
           animations_(std::move(animations)),
-          visit_(std::move(visit)) {}
+          visit_(std::move(visit)),
+          actorViews_(std::move(actorViews)) {}
 
     void SetIsEnabled(bool isEnabled) override { isEnabled_ = isEnabled; }
     void Initialize() override {
@@ -71,6 +76,9 @@ private:
             auto runner = treeModelFactory_->Create(
                 state, treeFactory_->CreateInstantCashBehaviourTree(state, state, state));
             views_->CreateActorView(state, runner, animations_->GetResolver(ActorType::InstantCash));
+            if (actorViews_) {
+                actorViews_->Attach(state, runner);
+            }
             actorItem_ = actors::spawning::ActorItem{runner, state, state};
         }
         actorItem_->ActorStateModifier->RerollSkin();
@@ -88,6 +96,7 @@ private:
     std::shared_ptr<actors::spawning::IActorViewFactory> views_;
     std::shared_ptr<animation::IAnimationSystem> animations_;
     std::shared_ptr<economy::instant_cash::IInstantCashActorProvider> visit_;
+    std::shared_ptr<IInstantCashActorViews> actorViews_;
     std::optional<actors::spawning::ActorItem> actorItem_;
     bool isEnabled_ = true;
 };
