@@ -18,6 +18,9 @@
 #include "presentation/tutorials/arrow/ITutorialArrowModifier.h"
 #include "presentation/tutorials/arrow/ITutorialArrowView.h"
 #include "presentation/tutorials/arrow/views/TutorialArrowView.h"
+#include "presentation/tutorials/dialog/HeadlessTutorialDialogView.h"
+#include "presentation/tutorials/dialog/ITutorialDialogModifier.h"
+#include "presentation/tutorials/dialog/ITutorialDialogProvider.h"
 
 namespace corvalla::app {
 namespace {
@@ -32,9 +35,9 @@ const std::vector<int> kPlaying{static_cast<int>(SceneIndex::Savegame), static_c
 
 // A new game whose tutorial arrow the test drives, played with the mouse through the engine's
 // input and the UI, as the player taps.
-class TutorialArrowGameTest : public ::testing::Test {
+class TutorialArrowAndDialogGameTest : public ::testing::Test {
 protected:
-    TutorialArrowGameTest() {
+    TutorialArrowAndDialogGameTest() {
         options_.directory = directory_.Path();
         game_ = std::make_unique<GameHarness>(options_);
         game_->Start();
@@ -49,7 +52,7 @@ protected:
         hud_ = std::dynamic_pointer_cast<presentation::hud::views::HudView>(
             context_->Resolve<presentation::hud::HudController>()->View());
     }
-    ~TutorialArrowGameTest() override {
+    ~TutorialArrowAndDialogGameTest() override {
         if (loaded_) {
             game_->Quit();
         }
@@ -83,7 +86,7 @@ protected:
     std::shared_ptr<presentation::hud::views::HudView> hud_;
 };
 
-TEST_F(TutorialArrowGameTest, WhileInputIsBlockedOnlyTheControlUnderTheArrowTakesATap) {
+TEST_F(TutorialArrowAndDialogGameTest, WhileInputIsBlockedOnlyTheControlUnderTheArrowTakesATap) {
     ASSERT_TRUE(loaded_);
     ASSERT_NE(view_, nullptr);
     ASSERT_NE(hud_, nullptr);
@@ -104,7 +107,7 @@ TEST_F(TutorialArrowGameTest, WhileInputIsBlockedOnlyTheControlUnderTheArrowTake
     EXPECT_TRUE(buildPanel->Visible()) << "inside the hole: the button under the arrow takes it";
 }
 
-TEST_F(TutorialArrowGameTest, TheWorldArrowsHoleFollowsItOverTheScreenAsTheCameraMoves) {
+TEST_F(TutorialArrowAndDialogGameTest, TheWorldArrowsHoleFollowsItOverTheScreenAsTheCameraMoves) {
     ASSERT_TRUE(loaded_);
     auto table = SmallTableButton();
     ASSERT_NE(table, nullptr) << "a new game has an unlocked small table with its button";
@@ -127,7 +130,7 @@ TEST_F(TutorialArrowGameTest, TheWorldArrowsHoleFollowsItOverTheScreenAsTheCamer
     EXPECT_TRUE(areaPanel->Visible()) << "the hole sits where the table now shows";
 }
 
-TEST_F(TutorialArrowGameTest, ACanvasArrowUnderAPanelControlSurvivesThePanelAndGoesHomeWhenHidden) {
+TEST_F(TutorialArrowAndDialogGameTest, ACanvasArrowUnderAPanelControlSurvivesThePanelAndGoesHomeWhenHidden) {
     ASSERT_TRUE(loaded_);
     auto& canvasArrow = view_->Canvas();
     arrow_->ShowAt(hud_->ManagementPanelButton(), ArrowSize::Wide);
@@ -138,6 +141,24 @@ TEST_F(TutorialArrowGameTest, ACanvasArrowUnderAPanelControlSurvivesThePanelAndG
     EXPECT_FALSE(canvasArrow.Canvas()->IsDestroyed()) << "it no longer hangs under the destroyed control";
     arrow_->ShowAt({100.0f, 200.0f, 0.0f}, ArrowSpace::Canvas, ArrowSize::Square);
     EXPECT_TRUE(canvasArrow.IsShown());
+}
+
+TEST_F(TutorialArrowAndDialogGameTest, WithoutTextLayoutTheDialogRunsOverItsHeadlessViewOnTheGamesTime) {
+    ASSERT_TRUE(loaded_);
+    auto view = std::dynamic_pointer_cast<presentation::tutorials::dialog::HeadlessTutorialDialogView>(
+        context_->Resolve<presentation::tutorials::dialog::ITutorialDialogView>());
+    ASSERT_NE(view, nullptr) << "the harness has no text layout";
+    auto dialog = context_->Resolve<presentation::tutorials::dialog::ITutorialDialogProvider>();
+    int completions = 0;
+    auto completed = dialog->OnDialogStepsCompleted().Subscribe([&] { ++completions; });
+    context_->Resolve<presentation::tutorials::dialog::ITutorialDialogModifier>()->ShowDialogSteps(
+        presentation::tutorials::TutorialType::StartGameTutorial, {2});
+    EXPECT_TRUE(view->Visible());
+    game_->RunFrames(60);
+    view->PressContinue();
+    EXPECT_FALSE(view->Visible());
+    EXPECT_EQ(completions, 1);
+    completed->Dispose();
 }
 
 }  // namespace
