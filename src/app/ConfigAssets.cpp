@@ -529,13 +529,14 @@ std::shared_ptr<presentation::tutorials::config::TutorialArrowConfig> ReadTutori
     using Config = presentation::tutorials::config::TutorialArrowConfig;
     static const std::map<std::string, ArrowSpace> spaces = {{"Canvas", ArrowSpace::Canvas},
                                                              {"Sprite", ArrowSpace::Sprite}};
-    static const std::map<std::string, ArrowSize> sizes = {{"Square", ArrowSize::Square}, {"Wide", ArrowSize::Wide}};
+    static const std::map<std::string, ArrowSize> sizes = {{"Square", ArrowSize::Square},
+                                                           {"Wide", ArrowSize::Wide}};
     auto named = [](const auto& names, const Json& entry, const std::string& key) {
         const auto name = ReadText(entry, key);
         const auto found = names.find(name);
         if (found == names.end()) {
-            throw platform::core::InvalidOperationError("\"" + key + "\" names no known value: " +
-                                                        platform::core::TextExcerpt::Of(name, 40));
+            throw platform::core::InvalidOperationError(
+                "\"" + key + "\" names no known value: " + platform::core::TextExcerpt::Of(name, 40));
         }
         return found->second;
     };
@@ -652,6 +653,11 @@ ConfigAssets ConfigAssets::Load(const std::filesystem::path& directory) {
     read("ActorSkinConfig", [&](const auto& file) { assets.actorSkinConfig = ReadActorSkinConfig(file); });
     read("ActorReactionConfig",
          [&](const auto& file) { assets.actorReactionConfig = ReadActorReactionConfig(file); });
+    read("IdleCashConfig", [&](const auto& file) {
+        const Json document = ReadObject(file, {"ProfitBarSprite", "LossBarSprite"});
+        assets.idleCashConfig = std::make_shared<presentation::idle_cash::IdleCashConfig>(
+            ReadText(document, "ProfitBarSprite"), ReadText(document, "LossBarSprite"));
+    });
     read("InstantCashConfig",
          [&](const auto& file) { assets.instantCashConfig = ReadInstantCashConfig(file); });
     read("GameTimePhaseConfig",

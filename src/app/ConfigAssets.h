@@ -16,6 +16,7 @@
 #include "presentation/cheats/CheatSavegamesConfig.h"
 #include "presentation/components/ComponentVisualsConfig.h"
 #include "presentation/effects/CashGainAnimationData.h"
+#include "presentation/idle_cash/IdleCashConfig.h"
 #include "presentation/instant_cash/InstantCashConfig.h"
 #include "presentation/management/BuildItemsConfig.h"
 #include "presentation/staff/StaffIconsConfig.h"
@@ -50,6 +51,7 @@ struct ConfigAssets {
     std::shared_ptr<actors::skins::ActorSkinNames> actorSkinConfig;
     std::shared_ptr<actors::reactions::ActorReactionConfig> actorReactionConfig;
     std::shared_ptr<presentation::instant_cash::InstantCashConfig> instantCashConfig;
+    std::shared_ptr<presentation::idle_cash::IdleCashConfig> idleCashConfig;
     std::shared_ptr<economy::game_time::GameTimePhaseConfig> gameTimePhaseConfig;
     std::shared_ptr<presentation::effects::CashGainAnimationData> cashGainAnimationData;
     std::shared_ptr<presentation::components::ComponentVisualsConfig> componentVisualsConfig;

@@ -40,7 +40,7 @@ void ConfigInstaller::InstallBindings(platform::di::Context& context) {
     context.BindInstance(assets_.componentHighlightVisualConfig);
     context.BindInstance(assets_.nightVisualsConfig);
     context.BindInstance(assets_.decorativeCarsConfig);
-    // 22: IdleCashConfig.
+    context.BindInstance(assets_.idleCashConfig);
     context.BindInstance(assets_.instantCashConfig);
     // The game scene's own assets, loaded and checked with the others at start.
     context.BindInstance(assets_.gameTimePhaseConfig);

@@ -285,6 +285,10 @@ TEST(ConfigAssetsTest, ThePeoplesSkinsAnimationsAndIconsAreInTheirArt) {
             assets.actorReactionConfig->GetSprite(static_cast<actors::state::ActorReaction>(reaction));
         EXPECT_TRUE(ui->Contains(icon)) << icon;
     }
+    // The idle-cash pop-up's profit and loss bars.
+    ASSERT_NE(assets.idleCashConfig, nullptr);
+    EXPECT_TRUE(ui->Contains(assets.idleCashConfig->ProfitBarSprite()));
+    EXPECT_TRUE(ui->Contains(assets.idleCashConfig->LossBarSprite()));
 }
 
 // The lobby's tip jar, empty and full, is in the world's furniture.

@@ -28,7 +28,8 @@ public:
     virtual void SetWatchAdButtonText(const std::string& text) = 0;
     virtual void SetBonusProfit(const std::string& text) = 0;
     // The profit bar (true) or the loss bar around the total.
-    virtual void SetTotalOutlineIsProfit(bool isProfit) = 0;
+    // The bar behind the total: the profit's or the loss's sprite.
+    virtual void SetTotalOutlineSprite(const std::string& spriteName) = 0;
     virtual void SetIsBonusProfitApplied(bool applied) = 0;
     virtual void SetIsAdAvailable(bool available) = 0;
     virtual void SetIsAdButtonVisible(bool visible) = 0;

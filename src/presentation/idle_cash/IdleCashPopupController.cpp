@@ -13,11 +13,13 @@ IdleCashPopupController::IdleCashPopupController(
     std::shared_ptr<panels::IOpenPanelService> openPanelService,
     std::shared_ptr<foundation::lifetime::IDisposer> disposer,
     std::shared_ptr<economy::idle_cash::pop_up::IIdleCashPopUpProvider> idleCashPopUpProvider,
-    std::shared_ptr<economy::idle_cash::pop_up::IIdleCashPopUpModifier> idleCashPopUpModifier)
+    std::shared_ptr<economy::idle_cash::pop_up::IIdleCashPopUpModifier> idleCashPopUpModifier,
+    std::shared_ptr<IdleCashConfig> idleCashConfig)
     : PanelController(std::move(view), std::move(panelOpenStrategy), std::move(openPanelService),
                       std::move(disposer)),
       idleCashPopUpProvider_(std::move(idleCashPopUpProvider)),
-      idleCashPopUpModifier_(std::move(idleCashPopUpModifier)) {
+      idleCashPopUpModifier_(std::move(idleCashPopUpModifier)),
+      idleCashConfig_(std::move(idleCashConfig)) {
     Disposer().Add(customLifecycle_);
 }
 
@@ -51,7 +53,8 @@ void IdleCashPopupController::OpenPopUp() {
     const bool noLoss = profit >= 0.0;
     view->SetProfit(noLoss ? LocalizationService::AmountProfits(profit)
                            : LocalizationService::AmountLosses(profit));
-    view->SetTotalOutlineIsProfit(noLoss);
+    view->SetTotalOutlineSprite(noLoss ? idleCashConfig_->ProfitBarSprite()
+                                       : idleCashConfig_->LossBarSprite());
     view->SetBonusProfit(LocalizationService::AmountAddedBonus(profit));
     view->SetStaffFired(provider.StaffFired());
     const double idleSeconds = provider.IdleSeconds().Value();

@@ -9,6 +9,7 @@
 #include "platform/di/Lazy.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "presentation/idle_cash/IIdleCashPopupView.h"
+#include "presentation/idle_cash/IdleCashConfig.h"
 #include "presentation/panels/IOpenPanelService.h"
 #include "presentation/panels/IPanelOpenStrategy.h"
 #include "presentation/panels/PanelController.h"
@@ -26,7 +27,7 @@ public:
         platform::di::Deps<platform::di::Lazy<IIdleCashPopupView>, panels::IPanelOpenStrategy,
                            panels::IOpenPanelService, foundation::lifetime::IDisposer,
                            economy::idle_cash::pop_up::IIdleCashPopUpProvider,
-                           economy::idle_cash::pop_up::IIdleCashPopUpModifier>;
+                           economy::idle_cash::pop_up::IIdleCashPopUpModifier, IdleCashConfig>;
 
     IdleCashPopupController(
         platform::di::Lazy<IIdleCashPopupView> view,
@@ -34,7 +35,8 @@ public:
         std::shared_ptr<panels::IOpenPanelService> openPanelService,
         std::shared_ptr<foundation::lifetime::IDisposer> disposer,
         std::shared_ptr<economy::idle_cash::pop_up::IIdleCashPopUpProvider> idleCashPopUpProvider,
-        std::shared_ptr<economy::idle_cash::pop_up::IIdleCashPopUpModifier> idleCashPopUpModifier);
+        std::shared_ptr<economy::idle_cash::pop_up::IIdleCashPopUpModifier> idleCashPopUpModifier,
+        std::shared_ptr<IdleCashConfig> idleCashConfig);
 
     // Listens for returns; must run before the offline timer's first value.
     void Initialize() override;
@@ -47,6 +49,7 @@ private:
 
     std::shared_ptr<economy::idle_cash::pop_up::IIdleCashPopUpProvider> idleCashPopUpProvider_;
     std::shared_ptr<economy::idle_cash::pop_up::IIdleCashPopUpModifier> idleCashPopUpModifier_;
+    std::shared_ptr<IdleCashConfig> idleCashConfig_;
     // The subscriptions of the current opening.
     std::shared_ptr<platform::rx::CompositeDisposable> customLifecycle_ =
         std::make_shared<platform::rx::CompositeDisposable>();

@@ -28,7 +28,7 @@ public:
     void SetDoubleIdleCashAdLabel(const std::string& text) override { doubleIdleCashAdLabel = text; }
     void SetWatchAdButtonText(const std::string& text) override { watchAdButtonText = text; }
     void SetBonusProfit(const std::string& text) override { bonusProfit = text; }
-    void SetTotalOutlineIsProfit(bool isProfit) override { outlineIsProfit = isProfit; }
+    void SetTotalOutlineSprite(const std::string& spriteName) override { outlineSprite = spriteName; }
     void SetIsBonusProfitApplied(bool applied) override { isBonusProfitApplied = applied; }
     void SetIsAdAvailable(bool available) override { isAdAvailable = available; }
     void SetIsAdButtonVisible(bool visible) override { isAdButtonVisible = visible; }
@@ -66,7 +66,7 @@ public:
 
     std::string title, balanceTitle, earned, spent, profit, idleTime, continueButtonText,
         paymentSuccessfulText, paymentFailedText, doubleIdleCashAdLabel, watchAdButtonText, bonusProfit;
-    bool outlineIsProfit = false;
+    std::string outlineSprite;
     bool isBonusProfitApplied = false;
     bool isAdAvailable = false;
     bool isAdButtonVisible = false;

@@ -59,10 +59,6 @@ TEST_F(IdleCashPopupViewTest, TheVideoCanBeWatchedOnlyWhileOneIsAvailableAndTheP
         view_.SetWatchAdButtonInteractable(c.allowed);
         EXPECT_EQ(view_.WatchButton()->Interactable(), c.interactable) << c.available << c.allowed;
     }
-    view_.SetTotalOutlineIsProfit(true);
-    const auto profit = view_.TotalOutline()->GetColor();
-    view_.SetTotalOutlineIsProfit(false);
-    EXPECT_NE(view_.TotalOutline()->GetColor(), profit) << "a loss shows on the loss bar";
 }
 
 }  // namespace

@@ -115,6 +115,8 @@ public:
             .To<presentation::panels::PanelReplaceTopMostPanelStrategy>()
             .AsSingle();
         context->Bind<presentation::idle_cash::IIdleCashPopupView>().FromInstance(view);
+        context->BindInstance(
+            std::make_shared<presentation::idle_cash::IdleCashConfig>("bar/profit", "bar/loss"));
         context->Bind<pop_up::IIdleCashPopUpProvider, pop_up::IIdleCashPopUpModifier>().FromInstance(popUp);
         context->BindInterfacesAndSelfTo<presentation::idle_cash::IdleCashPopupController>()
             .AsSingle()
@@ -226,7 +228,7 @@ TEST(IdleReturnTest, ALossOffersNoVideoAndAProfitOfZeroIsNoLoss) {
     rig.offline->Return(2880);  // 2 days: earned 20.4, wages 420
     ASSERT_TRUE(rig.view->isOpen);
     EXPECT_FALSE(rig.view->isAdAvailable);
-    EXPECT_FALSE(rig.view->outlineIsProfit);
+    EXPECT_EQ(rig.view->outlineSprite, "bar/loss");
     const double cash = rig.staffRig.Cash();
     rig.popUp->ShowAdCommand().Execute();
     rig.video->FinishVideo();
@@ -236,7 +238,7 @@ TEST(IdleReturnTest, ALossOffersNoVideoAndAProfitOfZeroIsNoLoss) {
     even.rate->rate.SetValue(0.5);  // 1,440 game minutes: 420 s earn exactly one day's 210 in wages
     even.offline->Return(1440);
     EXPECT_NEAR(even.popUp->CashProfit().Value(), 0.0, 1e-9);
-    EXPECT_TRUE(even.view->outlineIsProfit);
+    EXPECT_EQ(even.view->outlineSprite, "bar/profit");
     EXPECT_EQ(even.view->profit.find('-'), std::string::npos) << even.view->profit;
     EXPECT_FALSE(even.view->isAdAvailable);
 }

@@ -196,6 +196,18 @@ def progress_fill(colour_name, c):
     return sliced("progress/fill_%s" % colour_name, w, h, [14, 14, 14, 14], body)
 
 
+def balance_bar(name, fill):
+    """The idle-cash pop-up's total: a wide rounded bar, green for a profit, red for a loss."""
+    w, h = 120, 96
+    body = "".join([
+        rect(3, 8, w - 6, h - 10, rx=22, fill=SHADOW, opacity=0.25),
+        rect(3, 3, w - 6, h - 10, rx=22, fill=vshade(fill, 0.18, 0.12)),
+        rect(14, 9, w - 28, 14, rx=7, fill="#FFFFFF", opacity=0.35),
+        rect(3, 3, w - 6, h - 10, rx=22, fill="none", stroke=OUTLINE, sw=SW),
+    ])
+    return sliced(name, w, h, [30, 30, 30, 30], body)
+
+
 def speech_bubble():
     """A speech bubble with its tail at the bottom left (the tail lies in the border)."""
     w, h = 160, 150
@@ -371,6 +383,7 @@ def pieces():
     out += [panel_background(), panel_header(), panel_inset(), panel_card(), tab(True), tab(False), divider(), dim(), toast(), banner(),
             toggle(True), toggle(False)]
     out += [progress_frame(), progress_fill("green", "#4DBA5F"), progress_fill("mustard", MUSTARD), progress_fill("teal", TEAL)]
+    out += [balance_bar("bar/profit", "#4DBA5F"), balance_bar("bar/loss", "#D9584A")]
     out += [speech_bubble(), overhead_bubble(), side_bubble(), overhead_progress_frame(), overhead_progress_fill()]
     out += [arrow(False), arrow(True), tap_ring(), flash()]
     out += [clock_face(), clock_hand(), alert_badge()]

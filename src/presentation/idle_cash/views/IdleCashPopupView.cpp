@@ -36,7 +36,7 @@ IdleCashPopupView::IdleCashPopupView(std::shared_ptr<platform::ui::UiSystem> ui,
     balanceTitle_ = w.AddLabel(content, "BalanceTitle", row(-90.0f, 70.0f), 44.0f);
     earned_ = w.AddLabel(content, "Earned", row(-170.0f, 70.0f), 48.0f);
     spent_ = w.AddLabel(content, "Spent", row(-250.0f, 70.0f), 48.0f);
-    totalOutline_ = w.AddImage(content, "TotalOutline", row(-340.0f, 110.0f), "panel/inset", kProfitGreen);
+    totalOutline_ = w.AddImage(content, "TotalOutline", row(-340.0f, 110.0f), "bar/profit");
     profit_ = w.AddLabel(*totalOutline_, "Profit", RectTransform::Stretch(20.0f, 0.0f, 20.0f, 0.0f), 60.0f, Color::White(),
                          true);
 
@@ -68,8 +68,8 @@ IdleCashPopupView::IdleCashPopupView(std::shared_ptr<platform::ui::UiSystem> ui,
     RefreshWatchButton();
 }
 
-void IdleCashPopupView::SetTotalOutlineIsProfit(bool isProfit) {
-    totalOutline_->SetColor(isProfit ? kProfitGreen : WidgetBuilder::kTerracotta);
+void IdleCashPopupView::SetTotalOutlineSprite(const std::string& spriteName) {
+    totalOutline_->SetSprite(widgets_->Sprite(spriteName));
 }
 
 void IdleCashPopupView::SetIsAdAvailable(bool available) {

@@ -35,7 +35,7 @@ public:
     void SetDoubleIdleCashAdLabel(const std::string& text) override { adLabel_->SetText(text); }
     void SetWatchAdButtonText(const std::string& text) override { watchText_->SetText(text); }
     void SetBonusProfit(const std::string& text) override { bonusProfit_->SetText(text); }
-    void SetTotalOutlineIsProfit(bool isProfit) override;
+    void SetTotalOutlineSprite(const std::string& spriteName) override;
     void SetIsBonusProfitApplied(bool applied) override { bonusProfit_->SetActive(applied); }
     void SetIsAdAvailable(bool available) override;
     void SetIsAdButtonVisible(bool visible) override;
