@@ -649,6 +649,14 @@ TEST_F(GameActionStepsTest, WithoutASelectionTheTableStepWatchesEveryComponentOf
     EXPECT_EQ(rig.CompletionsOf(*step), 1);
 }
 
+TEST_F(GameActionStepsTest, WithNoUnlockedTableTheTableStepLogsAnErrorAndGoesOn) {
+    SetTables({{false, false, {1}}});
+    auto step = rig.Make<UpgradeTableStartGameTutorialStep>(19);
+    step->Start();
+    EXPECT_EQ(rig.CompletionsOf(*step), 1);
+    EXPECT_EQ(rig.log->errors.size(), 1u);
+}
+
 TEST_F(GameActionStepsTest, TheAreaStepIgnoresThePercentageAtTheStartAndReportsItsFirstChange) {
     SetTables({});
     auto step = rig.Make<UpgradeAreaTutorialStep>(41, AreaType::Power);
