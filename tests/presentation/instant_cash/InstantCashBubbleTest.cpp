@@ -10,9 +10,9 @@
 #include "economy/instant_cash/IInstantCashCharacterPanelProvider.h"
 #include "foundation/lifetime/Disposer.h"
 #include "foundation/logging/ILogger.h"
+#include "platform/core/Errors.h"
 #include "platform/di/Context.h"
 #include "platform/rx/ReactiveCommand.h"
-#include "platform/core/Errors.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/Subject.h"
 #include "presentation/instant_cash/InstantCashCharacterBubbleController.h"
@@ -29,22 +29,25 @@ TEST(InstantCashConfigTest, EachIconVariantHasExactlyOneIcon) {
     EXPECT_EQ(config.GetIcon(InstantCashBubbleIconVariant::Variant1), "icon/vip_1");
     EXPECT_EQ(config.GetIcon(InstantCashBubbleIconVariant::Variant2), "icon/vip_2");
 
-    for (const char* broken : {
-             R"({"Icons": {}})",
-             R"({"Icons": [{"BubbleIconVariant": 0, "Sprite": "a"}]})",
-             R"({"Icons": [{"BubbleIconVariant": 0, "Sprite": "a"}, {"BubbleIconVariant": 0, "Sprite": "b"}]})",
-             R"({"Icons": [{"BubbleIconVariant": 0, "Sprite": "a"}, {"BubbleIconVariant": 2, "Sprite": "b"}]})",
-             R"({"Icons": [{"BubbleIconVariant": 0, "Sprite": "a"}, {"BubbleIconVariant": "1", "Sprite": "b"}]})",
-             R"({"Icons": [{"BubbleIconVariant": 0, "Sprite": "a"}, {"BubbleIconVariant": 1}]})",
-         }) {
-        EXPECT_THROW(InstantCashConfig::FromJson(nlohmann::json::parse(broken)), platform::core::InvalidOperationError)
+    for (
+        const char* broken : {
+            R"({"Icons": {}})",
+            R"({"Icons": [{"BubbleIconVariant": 0, "Sprite": "a"}]})",
+            R"({"Icons": [{"BubbleIconVariant": 0, "Sprite": "a"}, {"BubbleIconVariant": 0, "Sprite": "b"}]})",
+            R"({"Icons": [{"BubbleIconVariant": 0, "Sprite": "a"}, {"BubbleIconVariant": 2, "Sprite": "b"}]})",
+            R"({"Icons": [{"BubbleIconVariant": 0, "Sprite": "a"}, {"BubbleIconVariant": "1", "Sprite": "b"}]})",
+            R"({"Icons": [{"BubbleIconVariant": 0, "Sprite": "a"}, {"BubbleIconVariant": 1}]})",
+        }) {
+        EXPECT_THROW(InstantCashConfig::FromJson(nlohmann::json::parse(broken)),
+                     platform::core::InvalidOperationError)
             << broken;
     }
 }
 
 class QuietLog final : public foundation::logging::ILogger {
 public:
-    void Log(foundation::logging::LogLevel, std::string_view, std::exception_ptr, std::string_view) override {}
+    void Log(foundation::logging::LogLevel, std::string_view, std::exception_ptr, std::string_view) override {
+    }
     bool LogEnabled(foundation::logging::LogLevel) const override { return true; }
     void SetLogLevel(foundation::logging::LogLevel) override {}
 };
@@ -77,7 +80,8 @@ class FakeVisit final : public economy::instant_cash::IInstantCashActorProvider,
 public:
     const platform::rx::IReadOnlyReactiveProperty<bool>& IsActive() const override { return active; }
     const platform::rx::IReadOnlyReactiveProperty<double>& CashAmount() const override { return cash; }
-    const platform::rx::IReadOnlyReactiveProperty<InstantCashBubbleIconVariant>& IconVariant() const override {
+    const platform::rx::IReadOnlyReactiveProperty<InstantCashBubbleIconVariant>& IconVariant()
+        const override {
         return variant;
     }
     platform::rx::Observable<platform::rx::Unit> OnActorArrived() const override { return arrived; }
@@ -92,7 +96,8 @@ public:
 
     platform::rx::ReactiveProperty<bool> active{false};
     platform::rx::ReactiveProperty<double> cash{500.0};
-    platform::rx::ReactiveProperty<InstantCashBubbleIconVariant> variant{InstantCashBubbleIconVariant::Variant1};
+    platform::rx::ReactiveProperty<InstantCashBubbleIconVariant> variant{
+        InstantCashBubbleIconVariant::Variant1};
     platform::rx::Subject<platform::rx::Unit> arrived;
     platform::rx::ReactiveCommand<> showAd{active};
 };
@@ -105,11 +110,13 @@ TEST(InstantCashBubbleTest, TheBubbleShowsTheGuestOnArrivalLeavesWithTheVisitAnd
     auto panel = std::make_shared<economy::instant_cash::HeadlessInstantCashCharacterPanelView>();
     context->Bind<foundation::lifetime::IDisposer>().FromInstance(bag);
     context
-        ->Bind<economy::instant_cash::IInstantCashActorProvider, economy::instant_cash::IInstantCashActorModifier,
+        ->Bind<economy::instant_cash::IInstantCashActorProvider,
+               economy::instant_cash::IInstantCashActorModifier,
                economy::instant_cash::IInstantCashCharacterPanelProvider>()
         .FromInstance(visit);
     context->Bind<economy::instant_cash::IInstantCashCharacterPanelView>().FromInstance(panel);
-    context->BindInstance(std::make_shared<InstantCashConfig>(InstantCashConfig::FromJson(nlohmann::json::parse(
+    context->BindInstance(std::make_shared<
+                          InstantCashConfig>(InstantCashConfig::FromJson(nlohmann::json::parse(
         R"({"Icons": [{"BubbleIconVariant": 0, "Sprite": "icon/vip_1"}, {"BubbleIconVariant": 1, "Sprite": "icon/vip_2"}]})"))));
     context->BindInterfacesAndSelfTo<economy::instant_cash::InstantCashCharacterPanelController>().AsSingle();
     context->BindFactory<InstantCashCharacterBubbleController::Factory>();
