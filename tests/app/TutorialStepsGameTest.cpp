@@ -169,6 +169,33 @@ TEST_F(TutorialStepsGameTest, TheSetUpUndoesAnEarlierRunAndTheFinishHandsTheGame
     subscription->Dispose();
 }
 
+TEST_F(TutorialStepsGameTest, TheCameraFollowsTheGuestsAndTheZoomOutWaitsForItsOwnMove) {
+    ASSERT_TRUE(loaded_);
+    auto camera = scene_->Resolve<presentation::camera::IGameCameraProvider>();
+    auto init = Run<InitStartGameTutorialStep>(0);
+    game_->RunFrames(120);
+    ASSERT_EQ(*init, 1);
+
+    auto follow = Run<FollowActorStartGameTutorialStep>(3);
+    EXPECT_TRUE(camera->IsMoving().Value());
+    for (int frame = 0; frame < 600 && *follow == 0; ++frame) {
+        game_->RunFrames(1);
+    }
+    ASSERT_EQ(*follow, 1);
+    EXPECT_TRUE(camera->IsMoving().Value()) << "following the guests counts as moving";
+
+    // The zoom-out ends the following first, which alone would drop the moving flag.
+    auto zoomOut = Run<ZoomOutStartGameTutorialStep>(44);
+    EXPECT_EQ(*zoomOut, 0);
+    game_->RunFrames(1);
+    EXPECT_EQ(*zoomOut, 0) << "the move has only begun";
+    for (int frame = 0; frame < 600 && *zoomOut == 0; ++frame) {
+        game_->RunFrames(1);
+    }
+    EXPECT_EQ(*zoomOut, 1);
+    EXPECT_FALSE(camera->IsMoving().Value());
+}
+
 TEST_F(TutorialStepsGameTest, ThePointerStepsFollowTheDrawnPanelsControls) {
     ASSERT_TRUE(loaded_);
     auto panels = scene_->Resolve<presentation::panels::IOpenPanelService>();
