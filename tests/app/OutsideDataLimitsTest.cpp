@@ -62,6 +62,14 @@ std::vector<NamedReader> Readers() {
          }},
         {"configuration asset", "SessionConfig.json",
          [](const fs::path& file) -> std::string {
+             // The shipped assets beside the hostile one, so only it can fail.
+             const fs::path shipped = fs::path(CORVALLA_SOURCE_DIR) / "data" / "config";
+             for (const auto& entry : fs::directory_iterator(shipped)) {
+                 const auto target = file.parent_path() / entry.path().filename();
+                 if (target != file) {
+                     fs::copy(entry.path(), target, fs::copy_options::recursive);
+                 }
+             }
              try {
                  ConfigAssets::Load(file.parent_path());
              } catch (const platform::core::InvalidOperationError& error) {
