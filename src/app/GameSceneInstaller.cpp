@@ -4,7 +4,6 @@
 #include "actors/pathfinding/installation/PathfindingInstaller.h"
 #include "app/HudCanvas.h"
 #include "app/SessionInstaller.h"
-#include "app/GameSceneStandIns.h"
 #include "economy/boost/IncomeBoostInstaller.h"
 #include "economy/cash/CashInstaller.h"
 #include "economy/collectible_cash/CollectibleCashInstaller.h"
@@ -56,9 +55,6 @@ void GameSceneInstaller::InstallBindings(platform::di::Context& context) {
     context.Install<economy::boost::IncomeBoostInstaller>();
     // The clock, its light and the stars, on a canvas until the HUD hosts them.
     context.BindInterfacesAndSelfTo<HudCanvas>().AsSingle();
-    // What features not built yet stand in for: every tutorial reads as done, nothing is selected
-    // in the upgrades tab and the area panel stays closed.
-    GameSceneStandIns::BindMissing(context);
 }
 
 }  // namespace corvalla::app
