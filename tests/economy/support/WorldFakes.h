@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "actors/customers/spawning/ICustomerSpawnStrategy.h"
 #include "actors/data/IActorBehaviourData.h"
+#include "actors/customers/spawning/ICustomerSpawnStrategy.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "world/bathroom/IBathroomProvider.h"

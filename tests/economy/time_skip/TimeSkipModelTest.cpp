@@ -6,9 +6,9 @@
 #include "economy/support/ClockStub.h"
 #include "economy/support/FakeRewardedVideoService.h"
 #include "economy/support/TestBag.h"
-#include "economy/time_skip/HeadlessTimeSkipPanelView.h"
 #include "economy/time_skip/TimeSkipModel.h"
 #include "economy/time_skip/TimeSkipPanelController.h"
+#include "economy/time_skip/HeadlessTimeSkipPanelView.h"
 
 namespace corvalla::economy::time_skip {
 namespace {
@@ -54,7 +54,8 @@ protected:
     std::shared_ptr<testing::FakeRewardedVideoService> video =
         std::make_shared<testing::FakeRewardedVideoService>();
     std::shared_ptr<SkipRecorder> skips = std::make_shared<SkipRecorder>();
-    std::shared_ptr<HeadlessTimeSkipPanelView> view = std::make_shared<HeadlessTimeSkipPanelView>();
+    std::shared_ptr<HeadlessTimeSkipPanelView> view =
+        std::make_shared<HeadlessTimeSkipPanelView>();
     std::shared_ptr<TimeSkipModel> model;
     std::shared_ptr<TimeSkipPanelController> panel;
 };

@@ -25,24 +25,21 @@ using test_support::FakeButton;
 using world::AreaType;
 
 BuildItemsConfig Config(std::vector<int> order) {
-    nlohmann::json document = {
-        {"TableItemSettings", nlohmann::json::array({{{"TableType", 0}, {"Icon", "table/Small"}}})},
-        {"AreaItemSettings", nlohmann::json::array({{{"AreaType", 8}, {"Icon", "area/Bathroom"}},
-                                                    {{"AreaType", 4}, {"Icon", "area/Parking"}}})},
-        {"AreaTypeSortOrder", order}};
+    nlohmann::json document = {{"TableItemSettings", nlohmann::json::array({{{"TableType", 0}, {"Icon", "table/Small"}}})},
+                               {"AreaItemSettings", nlohmann::json::array({{{"AreaType", 8}, {"Icon", "area/Bathroom"}}, {{"AreaType", 4}, {"Icon", "area/Parking"}}})},
+                               {"AreaTypeSortOrder", order}};
     return BuildItemsConfig::FromJson(document);
 }
 
 TEST(BuildItemsConfigTest, UnlistedAreasComeFirstThenTheListedOnesInOrder) {
     auto areas = ManagerPanelCategoryController::SortedAreas(Config({8, 6}));
-    EXPECT_EQ(areas, (std::vector<AreaType>{AreaType::Dining, AreaType::Cleaning, AreaType::Kitchen,
-                                            AreaType::Parking, AreaType::Lobby, AreaType::Office,
-                                            AreaType::MilkshakeBar, AreaType::Bathroom, AreaType::Power}));
+    EXPECT_EQ(areas, (std::vector<AreaType>{AreaType::Dining, AreaType::Cleaning, AreaType::Kitchen, AreaType::Parking,
+                                            AreaType::Lobby, AreaType::Office, AreaType::MilkshakeBar, AreaType::Bathroom,
+                                            AreaType::Power}));
     auto config = Config({});
     EXPECT_EQ(config.GetAreaIconSprite(AreaType::Bathroom), "area/Bathroom");
     EXPECT_THROW(config.GetAreaIconSprite(AreaType::Kitchen), platform::core::ArgumentNullError);
-    EXPECT_THROW(config.GetTableIconSprite(world::dining_room::TableType::Big),
-                 platform::core::ArgumentNullError);
+    EXPECT_THROW(config.GetTableIconSprite(world::dining_room::TableType::Big), platform::core::ArgumentNullError);
     EXPECT_THROW(Config({8, 8}), platform::core::InvalidOperationError) << "an area listed twice";
     EXPECT_THROW(Config({42}), platform::core::InvalidOperationError) << "an area that does not exist";
 }
@@ -68,13 +65,9 @@ public:
 
 class FakeCategory final : public IManagerPanelCategoryView {
 public:
-    void AddBuildItem(AreaType area, const std::shared_ptr<IBuildItemView>& view) override {
-        items[area] = view;
-    }
+    void AddBuildItem(AreaType area, const std::shared_ptr<IBuildItemView>& view) override { items[area] = view; }
     void AddPinnedItem(const std::shared_ptr<IDiningTableBuildItemView>&) override {}
-    const std::map<AreaType, std::shared_ptr<IBuildItemView>>& BuildItemViews() const override {
-        return items;
-    }
+    const std::map<AreaType, std::shared_ptr<IBuildItemView>>& BuildItemViews() const override { return items; }
     std::map<AreaType, std::shared_ptr<IBuildItemView>> items;
 };
 
@@ -95,8 +88,7 @@ private:
     world::AreaType area_;
 };
 
-class FakeEconomy final : public economy::cash::ICashProvider,
-                          public world::power::IPowerConsumptionProvider {
+class FakeEconomy final : public economy::cash::ICashProvider, public world::power::IPowerConsumptionProvider {
 public:
     const platform::rx::IReadOnlyReactiveProperty<double>& Amount() const override { return cash; }
     bool CanAfford(double amount) const override { return cash.Value() >= amount; }

@@ -28,9 +28,7 @@ class CustomerSpawningStrategy : public foundation::lifetime::AbstractDisposable
 public:
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
 
-    platform::rx::Observable<int> OnSpawnEntityCount() const override {
-        return onSpawnEntityCount_.AsObservable();
-    }
+    platform::rx::Observable<int> OnSpawnEntityCount() const override { return onSpawnEntityCount_.AsObservable(); }
     double GetWeight(world::dining_room::TableType tableType) const override;
     void Spawn(world::dining_room::TableType tableType) override;
     void SetIsEnabled(bool isEnabled) override { isEnabled_ = isEnabled; }

@@ -49,11 +49,10 @@ public:
         if (spawnPoint_ == nullptr) {
             throw platform::core::InvalidOperationError("The world has no free TutorialActorEntry waypoint");
         }
-        actorStateModel_ = stateFactory_->Create(ActorType::Customer, 2,
-                                                 skins_->GetActorSkinRepository(ActorType::Customer));
+        actorStateModel_ =
+            stateFactory_->Create(ActorType::Customer, 2, skins_->GetActorSkinRepository(ActorType::Customer));
         tutorialBehaviourTreeModel_ = treeModelFactory_->Create(
-            actorStateModel_,
-            treeFactory_->CreateBehaviourTree(actorStateModel_, actorStateModel_, actorStateModel_));
+            actorStateModel_, treeFactory_->CreateBehaviourTree(actorStateModel_, actorStateModel_, actorStateModel_));
         views_->CreateActorView(actorStateModel_, tutorialBehaviourTreeModel_,
                                 animations_->GetResolver(ActorType::Customer));
         actorStateModel_->SpawnAt(spawnPoint_);
@@ -62,9 +61,7 @@ public:
 
     // Null before Spawn.
     std::shared_ptr<state::ActorStateModel> GetActorStateModel() const { return actorStateModel_; }
-    std::shared_ptr<const state::IPositionProvider> GetActorPosition() const override {
-        return actorStateModel_;
-    }
+    std::shared_ptr<const state::IPositionProvider> GetActorPosition() const override { return actorStateModel_; }
 
 private:
     std::shared_ptr<state::ActorStateModel::Factory> stateFactory_;

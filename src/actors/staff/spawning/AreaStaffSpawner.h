@@ -40,8 +40,7 @@ class AreaStaffSpawner final : public foundation::lifetime::AbstractDisposableFe
 public:
     static constexpr double kBulkSpawnDelaySeconds = 0.6;
 
-    using Interfaces =
-        platform::di::Interfaces<IAreaStaffSpawnStrategy, foundation::extensions::ITogglableFeature>;
+    using Interfaces = platform::di::Interfaces<IAreaStaffSpawnStrategy, foundation::extensions::ITogglableFeature>;
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
     using Dependencies =
         platform::di::Deps<platform::di::Arg<economy::staff::StaffType>,

@@ -16,8 +16,7 @@ namespace corvalla::presentation::management::views {
 // The build panel drawn: the shared panel frame with one page per category.
 class ManagementPanelView final : public panels::views::PanelView, public IManagementPanelView {
 public:
-    ManagementPanelView(std::shared_ptr<platform::ui::UiSystem> ui,
-                        std::shared_ptr<ui_kit::views::WidgetBuilder> widgets,
+    ManagementPanelView(std::shared_ptr<platform::ui::UiSystem> ui, std::shared_ptr<ui_kit::views::WidgetBuilder> widgets,
                         std::shared_ptr<platform::tween::TweenRunner> tweens);
 
     std::shared_ptr<IManagerPanelCategoryView> GetCategoryView(ManagementCategoryType type) const override;
@@ -29,8 +28,7 @@ public:
     const panels::views::PanelFrame& Frame() const { return *frame_; }
 
 private:
-    ManagementPanelView(std::shared_ptr<platform::ui::UiSystem> ui,
-                        std::shared_ptr<ui_kit::views::WidgetBuilder> widgets,
+    ManagementPanelView(std::shared_ptr<platform::ui::UiSystem> ui, std::shared_ptr<ui_kit::views::WidgetBuilder> widgets,
                         std::unique_ptr<panels::views::PanelFrame> frame);
 
     std::shared_ptr<platform::ui::UiSystem> ui_;

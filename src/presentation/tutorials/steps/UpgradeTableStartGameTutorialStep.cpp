@@ -41,7 +41,9 @@ void UpgradeTableStartGameTutorialStep::Start() {
     const auto table = FindHeldTable();
     if (table == nullptr) {
         foundation::logging::LoggerExtensions::Error(
-            *logger_, "Tutorial step {0}: the restaurant has no unlocked table to upgrade", StepIndex());
+            *logger_, "Tutorial step {0}: the restaurant has no unlocked table to upgrade; going on",
+            StepIndex());
+        Complete();
         return;
     }
     const auto& components = table->Components()->UpgradeableComponents();

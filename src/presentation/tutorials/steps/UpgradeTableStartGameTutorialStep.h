@@ -20,7 +20,8 @@ namespace corvalla::presentation::tutorials::steps {
 // asked to select (the tab's selection at the start) rises a level on the table the guests hold.
 // An income change alone (a boost starting or ending) does not count. Without a held table it
 // watches the first unlocked table; without that component on the table, any of the table's
-// components (both with a Warning).
+// components (both with a Warning). With no unlocked table at all it logs an Error and is done,
+// so the tutorial does not wait for an upgrade nobody can make.
 class UpgradeTableStartGameTutorialStep final : public TutorialStepBase {
 public:
     using Dependencies =
