@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -10,13 +11,17 @@
 #include "actors/special/spawning/TutorialCustomerSpawner.h"
 #include "app/GameHarness.h"
 #include "economy/cash/ICashProvider.h"
+#include "economy/game_time/IGameTimeProvider.h"
 #include "economy/idle_cash/pop_up/IIdleCashPopUpProvider.h"
 #include "economy/staff/IAreaStaffData.h"
 #include "foundation/savegame/SavegameTestSupport.h"
 #include "platform/di/TypeName.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiElement.h"
 #include "presentation/idle_cash/views/IdleCashPopupView.h"
 #include "presentation/tutorials/ITutorialCollectionProvider.h"
 #include "presentation/tutorials/StartGameTutorialModel.h"
+#include "presentation/tutorials/arrow/ITutorialArrowProvider.h"
 #include "presentation/tutorials/dialog/ITutorialDialogProvider.h"
 #include "presentation/tutorials/persistence/ITutorialCollectionPersistence.h"
 #include "shell/services/scenes/SceneIndex.h"
@@ -218,6 +223,77 @@ TEST(TutorialGameTest, ACompletedTutorialBuildsItsScriptButRunsNoneOfIt) {
     EXPECT_EQ(play.record->CurrentStepIndex().Value(), 0);
     EXPECT_FALSE(
         play.scene->Resolve<presentation::tutorials::dialog::ITutorialDialogProvider>()->IsVisible().Value());
+    play.game.Quit();
+}
+
+// A player who does what the tutorial asks: continues each dialog and taps what the arrow points
+// at, half a second after it shows. Returns false when the tutorial is not done after maxSeconds.
+bool PlayThrough(TutorialGame& play, double maxSeconds) {
+    auto dialogs = play.scene->Resolve<presentation::tutorials::dialog::ITutorialDialogProvider>();
+    auto arrow = play.scene->Resolve<presentation::tutorials::arrow::ITutorialArrowProvider>();
+    const int frames = static_cast<int>(maxSeconds * 60);
+    for (int frame = 0; frame < frames && !play.model->IsCompleted(); frame += 30) {
+        play.game.RunFrames(30);
+        if (dialogs->IsVisible().Value()) {
+            dialogs->Continue();
+        } else if (arrow->IsVisible().Value()) {
+            if (arrow->Space() == presentation::tutorials::arrow::ArrowSpace::Canvas && arrow->Parent()) {
+                play.game.Click(*arrow->Parent());
+            } else {
+                // The world button nearest to the arrow.
+                const auto at = arrow->Position();
+                const platform::ui::UiElement* nearest = nullptr;
+                float best = 1e9f;
+                for (const auto& canvas : play.game.ui->Canvases()) {
+                    if (!canvas->ActiveSelf() || canvas->Children().empty() ||
+                        (canvas->Name() != "AreaPanelButton" && canvas->Name() != "OfficeBuildButton")) {
+                        continue;
+                    }
+                    const float distance =
+                        std::hypot(canvas->WorldPosition().x - at.x, canvas->WorldPosition().y - at.y);
+                    if (distance < best) {
+                        best = distance;
+                        nearest = canvas->Children().front().get();
+                    }
+                }
+                if (nearest != nullptr) {
+                    play.game.Click(*nearest);
+                }
+            }
+        }
+    }
+    return play.model->IsCompleted();
+}
+
+TEST(TutorialGameTest, APlayerWhoDoesWhatItAsksIsLedThroughTheWholeTutorialIntoTheGame) {
+    foundation::savegame::testing::TempDirectory directory;
+    TutorialGame play(Playing(directory.Path()));
+    ASSERT_TRUE(play.loaded);
+    std::vector<int> done;
+    auto subscription =
+        play.model->OnStepCompleted().Subscribe([&done](int index) { done.push_back(index); });
+    const auto errorsBefore = play.game.log->errors.size();
+    const bool finished = PlayThrough(play, 900);
+    subscription->Dispose();
+    for (std::size_t i = errorsBefore; i < play.game.log->errors.size(); ++i) {
+        ADD_FAILURE() << play.game.log->errors[i];
+    }
+    ASSERT_TRUE(finished) << "stuck at step " << play.record->CurrentStepIndex().Value();
+    EXPECT_EQ(play.record->State().Value(), TutorialState::Completed);
+    EXPECT_EQ(play.record->CurrentStepIndex().Value(), 47);
+    ASSERT_EQ(done.size(), 48u);
+    for (int i = 0; i < 48; ++i) {
+        EXPECT_EQ(done[static_cast<std::size_t>(i)], i);
+    }
+    // The normal game is handed back: no blocker, no dialog, the clock runs.
+    EXPECT_FALSE(
+        play.scene->Resolve<presentation::tutorials::arrow::ITutorialArrowProvider>()->IsInputBlocked());
+    EXPECT_FALSE(
+        play.scene->Resolve<presentation::tutorials::dialog::ITutorialDialogProvider>()->IsVisible().Value());
+    auto clock = play.scene->Resolve<economy::game_time::IGameTimeProvider>();
+    const auto before = clock->GameTime().Value();
+    play.game.RunFrames(300);
+    EXPECT_NE(clock->GameTime().Value(), before);
     play.game.Quit();
 }
 
