@@ -13,6 +13,7 @@
 #include "economy/cash/ICashProvider.h"
 #include "economy/game_time/IGameTimeProvider.h"
 #include "economy/idle_cash/pop_up/IIdleCashPopUpProvider.h"
+#include "economy/staff/IAreaStaffCollectionProvider.h"
 #include "economy/staff/IAreaStaffData.h"
 #include "foundation/savegame/SavegameTestSupport.h"
 #include "platform/di/TypeName.h"
@@ -26,6 +27,7 @@
 #include "presentation/tutorials/persistence/ITutorialCollectionPersistence.h"
 #include "shell/services/scenes/SceneIndex.h"
 #include "shell/services/time/IOfflineTimeProvider.h"
+#include "world/bathroom/IBathroomProvider.h"
 #include "world/restaurant/IRestaurantData.h"
 
 namespace corvalla::app {
@@ -228,11 +230,15 @@ TEST(TutorialGameTest, ACompletedTutorialBuildsItsScriptButRunsNoneOfIt) {
 
 // A player who does what the tutorial asks: continues each dialog and taps what the arrow points
 // at, half a second after it shows. Returns false when the tutorial is not done after maxSeconds.
-bool PlayThrough(TutorialGame& play, double maxSeconds) {
+// With stopAt, it stops once the tutorial has reached that step.
+bool PlayThrough(TutorialGame& play, double maxSeconds, int stopAt = 48) {
     auto dialogs = play.scene->Resolve<presentation::tutorials::dialog::ITutorialDialogProvider>();
     auto arrow = play.scene->Resolve<presentation::tutorials::arrow::ITutorialArrowProvider>();
     const int frames = static_cast<int>(maxSeconds * 60);
     for (int frame = 0; frame < frames && !play.model->IsCompleted(); frame += 30) {
+        if (play.record->CurrentStepIndex().Value() >= stopAt) {
+            return true;
+        }
         play.game.RunFrames(30);
         if (dialogs->IsVisible().Value()) {
             dialogs->Continue();
@@ -295,6 +301,38 @@ TEST(TutorialGameTest, APlayerWhoDoesWhatItAsksIsLedThroughTheWholeTutorialIntoT
     play.game.RunFrames(300);
     EXPECT_NE(clock->GameTime().Value(), before);
     play.game.Quit();
+}
+
+TEST(TutorialGameTest, APlayerWhoQuitAfterBuyingTheRestroomStartsAgainFromAFreshRestaurant) {
+    foundation::savegame::testing::TempDirectory directory;
+    auto options = Playing(directory.Path());
+    {
+        TutorialGame first(options);
+        ASSERT_TRUE(first.loaded);
+        ASSERT_TRUE(PlayThrough(first, 900, 38));
+        ASSERT_EQ(first.record->CurrentStepIndex().Value(), 38);
+        ASSERT_TRUE(first.scene->Resolve<world::bathroom::IBathroomProvider>()->IsUnlocked().Value());
+        first.game.Quit();
+        options.wallClock = first.game.WallNow();
+    }
+    TutorialGame again(options);
+    ASSERT_TRUE(again.loaded);
+    EXPECT_EQ(again.record->State().Value(), TutorialState::None);
+    EXPECT_EQ(again.record->CurrentStepIndex().Value(), 0);
+    again.game.RunFrames(120);
+    ASSERT_EQ(again.record->State().Value(), TutorialState::Running) << "the set-up is done";
+    EXPECT_DOUBLE_EQ(again.scene->Resolve<economy::cash::ICashProvider>()->Amount().Value(),
+                     again.scene->Resolve<world::restaurant::IRestaurantData>()->StartCashAmount());
+    EXPECT_FALSE(again.scene->Resolve<world::bathroom::IBathroomProvider>()->IsUnlocked().Value());
+    const auto& staff =
+        again.scene->Resolve<economy::staff::IAreaStaffCollectionProvider>()->AreaStaffBundlesByStaffType();
+    for (const auto type : {economy::staff::StaffType::Waiter, economy::staff::StaffType::Chef}) {
+        EXPECT_EQ(staff.at(type)->Provider()->HiredStaff().Value(), 0) << static_cast<int>(type);
+    }
+    EXPECT_TRUE(PlayThrough(again, 900)) << "stuck at step " << again.record->CurrentStepIndex().Value();
+    EXPECT_TRUE(again.scene->Resolve<world::bathroom::IBathroomProvider>()->IsUnlocked().Value())
+        << "bought again at step 34";
+    again.game.Quit();
 }
 
 // Records, at each value the offline timer publishes, whether the tutorial's set-up has run. It
