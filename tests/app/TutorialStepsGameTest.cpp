@@ -10,10 +10,15 @@
 #include "economy/staff/IAreaStaffCollectionProvider.h"
 #include "foundation/savegame/SavegameTestSupport.h"
 #include "platform/di/Context.h"
+#include "platform/ui/PointerHandlers.h"
+#include "presentation/area_management/IAreaManagementPanelView.h"
 #include "presentation/camera/IGameCameraProvider.h"
+#include "presentation/management/IManagementPanelView.h"
+#include "presentation/panels/IOpenPanelService.h"
 #include "presentation/tutorials/arrow/ITutorialArrowModifier.h"
 #include "presentation/tutorials/steps/ActionTutorialSteps.h"
 #include "shell/services/scenes/SceneIndex.h"
+#include "world/area_management/IAreaManagementPanelModifier.h"
 #include "world/bathroom/IBathroomProvider.h"
 #include "world/restaurant/IRestaurantData.h"
 #include "world/rooms/IRoomCollectionProvider.h"
@@ -74,11 +79,32 @@ protected:
         return scene_->Resolve<typename TStep::Factory>()->Create(args...);
     }
 
+    // Makes the step, starts it and tells how often it has reported so far.
+    template <class TStep, class... Args>
+    std::shared_ptr<int> Run(Args... args) {
+        auto step = Make<TStep>(args...);
+        auto completions = std::make_shared<int>(0);
+        subscriptions_.push_back(step->OnCompleted().Subscribe(
+            [completions](presentation::tutorials::ITutorialStep*) { ++*completions; }));
+        step->Start();
+        steps_.push_back(step);
+        return completions;
+    }
+
+    // A tap on the control where the tutorial's arrow hangs.
+    static void Tap(const std::shared_ptr<platform::ui::UiElement>& anchor) {
+        auto* control = dynamic_cast<platform::ui::IPointerClickHandler*>(anchor.get());
+        ASSERT_NE(control, nullptr) << anchor->Name() << " takes no taps";
+        control->OnPointerClick({});
+    }
+
     foundation::savegame::testing::TempDirectory directory_;
     HarnessOptions options_;
     std::unique_ptr<GameHarness> game_;
     bool loaded_ = false;
     std::shared_ptr<platform::di::Context> scene_;
+    std::vector<std::shared_ptr<presentation::tutorials::ITutorialStep>> steps_;
+    std::vector<platform::rx::DisposablePtr> subscriptions_;
 };
 
 TEST_F(TutorialStepsGameTest, TheGameSceneMakesEveryCameraPointerAndGameActionStep) {
@@ -141,6 +167,80 @@ TEST_F(TutorialStepsGameTest, TheSetUpUndoesAnEarlierRunAndTheFinishHandsTheGame
     finish->Start();
     EXPECT_TRUE(camera->IsUserInputEnabled().Value());
     subscription->Dispose();
+}
+
+TEST_F(TutorialStepsGameTest, TheCameraFollowsTheGuestsAndTheZoomOutWaitsForItsOwnMove) {
+    ASSERT_TRUE(loaded_);
+    auto camera = scene_->Resolve<presentation::camera::IGameCameraProvider>();
+    auto init = Run<InitStartGameTutorialStep>(0);
+    game_->RunFrames(120);
+    ASSERT_EQ(*init, 1);
+
+    auto follow = Run<FollowActorStartGameTutorialStep>(3);
+    EXPECT_TRUE(camera->IsMoving().Value());
+    for (int frame = 0; frame < 600 && *follow == 0; ++frame) {
+        game_->RunFrames(1);
+    }
+    ASSERT_EQ(*follow, 1);
+    EXPECT_TRUE(camera->IsMoving().Value()) << "following the guests counts as moving";
+
+    // The zoom-out ends the following first, which alone would drop the moving flag.
+    auto zoomOut = Run<ZoomOutStartGameTutorialStep>(44);
+    EXPECT_EQ(*zoomOut, 0);
+    game_->RunFrames(1);
+    EXPECT_EQ(*zoomOut, 0) << "the move has only begun";
+    for (int frame = 0; frame < 600 && *zoomOut == 0; ++frame) {
+        game_->RunFrames(1);
+    }
+    EXPECT_EQ(*zoomOut, 1);
+    EXPECT_FALSE(camera->IsMoving().Value());
+}
+
+TEST_F(TutorialStepsGameTest, ThePointerStepsFollowTheDrawnPanelsControls) {
+    ASSERT_TRUE(loaded_);
+    auto panels = scene_->Resolve<presentation::panels::IOpenPanelService>();
+    scene_->Resolve<economy::cash::ICashModifier>()->Add(100000.0);
+
+    // The build panel: opened, the restroom bought from its item, closed by its close button.
+    auto openBuild = Run<OpenManagerTutorialStep>(33, world::AreaType::Office);
+    EXPECT_EQ(*openBuild, 0);
+    panels->OpenPanel<presentation::management::IManagementPanelView>();
+    EXPECT_EQ(*openBuild, 1);
+    scene_->Resolve<world::rooms::IRoomCollectionProvider>()
+        ->GetRoomModel(world::AreaType::Bathroom)
+        ->SetIsUnlocked(false);
+    auto buyRestroom = Run<UnlockBathroomStartGameTutorialStep>(34);
+    EXPECT_EQ(*buyRestroom, 0);
+    auto build = scene_->Resolve<presentation::management::IManagementPanelView>();
+    Tap(build->GetCategoryView(presentation::management::ManagementCategoryType::Build)
+            ->BuildItemViews()
+            .at(world::AreaType::Bathroom)
+            ->PurchaseButtonTutorialAnchor());
+    EXPECT_TRUE(scene_->Resolve<world::bathroom::IBathroomProvider>()->IsUnlocked().Value());
+    EXPECT_EQ(*buyRestroom, 1);
+    auto closeBuild = Run<CloseManagerTutorialStep>(35);
+    EXPECT_EQ(*closeBuild, 0);
+    Tap(build->CloseButtonTutorialAnchor());
+    EXPECT_FALSE(build->Visible());
+    EXPECT_EQ(*closeBuild, 1);
+
+    // The area management panel: opened, its staff tab chosen, closed by its close button.
+    auto openArea = Run<OpenAreaManagerTutorialStep>(11, world::AreaType::Kitchen);
+    auto kitchen = scene_->Resolve<world::area_management::IAreaManagementPanelModifier>();
+    kitchen->SetArea(world::AreaType::Kitchen);
+    kitchen->SetHasStaff(true);
+    panels->OpenPanel<presentation::area_management::IAreaManagementPanelView>();
+    EXPECT_EQ(*openArea, 1);
+    auto area = scene_->Resolve<presentation::area_management::IAreaManagementPanelView>();
+    auto staffTab = Run<OpenStaffTabStartGameTutorialStep>(12);
+    EXPECT_EQ(*staffTab, 0);
+    Tap(area->StaffTabTutorialParent());
+    EXPECT_EQ(*staffTab, 1);
+    auto closeArea = Run<CloseAreaManagerTutorialStep>(14);
+    EXPECT_EQ(*closeArea, 0);
+    Tap(area->CloseButtonTutorialParent());
+    EXPECT_FALSE(area->Visible());
+    EXPECT_EQ(*closeArea, 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "presentation/tutorials/steps/AreaArgument.h"
 #include "presentation/tutorials/steps/CameraStops.h"
 
 namespace corvalla::presentation::tutorials::steps {
@@ -11,7 +12,7 @@ FocusAreaTutorialStep::FocusAreaTutorialStep(int stepIndex, world::AreaType area
                                              std::shared_ptr<camera::IGameCameraProvider> gameCameraProvider,
                                              std::shared_ptr<camera::IGameCameraModifier> gameCameraModifier)
     : TutorialStepBase(stepIndex),
-      areaType_(areaType),
+      areaType_(RequireArea(areaType)),
       worldView_(std::move(worldView)),
       gameCameraProvider_(std::move(gameCameraProvider)),
       gameCameraModifier_(std::move(gameCameraModifier)) {}

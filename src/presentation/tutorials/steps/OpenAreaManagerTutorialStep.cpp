@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "presentation/area_management/IAreaManagementPanelView.h"
+#include "presentation/tutorials/steps/AreaArgument.h"
 #include "presentation/tutorials/steps/PanelOpens.h"
 
 namespace corvalla::presentation::tutorials::steps {
@@ -13,7 +14,7 @@ OpenAreaManagerTutorialStep::OpenAreaManagerTutorialStep(
     std::shared_ptr<arrow::ITutorialArrowModifier> tutorialArrowModifier,
     std::shared_ptr<panels::IOpenPanelService> openPanelService)
     : TutorialStepBase(stepIndex),
-      areaType_(areaType),
+      areaType_(RequireArea(areaType)),
       worldView_(std::move(worldView)),
       gameCameraModifier_(std::move(gameCameraModifier)),
       tutorialArrowModifier_(std::move(tutorialArrowModifier)),

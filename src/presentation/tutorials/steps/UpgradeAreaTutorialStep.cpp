@@ -4,6 +4,7 @@
 
 #include "foundation/reactive/CustomRxExtensions.h"
 #include "platform/di/Context.h"
+#include "presentation/tutorials/steps/AreaArgument.h"
 
 namespace corvalla::presentation::tutorials::steps {
 
@@ -13,7 +14,7 @@ UpgradeAreaTutorialStep::UpgradeAreaTutorialStep(
     platform::di::Lazy<area_management::IAreaManagementPanelView> areaManagementPanelView,
     std::shared_ptr<world::rooms::IRoomCollectionProvider> roomCollectionProvider)
     : TutorialStepBase(stepIndex),
-      areaType_(areaType),
+      areaType_(RequireArea(areaType)),
       tutorialArrowModifier_(std::move(tutorialArrowModifier)),
       areaManagementPanelView_(std::move(areaManagementPanelView)),
       roomCollectionProvider_(std::move(roomCollectionProvider)) {}

@@ -18,6 +18,7 @@
 #include "economy/idle_cash/IIdleTimeModifier.h"
 #include "economy/instant_cash/IInstantCashActorModifier.h"
 #include "economy/staff/IAreaStaffCollectionProvider.h"
+#include "platform/core/Errors.h"
 #include "platform/rx/ReactiveCollection.h"
 #include "platform/rx/ReactiveDictionary.h"
 #include "presentation/tutorials/steps/ActionTutorialSteps.h"
@@ -470,6 +471,9 @@ protected:
         rig.BindFactory<UpgradeTableStartGameTutorialStep>();
         rig.BindFactory<UpgradeAreaTutorialStep>();
         rig.BindFactory<UnlockBathroomStartGameTutorialStep>();
+        rig.BindFactory<FocusAreaTutorialStep>();
+        rig.BindFactory<OpenAreaManagerTutorialStep>();
+        rig.BindFactory<OpenManagerTutorialStep>();
     }
 
     // Binds the dining room; call before the first step is made.
@@ -489,6 +493,16 @@ protected:
     std::shared_ptr<FakeUpgradeTab> upgradeTab = std::make_shared<FakeUpgradeTab>();
     std::shared_ptr<FakeDiningRoom> dining;
 };
+
+TEST_F(GameActionStepsTest, StepsForAnAreaRefuseAValueThatNamesNoArea) {
+    SetTables({});
+    const auto noArea = static_cast<AreaType>(42);
+    EXPECT_THROW(rig.Make<FocusAreaTutorialStep>(1, noArea), platform::core::ArgumentOutOfRangeError);
+    EXPECT_THROW(rig.Make<OpenAreaManagerTutorialStep>(11, noArea), platform::core::ArgumentOutOfRangeError);
+    EXPECT_THROW(rig.Make<OpenManagerTutorialStep>(33, noArea), platform::core::ArgumentOutOfRangeError);
+    EXPECT_THROW(rig.Make<UpgradeAreaTutorialStep>(41, noArea), platform::core::ArgumentOutOfRangeError);
+    EXPECT_NO_THROW(rig.Make<UpgradeAreaTutorialStep>(41, AreaType::Power));
+}
 
 // --- Set-up and finish --------------------------------------------------------------------------
 
