@@ -118,6 +118,10 @@ TEST_F(TutorialArrowTest, ANullParentIsRefusedAndChangesNothing) {
 TEST_F(TutorialArrowTest, APairWithoutASettingFailsInsideTheShowRequest) {
     EXPECT_THROW(model->ShowAt({0.0f, 0.0f, 0.0f}, ArrowSpace::Sprite, ArrowSize::Wide),
                  platform::core::InvalidOperationError);
+    view->calls.clear();
+    model->ShowAt({2.0f, 3.0f, 0.0f}, ArrowSpace::Sprite, ArrowSize::Square);
+    EXPECT_EQ(view->calls, (std::vector<std::string>{"sprite at 2,3 size 1x1", "blocker off"}))
+        << "the next show still reaches the view";
 }
 
 TEST(TutorialArrowConfigTest, TheFirstMatchingSettingGivesTheSize) {

@@ -100,6 +100,14 @@ TEST_F(TutorialArrowViewTest, TheBlockerTakesTapsEverywhereButInTheShownArrowsHo
     EXPECT_EQ(ui->Raycast(arrowOnScreen + Vector2{-200.0f, 0.0f}), nullptr);
 }
 
+TEST_F(TutorialArrowViewTest, AControlThatIsGoneIsRefusedAndTheShownArrowStays) {
+    view.ShowArrowAt({4.0f, 6.0f, 0.0f}, ArrowSpace::Sprite, {1.2f, 1.2f});
+    control->Destroy();
+    EXPECT_THROW(view.ParentCanvasArrowTo(control, {360.0f, 160.0f}), platform::core::InvalidOperationError);
+    EXPECT_TRUE(view.Sprite().IsShown());
+    EXPECT_TRUE(view.Canvas().IsHome());
+}
+
 TEST_F(TutorialArrowViewTest, AnUnknownSpaceIsRefusedNamingIt) {
     try {
         view.ShowArrowAt({0.0f, 0.0f, 0.0f}, static_cast<ArrowSpace>(5), {1.0f, 1.0f});

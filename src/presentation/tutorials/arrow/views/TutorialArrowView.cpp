@@ -254,6 +254,10 @@ void TutorialArrowView::ParentCanvasArrowTo(const std::shared_ptr<platform::ui::
     if (parent == nullptr) {
         throw platform::core::ArgumentNullError("parent");
     }
+    if (parent->IsDestroyed()) {
+        throw platform::core::InvalidOperationError(
+            "The tutorial arrow cannot hang under the destroyed element " + parent->Name());
+    }
     HideArrows();
     canvasArrow_->SetActive(true);
     canvasArrow_->ParentTo(parent);
