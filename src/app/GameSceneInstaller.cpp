@@ -2,7 +2,6 @@
 
 #include "actors/installation/ActorBehaviourInstaller.h"
 #include "actors/pathfinding/installation/PathfindingInstaller.h"
-#include "app/GameSceneStandIns.h"
 #include "app/SessionInstaller.h"
 #include "economy/boost/IncomeBoostInstaller.h"
 #include "economy/cash/CashInstaller.h"
@@ -53,9 +52,6 @@ void GameSceneInstaller::InstallBindings(platform::di::Context& context) {
     context.Install<economy::stars::StarsInstaller>();
     context.Install<world::power::PowerConsumptionInstaller>();
     context.Install<economy::boost::IncomeBoostInstaller>();
-    // What features not built yet stand in for: every tutorial reads as done, nothing is selected
-    // in the upgrades tab and the area panel stays closed.
-    GameSceneStandIns::BindMissing(context);
 }
 
 }  // namespace corvalla::app

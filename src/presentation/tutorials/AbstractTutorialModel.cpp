@@ -23,6 +23,14 @@ AbstractTutorialModel::AbstractTutorialModel(std::shared_ptr<foundation::logging
       persistence_(platform::core::RequireNotNull(std::move(persistence), "persistence")) {
     disposer_->Add(stepDisposer_);
     disposer_->Add(platform::rx::Disposable::Create([this] { onStepCompleted_.OnCompleted(); }));
+    // The steps may hold what holds this tutorial (the tutorial guests wait for its steps), so
+    // they are let go when the context ends. They go last, after the members are let go of: this
+    // tutorial may go with them.
+    disposer_->Add(platform::rx::Disposable::Create([this] {
+        const auto steps = std::move(tutorialSteps_);
+        const auto current = std::move(currentStep_);
+        tutorialSteps_.clear();
+    }));
 }
 
 AbstractTutorialModel::~AbstractTutorialModel() {

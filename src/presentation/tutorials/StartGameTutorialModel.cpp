@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/rx/Disposable.h"
+
 namespace corvalla::presentation::tutorials {
 
 using world::AreaType;
@@ -20,7 +22,18 @@ StartGameTutorialModel::StartGameTutorialModel(
     const std::shared_ptr<persistence::ITutorialCollectionPersistence>& persistence,
     std::shared_ptr<economy::staff::IAreaStaffData> areaStaffData)
     : AbstractTutorialModel(std::move(logger), persistence->Item(TutorialType::StartGameTutorial)),
-      areaStaffData_(std::move(areaStaffData)) {}
+      areaStaffData_(std::move(areaStaffData)) {
+    // The script goes with the context; this tutorial may go with it, so nothing follows.
+    disposer_->Add(platform::rx::Disposable::Create([this] {
+        const auto script = std::move(script_);
+        script_.clear();
+    }));
+}
+
+StartGameTutorialModel::~StartGameTutorialModel() {
+    // Lets the script go while it still exists.
+    disposer_->Dispose();
+}
 
 void StartGameTutorialModel::Inject(
     const Ptr<foundation::lifetime::IDisposer>& disposer, Ptr<steps::DialogTutorialStep::Factory> dialog,

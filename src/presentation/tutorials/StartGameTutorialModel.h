@@ -49,6 +49,7 @@ public:
     StartGameTutorialModel(std::shared_ptr<foundation::logging::ILogger> logger,
                            const std::shared_ptr<persistence::ITutorialCollectionPersistence>& persistence,
                            std::shared_ptr<economy::staff::IAreaStaffData> areaStaffData);
+    ~StartGameTutorialModel() override;
 
     template <class P>
     using Ptr = std::shared_ptr<P>;

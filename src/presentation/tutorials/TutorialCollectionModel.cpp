@@ -9,7 +9,7 @@ namespace corvalla::presentation::tutorials {
 TutorialCollectionModel::TutorialCollectionModel(
     std::vector<std::shared_ptr<ITutorialProvider>> tutorialProviders) {
     for (auto& provider : tutorialProviders) {
-        const TutorialType type = platform::core::RequireNotNull(provider, "tutorialProviders")->TutorialId();
+        const TutorialType type = provider->TutorialId();
         if (!tutorialProviders_.emplace(type, std::move(provider)).second) {
             throw platform::core::ArgumentOutOfRangeWithValue("tutorialProviders", static_cast<int>(type),
                                                               "Two tutorials of one type.");

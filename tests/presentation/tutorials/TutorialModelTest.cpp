@@ -265,6 +265,28 @@ TEST_F(TutorialModelTest, WhenTheContextEndsAWaitingStepsReportNoLongerCounts) {
     EXPECT_EQ(record->CurrentStepIndex, 0);
 }
 
+TEST_F(TutorialModelTest, TheStepsAreLetGoWhenTheContextEndsThoughTheyHoldTheTutorial) {
+    class HoldingStep final : public ITutorialStep {
+    public:
+        int StepIndex() const override { return 0; }
+        platform::rx::Observable<ITutorialStep*> OnCompleted() const override { return completed; }
+        void Start() override {}
+        std::shared_ptr<ITutorialProvider> tutorial;
+        platform::rx::Subject<ITutorialStep*> completed;
+    };
+    auto step = std::make_shared<HoldingStep>();
+    Model().Setup({step}, true);
+    step->tutorial = model;  // as the tutorial guests' wait holds it
+    std::weak_ptr<TestTutorialModel> watched = model;
+    std::weak_ptr<HoldingStep> held = step;
+    model.reset();
+    step.reset();
+    ASSERT_FALSE(watched.expired());
+    bag->Dispose();
+    EXPECT_TRUE(held.expired());
+    EXPECT_TRUE(watched.expired());
+}
+
 TEST_F(TutorialModelTest, TheStoredRecordIsReadSoundly) {
     struct Case {
         int state;

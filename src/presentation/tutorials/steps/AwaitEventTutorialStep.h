@@ -22,6 +22,8 @@ public:
 
     void Start() override;
 
+    TutorialEvent Event() const { return tutorialEvent_; }
+
 private:
     TutorialEvent tutorialEvent_;
     std::shared_ptr<ITutorialEventBus> tutorialEventBus_;

@@ -1,5 +1,7 @@
 #include "presentation/tutorials/views/TutorialsInstaller.h"
 
+#include "presentation/tutorials/StartGameTutorialModel.h"
+#include "presentation/tutorials/TutorialCollectionModel.h"
 #include "presentation/tutorials/steps/ActionTutorialSteps.h"
 #include "presentation/tutorials/steps/AwaitEventTutorialStep.h"
 #include "presentation/tutorials/steps/AwaitTableServedStartGameTutorialStep.h"
@@ -21,6 +23,8 @@ void TutorialsInstaller::InstallBindings(di::Context& context) {
 
     // The tutorials and the start-game tutorial's model.
     // MODELS
+    context.BindInterfacesTo<TutorialCollectionModel>().AsSingle();
+    context.BindInterfacesTo<StartGameTutorialModel>().AsSingle().NonLazy();
 
     // The steps' factories: flow steps.
     // FLOW-STEPS
