@@ -403,7 +403,7 @@ TEST(TutorialGameTest, APlayerWhoQuitMidTutorialGetsNoIdleCashPopUpOnReturn) {
     EXPECT_TRUE(OfflineTimeProbe::seen.back().tutorialSetUp) << "the tutorial's start hook runs first";
 
     auto view = std::dynamic_pointer_cast<presentation::idle_cash::views::IdleCashPopupView>(
-        again.scene->Resolve<economy::idle_cash::pop_up::IIdleCashPopupView>());
+        again.scene->Resolve<presentation::idle_cash::IIdleCashPopupView>());
     ASSERT_NE(view, nullptr);
     again.game.RunFrames(30);
     EXPECT_FALSE(view->Visible()) << "no pop-up under the tutorial's blocker";
