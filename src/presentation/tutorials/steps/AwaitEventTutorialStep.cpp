@@ -6,7 +6,7 @@ namespace corvalla::presentation::tutorials::steps {
 
 AwaitEventTutorialStep::AwaitEventTutorialStep(int stepIndex, TutorialEvent tutorialEvent,
                                                std::shared_ptr<ITutorialEventBus> tutorialEventBus)
-    : AbstractTutorialStep(stepIndex),
+    : TutorialStepBase(stepIndex),
       tutorialEvent_(tutorialEvent),
       tutorialEventBus_(std::move(tutorialEventBus)) {
     disposer_->Add(eventDisposer_);

@@ -6,12 +6,12 @@
 #include "platform/di/Factory.h"
 #include "platform/rx/SerialDisposable.h"
 #include "presentation/tutorials/ITutorialEventBus.h"
-#include "presentation/tutorials/steps/AbstractTutorialStep.h"
+#include "presentation/tutorials/steps/TutorialStepBase.h"
 
 namespace corvalla::presentation::tutorials::steps {
 
 // Done at the first publication of its event after Start; earlier ones are not seen.
-class AwaitEventTutorialStep final : public AbstractTutorialStep {
+class AwaitEventTutorialStep final : public TutorialStepBase {
 public:
     using Dependencies =
         platform::di::Deps<platform::di::Arg<int>, platform::di::Arg<TutorialEvent>, ITutorialEventBus>;

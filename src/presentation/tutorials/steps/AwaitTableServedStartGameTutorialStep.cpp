@@ -12,7 +12,7 @@ using world::interactions::TableInteractionState;
 AwaitTableServedStartGameTutorialStep::AwaitTableServedStartGameTutorialStep(
     int stepIndex, std::shared_ptr<world::dining_room::ITableInteractionResolver> tableInteractionResolver,
     std::shared_ptr<foundation::logging::ILogger> logger)
-    : AbstractTutorialStep(stepIndex),
+    : TutorialStepBase(stepIndex),
       tableInteractionResolver_(std::move(tableInteractionResolver)),
       logger_(std::move(logger)) {
     disposer_->Add(subDisposer_);

@@ -7,7 +7,7 @@
 #include "platform/di/Factory.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "platform/rx/SerialDisposable.h"
-#include "presentation/tutorials/steps/AbstractTutorialStep.h"
+#include "presentation/tutorials/steps/TutorialStepBase.h"
 #include "world/dining_room/ITableInteractionResolver.h"
 
 namespace corvalla::presentation::tutorials::steps {
@@ -15,7 +15,7 @@ namespace corvalla::presentation::tutorials::steps {
 // Watches the first table a guest group holds and is done once its meal is served (the table is
 // Served or later), at once when it is already. With no table held at Start it logs a warning and
 // is done when any table is served.
-class AwaitTableServedStartGameTutorialStep final : public AbstractTutorialStep {
+class AwaitTableServedStartGameTutorialStep final : public TutorialStepBase {
 public:
     using Dependencies =
         platform::di::Deps<platform::di::Arg<int>, world::dining_room::ITableInteractionResolver,

@@ -33,7 +33,7 @@ DialogTutorialStep::DialogTutorialStep(
     int stepIndex, TutorialType tutorialType, std::vector<int> dialogTextIds,
     std::shared_ptr<dialog::ITutorialDialogProvider> tutorialDialogProvider,
     std::shared_ptr<dialog::ITutorialDialogModifier> tutorialDialogModifier)
-    : AbstractTutorialStep(stepIndex),
+    : TutorialStepBase(stepIndex),
       tutorialType_(tutorialType),
       dialogTextIds_(Checked(stepIndex, tutorialType, std::move(dialogTextIds))),
       tutorialDialogProvider_(std::move(tutorialDialogProvider)),

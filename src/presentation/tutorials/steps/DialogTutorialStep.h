@@ -9,14 +9,14 @@
 #include "presentation/tutorials/TutorialType.h"
 #include "presentation/tutorials/dialog/ITutorialDialogModifier.h"
 #include "presentation/tutorials/dialog/ITutorialDialogProvider.h"
-#include "presentation/tutorials/steps/AbstractTutorialStep.h"
+#include "presentation/tutorials/steps/TutorialStepBase.h"
 
 namespace corvalla::presentation::tutorials::steps {
 
 // Shows its texts in the tutorial dialog, one after another as the player continues; done once
 // the player has continued past the last one. A list without texts, or with an id the tutorial's
 // text table lacks, is refused when the step is made (ArgumentError, ArgumentOutOfRangeError).
-class DialogTutorialStep final : public AbstractTutorialStep {
+class DialogTutorialStep final : public TutorialStepBase {
 public:
     using Dependencies = platform::di::Deps<platform::di::Arg<int>, platform::di::Arg<TutorialType>,
                                             platform::di::Arg<std::vector<int>>,

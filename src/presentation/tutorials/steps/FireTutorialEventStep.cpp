@@ -6,7 +6,7 @@ namespace corvalla::presentation::tutorials::steps {
 
 FireTutorialEventStep::FireTutorialEventStep(int stepIndex, TutorialEvent tutorialEvent,
                                              std::shared_ptr<ITutorialEventBus> tutorialEventBus)
-    : AbstractTutorialStep(stepIndex),
+    : TutorialStepBase(stepIndex),
       tutorialEvent_(tutorialEvent),
       tutorialEventBus_(std::move(tutorialEventBus)) {}
 

@@ -5,13 +5,13 @@
 #include "platform/di/Dependencies.h"
 #include "platform/di/Factory.h"
 #include "presentation/tutorials/ITutorialEventBus.h"
-#include "presentation/tutorials/steps/AbstractTutorialStep.h"
+#include "presentation/tutorials/steps/TutorialStepBase.h"
 
 namespace corvalla::presentation::tutorials::steps {
 
 // Publishes its event and is done at once: every subscriber of the bus has it before the step
 // reports.
-class FireTutorialEventStep final : public AbstractTutorialStep {
+class FireTutorialEventStep final : public TutorialStepBase {
 public:
     using Dependencies =
         platform::di::Deps<platform::di::Arg<int>, platform::di::Arg<TutorialEvent>, ITutorialEventBus>;

@@ -6,7 +6,7 @@ namespace corvalla::presentation::tutorials::steps {
 
 GiveCashTutorialStep::GiveCashTutorialStep(int stepIndex, double amount,
                                            std::shared_ptr<economy::cash::ICashModifier> cashModifier)
-    : AbstractTutorialStep(stepIndex), amount_(amount), cashModifier_(std::move(cashModifier)) {}
+    : TutorialStepBase(stepIndex), amount_(amount), cashModifier_(std::move(cashModifier)) {}
 
 void GiveCashTutorialStep::Start() {
     cashModifier_->Add(amount_);

@@ -5,12 +5,12 @@
 #include "economy/cash/ICashModifier.h"
 #include "platform/di/Dependencies.h"
 #include "platform/di/Factory.h"
-#include "presentation/tutorials/steps/AbstractTutorialStep.h"
+#include "presentation/tutorials/steps/TutorialStepBase.h"
 
 namespace corvalla::presentation::tutorials::steps {
 
 // Adds its amount, fixed when the step was made, to the cash and is done at once.
-class GiveCashTutorialStep final : public AbstractTutorialStep {
+class GiveCashTutorialStep final : public TutorialStepBase {
 public:
     using Dependencies =
         platform::di::Deps<platform::di::Arg<int>, platform::di::Arg<double>, economy::cash::ICashModifier>;

@@ -6,7 +6,7 @@ namespace corvalla::presentation::tutorials::steps {
 
 HideTutorialStep::HideTutorialStep(int stepIndex,
                                    std::shared_ptr<arrow::ITutorialArrowModifier> tutorialArrowModifier)
-    : AbstractTutorialStep(stepIndex), tutorialArrowModifier_(std::move(tutorialArrowModifier)) {}
+    : TutorialStepBase(stepIndex), tutorialArrowModifier_(std::move(tutorialArrowModifier)) {}
 
 void HideTutorialStep::Start() {
     tutorialArrowModifier_->HideArrows();

@@ -15,10 +15,12 @@ namespace corvalla::presentation::tutorials::steps {
 
 // What every step shares: its index, its completion stream and the slot of its one wait.
 // Complete() ends the wait, then reports the step; it reports once, whatever calls it again.
-// The step's subscriptions and its wait end with the context's bag (joined by the container).
+// The step's subscriptions, its wait and its completion stream end with the context's bag (joined
+// by the container).
 class TutorialStepBase : public foundation::lifetime::AbstractDisposableFeature, public ITutorialStep {
 public:
     using PostInject = platform::di::Deps<foundation::lifetime::IDisposer>;
+    ~TutorialStepBase() override;
 
     int StepIndex() const override { return stepIndex_; }
     platform::rx::Observable<ITutorialStep*> OnCompleted() const override { return onCompleted_; }
