@@ -22,22 +22,39 @@ using shell::services::scenes::SceneIndex;
 // Pictures of a new game as the player sees it, for looking at by eye: written only when
 // CORVALLA_SCREENSHOTS names a folder (the test is skipped otherwise). The game is played through
 // its own input, drawn in software as the window draws it.
-TEST(ScreenshotGameTest, ANewGameAndItsBuildPanel) {
-    const char* folder = std::getenv("CORVALLA_SCREENSHOTS");
-    if (folder == nullptr) {
-        GTEST_SKIP() << "CORVALLA_SCREENSHOTS names no folder";
+// A new game drawn in software, and the folder its pictures go to.
+class ScreenshotGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* folder = std::getenv("CORVALLA_SCREENSHOTS");
+        if (folder == nullptr) {
+            GTEST_SKIP() << "CORVALLA_SCREENSHOTS names no folder";
+        }
+        out = folder;
+        std::filesystem::create_directories(out);
+        testing::HarnessOptions options;
+        options.directory = directory.Path();
+        options.drawnFrames = true;
+        harness = std::make_unique<testing::GameHarness>(options);
+        harness->Start();
+        ASSERT_TRUE(harness->RunUntilLoaded(
+            {static_cast<int>(SceneIndex::Savegame), static_cast<int>(SceneIndex::Game)}));
+        scene = harness->SceneContext(SceneIndex::Game);
     }
-    const std::filesystem::path out(folder);
-    std::filesystem::create_directories(out);
+    void TearDown() override {
+        if (harness) {
+            harness->Quit();
+        }
+    }
+
+    std::filesystem::path out;
     foundation::savegame::testing::TempDirectory directory;
-    testing::HarnessOptions options;
-    options.directory = directory.Path();
-    options.drawnFrames = true;
-    testing::GameHarness game(options);
-    game.Start();
-    ASSERT_TRUE(
-        game.RunUntilLoaded({static_cast<int>(SceneIndex::Savegame), static_cast<int>(SceneIndex::Game)}));
-    auto scene = game.SceneContext(SceneIndex::Game);
+    std::unique_ptr<testing::GameHarness> harness;
+    std::shared_ptr<platform::di::Context> scene;
+};
+
+TEST_F(ScreenshotGameTest, ANewGameAndItsBuildPanel) {
+    auto& game = *harness;
     game.RunFrames(900);
     EXPECT_TRUE(game.SaveScreenshot(out / "playing.png"));
 
@@ -48,26 +65,11 @@ TEST(ScreenshotGameTest, ANewGameAndItsBuildPanel) {
     game.RunFrames(60);
     EXPECT_TRUE(scene->Resolve<presentation::management::IManagementPanelView>()->Visible());
     EXPECT_TRUE(game.SaveScreenshot(out / "build-panel.png"));
-    game.Quit();
 }
 
 // The tutorial's dialog over the blocked screen, its arrow on a HUD button and on a world spot.
-TEST(ScreenshotGameTest, TheTutorialsDialogAndArrows) {
-    const char* folder = std::getenv("CORVALLA_SCREENSHOTS");
-    if (folder == nullptr) {
-        GTEST_SKIP() << "CORVALLA_SCREENSHOTS names no folder";
-    }
-    const std::filesystem::path out(folder);
-    std::filesystem::create_directories(out);
-    foundation::savegame::testing::TempDirectory directory;
-    testing::HarnessOptions options;
-    options.directory = directory.Path();
-    options.drawnFrames = true;
-    testing::GameHarness game(options);
-    game.Start();
-    ASSERT_TRUE(
-        game.RunUntilLoaded({static_cast<int>(SceneIndex::Savegame), static_cast<int>(SceneIndex::Game)}));
-    auto scene = game.SceneContext(SceneIndex::Game);
+TEST_F(ScreenshotGameTest, TheTutorialsDialogAndArrows) {
+    auto& game = *harness;
     auto arrow = scene->Resolve<presentation::tutorials::arrow::ITutorialArrowModifier>();
     auto dialog = scene->Resolve<presentation::tutorials::dialog::ITutorialDialogModifier>();
     game.RunFrames(60);
@@ -88,7 +90,6 @@ TEST(ScreenshotGameTest, TheTutorialsDialogAndArrows) {
                   presentation::tutorials::arrow::ArrowSize::Square);
     game.RunFrames(20);
     EXPECT_TRUE(game.SaveScreenshot(out / "tutorial-arrow-world.png"));
-    game.Quit();
 }
 
 }  // namespace

@@ -27,10 +27,8 @@ using testing::HarnessOptions;
 const std::vector<int> kPlaying{static_cast<int>(SceneIndex::Savegame), static_cast<int>(SceneIndex::Game)};
 
 // A saved game at 11:59: its next start steps the clock to 12:00, a VIP hour (every 4 hours).
-TEST(VipGuestGameTest, AVisitStartsOnTheHourAndWatchPaysItsSumOnce) {
-    foundation::savegame::testing::TempDirectory directory;
-    HarnessOptions options;
-    options.directory = directory.Path();
+// A saved game at 11:59, started again: 12:00 is a VIP hour.
+void SaveAGameAtNoon(HarnessOptions& options) {
     {
         GameHarness first(options);
         first.Start();
@@ -38,12 +36,20 @@ TEST(VipGuestGameTest, AVisitStartsOnTheHourAndWatchPaysItsSumOnce) {
         first.Quit();
         options.wallClock = first.WallNow();
     }
-    {
-        const auto file = options.directory / "savegame.json";
-        nlohmann::json savegame;
-        std::ifstream(file) >> savegame;
-        savegame["Data"]["GameTimeSavegame"]["GameTimeTicks"] = platform::time::TimeSpan(11, 59, 0).Ticks();
-        std::ofstream(file) << savegame.dump();
+    const auto file = options.directory / "savegame.json";
+    nlohmann::json savegame;
+    std::ifstream(file) >> savegame;
+    savegame["Data"]["GameTimeSavegame"]["GameTimeTicks"] = platform::time::TimeSpan(11, 59, 0).Ticks();
+    std::ofstream(file) << savegame.dump();
+}
+
+TEST(VipGuestGameTest, AVisitStartsOnTheHourAndWatchPaysItsSumOnce) {
+    foundation::savegame::testing::TempDirectory directory;
+    HarnessOptions options;
+    options.directory = directory.Path();
+    SaveAGameAtNoon(options);
+    if (::testing::Test::HasFatalFailure()) {
+        return;
     }
 
     GameHarness game(options);
@@ -85,22 +91,6 @@ TEST(VipGuestGameTest, AVisitStartsOnTheHourAndWatchPaysItsSumOnce) {
     EXPECT_EQ(gains.size(), 1u) << "paid once";
     watch->Dispose();
     game.Quit();
-}
-
-// A saved game at 11:59, started again: 12:00 is a VIP hour.
-void SaveAGameAtNoon(HarnessOptions& options) {
-    {
-        GameHarness first(options);
-        first.Start();
-        ASSERT_TRUE(first.RunUntilLoaded(kPlaying));
-        first.Quit();
-        options.wallClock = first.WallNow();
-    }
-    const auto file = options.directory / "savegame.json";
-    nlohmann::json savegame;
-    std::ifstream(file) >> savegame;
-    savegame["Data"]["GameTimeSavegame"]["GameTimeTicks"] = platform::time::TimeSpan(11, 59, 0).Ticks();
-    std::ofstream(file) << savegame.dump();
 }
 
 TEST(VipGuestGameTest, TheGuestsWorldButtonShowsWhileItWaitsAndOpensTheOffer) {
