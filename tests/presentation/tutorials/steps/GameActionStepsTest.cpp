@@ -338,20 +338,20 @@ private:
 class FakeDiningRoom final : public world::dining_room::IDiningRoomProvider,
                              public world::dining_room::ITableInteractionResolver {
 public:
-    struct TableSpec {
+    struct TableSetup {
         bool unlocked;
         bool held;
         std::vector<int> levels;
     };
 
-    explicit FakeDiningRoom(const std::vector<TableSpec>& specs) {
-        for (const auto& spec : specs) {
-            auto table = std::make_shared<FakeTable>(spec.unlocked);
-            auto area = std::make_shared<FakeArea>(AreaType::Dining, spec.levels);
+    explicit FakeDiningRoom(const std::vector<TableSetup>& setups) {
+        for (const auto& setup : setups) {
+            auto table = std::make_shared<FakeTable>(setup.unlocked);
+            auto area = std::make_shared<FakeArea>(AreaType::Dining, setup.levels);
             tables.push_back(table);
             areas.push_back(area);
             bundles.push_back(std::make_shared<world::dining_room::TableBundle>(table, table, area));
-            spots.push_back(std::make_shared<FakeTableSpot>(spec.unlocked, spec.held));
+            spots.push_back(std::make_shared<FakeTableSpot>(setup.unlocked, setup.held));
         }
         byType[world::dining_room::TableType::Small] = bundles;
     }
@@ -477,8 +477,8 @@ protected:
     }
 
     // Binds the dining room; call before the first step is made.
-    void SetTables(const std::vector<FakeDiningRoom::TableSpec>& specs) {
-        dining = std::make_shared<FakeDiningRoom>(specs);
+    void SetTables(const std::vector<FakeDiningRoom::TableSetup>& setups) {
+        dining = std::make_shared<FakeDiningRoom>(setups);
         rig.context
             ->Bind<world::dining_room::IDiningRoomProvider, world::dining_room::ITableInteractionResolver>()
             .FromInstance(dining);
