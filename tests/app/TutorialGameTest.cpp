@@ -269,9 +269,9 @@ void TapWorldButtonInHole(TutorialGame& play, const platform::ui::UiElement& hol
 }
 
 // A player who does what the tutorial asks, through the game's input as a mouse would: once the
-// camera stands still (or follows a guest), a tap on the dialog's bubble while it shows, else on the shown
-// arrow's hole. Looks every half second. Returns false when the tutorial is not done after maxSeconds. With
-// stopAt, it stops once the tutorial has reached that step.
+// camera stands still (or follows a guest), a tap on the dialog's bubble while it shows, else on
+// the shown arrow's hole. Looks every half second. Returns false when the tutorial is not done
+// after maxSeconds. With stopAt, it stops once the tutorial has reached that step.
 bool PlayThrough(TutorialGame& play, double maxSeconds, int stopAt = 48) {
     namespace tutorials = presentation::tutorials;
     auto dialogs = play.scene->Resolve<tutorials::dialog::ITutorialDialogProvider>();
