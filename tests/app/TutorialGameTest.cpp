@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "actors/customers/spawning/ICustomerSpawnStrategy.h"
 #include "actors/special/spawning/TutorialCustomerSpawner.h"
 #include "app/GameHarness.h"
 #include "economy/cash/ICashProvider.h"
@@ -19,16 +21,24 @@
 #include "platform/di/TypeName.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiElement.h"
+#include "presentation/camera/IGameCameraProvider.h"
 #include "presentation/idle_cash/views/IdleCashPopupView.h"
 #include "presentation/tutorials/ITutorialCollectionProvider.h"
 #include "presentation/tutorials/StartGameTutorialModel.h"
 #include "presentation/tutorials/arrow/ITutorialArrowProvider.h"
+#include "presentation/tutorials/arrow/views/TutorialArrowView.h"
 #include "presentation/tutorials/dialog/ITutorialDialogProvider.h"
+#include "presentation/tutorials/dialog/views/TutorialDialogView.h"
 #include "presentation/tutorials/persistence/ITutorialCollectionPersistence.h"
 #include "shell/services/scenes/SceneIndex.h"
 #include "shell/services/time/IOfflineTimeProvider.h"
+#include "world/area_data/IDiningRoomData.h"
+#include "world/area_data/IPowerGenerationData.h"
 #include "world/bathroom/IBathroomProvider.h"
+#include "world/dining_room/IDiningRoomProvider.h"
 #include "world/restaurant/IRestaurantData.h"
+#include "world/rooms/IRoomCollectionProvider.h"
+#include "world/rooms/IRoomUnlockData.h"
 
 namespace corvalla::app {
 namespace {
@@ -80,6 +90,7 @@ HarnessOptions Playing(const std::filesystem::path& directory) {
     HarnessOptions options;
     options.directory = directory;
     options.playTutorials = true;
+    options.loadingScreen = true;  // the text layout, so the dialog is the drawn one the player taps
     return options;
 }
 
@@ -228,47 +239,201 @@ TEST(TutorialGameTest, ACompletedTutorialBuildsItsScriptButRunsNoneOfIt) {
     play.game.Quit();
 }
 
-// A player who does what the tutorial asks: continues each dialog and taps what the arrow points
-// at, half a second after it shows. Returns false when the tutorial is not done after maxSeconds.
-// With stopAt, it stops once the tutorial has reached that step.
+platform::core::Vector2 ScreenCentre(const platform::ui::UiElement& element) {
+    const auto rect = element.CanvasRect();
+    return element.RootCanvas()->CanvasToScreen()->Apply(
+        platform::core::Vector2{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f});
+}
+
+// The world arrow's hole lies at the point it shows, where the area's floating button may stand
+// only partly: the player taps, inside the hole, the button seen there.
+void TapWorldButtonInHole(TutorialGame& play, const platform::ui::UiElement& hole) {
+    const auto rect = hole.CanvasRect();
+    const auto centre = ScreenCentre(hole);
+    const auto scale = hole.RootCanvas()->CanvasToScreen()->Apply(platform::core::Vector2{1.0f, 1.0f}) -
+                       hole.RootCanvas()->CanvasToScreen()->Apply(platform::core::Vector2{0.0f, 0.0f});
+    const float halfWidth = std::abs(rect.width * scale.x) / 2.0f;
+    const float halfHeight = std::abs(rect.height * scale.y) / 2.0f;
+    for (const auto& canvas : play.game.ui->Canvases()) {
+        if (!canvas->ActiveSelf() || canvas->Children().empty() ||
+            (canvas->Name() != "AreaPanelButton" && canvas->Name() != "OfficeBuildButton")) {
+            continue;
+        }
+        const auto at = ScreenCentre(*canvas->Children().front());
+        if (std::abs(at.x - centre.x) <= halfWidth && std::abs(at.y - centre.y) <= halfHeight) {
+            play.game.Click(at);
+            return;
+        }
+    }
+    play.game.Click(centre);
+}
+
+// A player who does what the tutorial asks, through the game's input as a mouse would: once the
+// camera stands still (or follows a guest), a tap on the dialog's bubble while it shows, else on
+// the shown arrow's hole. Looks every half second. Returns false when the tutorial is not done
+// after maxSeconds. With stopAt, it stops once the tutorial has reached that step.
 bool PlayThrough(TutorialGame& play, double maxSeconds, int stopAt = 48) {
-    auto dialogs = play.scene->Resolve<presentation::tutorials::dialog::ITutorialDialogProvider>();
-    auto arrow = play.scene->Resolve<presentation::tutorials::arrow::ITutorialArrowProvider>();
+    namespace tutorials = presentation::tutorials;
+    auto dialogs = play.scene->Resolve<tutorials::dialog::ITutorialDialogProvider>();
+    auto arrow = play.scene->Resolve<tutorials::arrow::ITutorialArrowProvider>();
+    auto camera = play.scene->Resolve<presentation::camera::IGameCameraProvider>();
+    auto dialogView = std::dynamic_pointer_cast<tutorials::dialog::views::TutorialDialogView>(
+        play.scene->Resolve<tutorials::dialog::ITutorialDialogView>());
+    auto arrowView = std::dynamic_pointer_cast<tutorials::arrow::views::TutorialArrowView>(
+        play.scene->Resolve<tutorials::arrow::ITutorialArrowView>());
+    if (dialogView == nullptr || arrowView == nullptr) {
+        ADD_FAILURE() << "the tutorial's dialog and arrow are not the drawn views";
+        return false;
+    }
     const int frames = static_cast<int>(maxSeconds * 60);
+    int movingFrames = 0;
     for (int frame = 0; frame < frames && !play.model->IsCompleted(); frame += 30) {
         if (play.record->CurrentStepIndex().Value() >= stopAt) {
             return true;
         }
         play.game.RunFrames(30);
-        if (dialogs->IsVisible().Value()) {
-            dialogs->Continue();
+        // A focus or zoom move lasts well under two seconds; a camera still moving after that is
+        // following a guest, and the player taps while it does.
+        movingFrames = camera->IsMoving().Value() ? movingFrames + 30 : 0;
+        if (movingFrames > 0 && movingFrames < 120) {
+            continue;
+        }
+        if (dialogs->IsVisible().Value() && dialogView->Visible()) {
+            play.game.Click(*dialogView->Button());
         } else if (arrow->IsVisible().Value()) {
-            if (arrow->Space() == presentation::tutorials::arrow::ArrowSpace::Canvas && arrow->Parent()) {
-                play.game.Click(*arrow->Parent());
+            const auto& canvas = arrowView->Canvas();
+            if (canvas.IsShown()) {
+                play.game.Click(*canvas.InputMask());
             } else {
-                // The world button nearest to the arrow.
-                const auto at = arrow->Position();
-                const platform::ui::UiElement* nearest = nullptr;
-                float best = 1e9f;
-                for (const auto& canvas : play.game.ui->Canvases()) {
-                    if (!canvas->ActiveSelf() || canvas->Children().empty() ||
-                        (canvas->Name() != "AreaPanelButton" && canvas->Name() != "OfficeBuildButton")) {
-                        continue;
-                    }
-                    const float distance =
-                        std::hypot(canvas->WorldPosition().x - at.x, canvas->WorldPosition().y - at.y);
-                    if (distance < best) {
-                        best = distance;
-                        nearest = canvas->Children().front().get();
-                    }
-                }
-                if (nearest != nullptr) {
-                    play.game.Click(*nearest);
-                }
+                TapWorldButtonInHole(play, *arrowView->Sprite().InputMask());
             }
         }
     }
     return play.model->IsCompleted();
+}
+
+// What a play-through costs and earns, from the moment the tutorial's set-up is done: the cash
+// the guests pay, the design price of every component level and area the player buys, and the
+// frame of the first bought level.
+class Ledger {
+public:
+    explicit Ledger(TutorialGame& play) : play_(play) {
+        auto cash = play.scene->Resolve<economy::cash::ICashProvider>();
+        last_ = cash->Amount().Value();
+        watch_.push_back(cash->Amount().Subscribe([this](double amount) {
+            if (amount > last_) {
+                gains += amount - last_;
+            }
+            last_ = amount;
+        }));
+        auto tables = play.scene->Resolve<world::dining_room::IDiningRoomProvider>();
+        auto tableData = play.scene->Resolve<world::area_data::IDiningRoomData>();
+        for (const auto& table : tables->TableBundles()) {
+            Watch(*table->Components(), tableData->GetDataForTable(table->Provider()->DiningTableType()));
+        }
+        Watch(*play.scene->Resolve<world::rooms::IRoomCollectionProvider>()
+                   ->GetAreaUpgradeableComponentsCollectionProvider(world::AreaType::Power),
+              play.scene->Resolve<world::area_data::IPowerGenerationData>());
+        auto restroom = play.scene->Resolve<world::bathroom::IBathroomProvider>();
+        const double restroomPrice =
+            play.scene->Resolve<world::rooms::IRoomUnlockData>()->GetUnlockCost(world::AreaType::Bathroom);
+        bool unlocked = restroom->IsUnlocked().Value();
+        watch_.push_back(restroom->IsUnlocked().Subscribe([this, unlocked, restroomPrice](bool now) mutable {
+            if (now && !unlocked) {
+                prices += restroomPrice;
+            }
+            unlocked = now;
+        }));
+    }
+    ~Ledger() {
+        for (const auto& subscription : watch_) {
+            subscription->Dispose();
+        }
+    }
+    Ledger(const Ledger&) = delete;
+    Ledger& operator=(const Ledger&) = delete;
+
+    double gains = 0.0;
+    double prices = 0.0;
+    std::int64_t firstUpgradeFrame = -1;
+
+private:
+    void Watch(const economy::components::IAreaUpgradeableComponentsCollectionProvider& area,
+               std::shared_ptr<world::area_data::IUpgradeableComponentsData> data) {
+        for (const auto& [componentId, component] : area.UpgradeableComponents()) {
+            int level = component->Provider()->Level().Value();
+            watch_.push_back(component->Provider()->Level().Subscribe(
+                [this, data, id = componentId, level](int now) mutable {
+                    for (int bought = level + 1; bought <= now; ++bought) {
+                        prices += data->GetUpgradeCost(id, bought);
+                        if (firstUpgradeFrame < 0) {
+                            firstUpgradeFrame = play_.game.engine->Frames()->FrameCount();
+                        }
+                    }
+                    level = now;
+                }));
+        }
+    }
+
+    TutorialGame& play_;
+    double last_ = 0.0;
+    std::vector<platform::rx::DisposablePtr> watch_;
+};
+
+// Plays the tutorial from its set-up to its end and checks the game it hands back: the record
+// reads Completed at the last step, one chef and one waiter, the cash is the start cash plus the
+// guests' payments less the design prices of what was bought, no blocker, the clock and the
+// guests' spawner run.
+void FinishAndCheck(TutorialGame& play, std::int64_t* firstUpgradeFrame = nullptr) {
+    for (int frame = 0; frame < 300 && play.record->State().Value() != TutorialState::Running; ++frame) {
+        play.game.RunFrames(1);
+    }
+    ASSERT_EQ(play.record->State().Value(), TutorialState::Running) << "the set-up is done";
+    const auto restaurant = play.scene->Resolve<world::restaurant::IRestaurantData>();
+    auto cash = play.scene->Resolve<economy::cash::ICashProvider>();
+    ASSERT_DOUBLE_EQ(cash->Amount().Value(), restaurant->StartCashAmount());
+    Ledger ledger(play);
+    const auto errorsBefore = play.game.log->errors.size();
+    const bool finished = PlayThrough(play, 900);
+    for (std::size_t i = errorsBefore; i < play.game.log->errors.size(); ++i) {
+        ADD_FAILURE() << play.game.log->errors[i];
+    }
+    ASSERT_TRUE(finished) << "stuck at step " << play.record->CurrentStepIndex().Value();
+    EXPECT_EQ(play.record->State().Value(), TutorialState::Completed);
+    EXPECT_EQ(play.record->CurrentStepIndex().Value(), 47);
+
+    using economy::staff::StaffType;
+    const auto& staff =
+        play.scene->Resolve<economy::staff::IAreaStaffCollectionProvider>()->AreaStaffBundlesByStaffType();
+    EXPECT_EQ(staff.at(StaffType::Chef)->Provider()->HiredStaff().Value(), 1);
+    EXPECT_EQ(staff.at(StaffType::Waiter)->Provider()->HiredStaff().Value(), 1);
+    // The tutorial gives the price of each of the two hires before the player makes it.
+    auto staffData = play.scene->Resolve<economy::staff::IAreaStaffData>();
+    const double payments =
+        ledger.gains - staffData->HiringCost(StaffType::Chef) - staffData->HiringCost(StaffType::Waiter);
+    EXPECT_GT(payments, 0.0) << "the scripted guests paid";
+    EXPECT_GT(ledger.prices, 0.0);
+    EXPECT_NEAR(cash->Amount().Value(), restaurant->StartCashAmount() + payments - ledger.prices, 1e-6);
+    if (firstUpgradeFrame != nullptr) {
+        *firstUpgradeFrame = ledger.firstUpgradeFrame;
+    }
+
+    EXPECT_FALSE(
+        play.scene->Resolve<presentation::tutorials::arrow::ITutorialArrowProvider>()->IsInputBlocked());
+    EXPECT_FALSE(
+        play.scene->Resolve<presentation::tutorials::dialog::ITutorialDialogProvider>()->IsVisible().Value());
+    auto clock = play.scene->Resolve<economy::game_time::IGameTimeProvider>();
+    const auto before = clock->GameTime().Value();
+    int spawned = 0;
+    auto spawns = play.scene->Resolve<actors::customers::spawning::ICustomerSpawnStrategy>()
+                      ->OnSpawnEntityCount()
+                      .Subscribe([&spawned](int count) { spawned += count; });
+    for (int second = 0; second < 120 && spawned == 0; ++second) {
+        play.game.RunFrames(60);
+    }
+    spawns->Dispose();
+    EXPECT_NE(clock->GameTime().Value(), before);
+    EXPECT_GT(spawned, 0) << "guests come again";
 }
 
 TEST(TutorialGameTest, APlayerWhoDoesWhatItAsksIsLedThroughTheWholeTutorialIntoTheGame) {
@@ -278,30 +443,55 @@ TEST(TutorialGameTest, APlayerWhoDoesWhatItAsksIsLedThroughTheWholeTutorialIntoT
     std::vector<int> done;
     auto subscription =
         play.model->OnStepCompleted().Subscribe([&done](int index) { done.push_back(index); });
-    const auto errorsBefore = play.game.log->errors.size();
-    const bool finished = PlayThrough(play, 900);
+    std::int64_t firstUpgradeFrame = -1;
+    FinishAndCheck(play, &firstUpgradeFrame);
     subscription->Dispose();
-    for (std::size_t i = errorsBefore; i < play.game.log->errors.size(); ++i) {
-        ADD_FAILURE() << play.game.log->errors[i];
-    }
-    ASSERT_TRUE(finished) << "stuck at step " << play.record->CurrentStepIndex().Value();
-    EXPECT_EQ(play.record->State().Value(), TutorialState::Completed);
-    EXPECT_EQ(play.record->CurrentStepIndex().Value(), 47);
     ASSERT_EQ(done.size(), 48u);
     for (int i = 0; i < 48; ++i) {
         EXPECT_EQ(done[static_cast<std::size_t>(i)], i);
     }
-    // The normal game is handed back: no blocker, no dialog, the clock runs.
-    EXPECT_FALSE(
-        play.scene->Resolve<presentation::tutorials::arrow::ITutorialArrowProvider>()->IsInputBlocked());
-    EXPECT_FALSE(
-        play.scene->Resolve<presentation::tutorials::dialog::ITutorialDialogProvider>()->IsVisible().Value());
-    auto clock = play.scene->Resolve<economy::game_time::IGameTimeProvider>();
-    const auto before = clock->GameTime().Value();
-    play.game.RunFrames(300);
-    EXPECT_NE(clock->GameTime().Value(), before);
+    ASSERT_GT(firstUpgradeFrame, 0) << "the player bought an upgrade";
+    const double seconds = static_cast<double>(firstUpgradeFrame) / 60.0;
+    std::cout << "first upgrade bought after " << seconds << " s (" << firstUpgradeFrame << " frames)\n";
+    RecordProperty("FirstUpgradeFrames", std::to_string(firstUpgradeFrame));
+    RecordProperty("FirstUpgradeSeconds", std::to_string(seconds));
     play.game.Quit();
 }
+
+// Quitting mid-tutorial and coming back starts the script over on a fresh restaurant, and the
+// player still finishes it: at the chef's hire and at the generator's upgrade.
+struct QuitPoint {
+    const char* name;
+    int step;  // the step the player quits at
+};
+
+class TutorialRestartTest : public ::testing::TestWithParam<QuitPoint> {};
+
+TEST_P(TutorialRestartTest, APlayerWhoQuitsAndComesBackFinishesTheTutorialAgain) {
+    const int quitAt = GetParam().step;
+    foundation::savegame::testing::TempDirectory directory;
+    auto options = Playing(directory.Path());
+    {
+        TutorialGame first(options);
+        ASSERT_TRUE(first.loaded);
+        ASSERT_TRUE(PlayThrough(first, 900, quitAt));
+        ASSERT_EQ(first.record->CurrentStepIndex().Value(), quitAt);
+        first.game.Quit();
+        options.wallClock = first.game.WallNow();
+    }
+    TutorialGame again(options);
+    ASSERT_TRUE(again.loaded);
+    EXPECT_EQ(again.record->CurrentStepIndex().Value(), 0);
+    FinishAndCheck(again);
+    again.game.Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(TutorialGameTest, TutorialRestartTest,
+                         ::testing::Values(QuitPoint{"AtTheChefsHire", 13},
+                                           QuitPoint{"AtTheGeneratorUpgrade", 41}),
+                         [](const ::testing::TestParamInfo<QuitPoint>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(TutorialGameTest, APlayerWhoQuitAfterBuyingTheRestroomStartsAgainFromAFreshRestaurant) {
     foundation::savegame::testing::TempDirectory directory;
