@@ -31,12 +31,10 @@ const fs::path& Directory() {
     static const fs::path directory = [] {
         fs::path made = fs::temp_directory_path() / ("corvalla-fuzz-config-" + std::to_string(::getpid()));
         fs::create_directories(made);
-        // Every shipped asset, so that the one fuzzed is the only one that can fail.
-        for (const auto& entry : fs::directory_iterator(fs::path(CORVALLA_SOURCE_DIR) / "data" / "config")) {
-            if (entry.is_regular_file() && entry.path().extension() == ".json") {
-                fs::copy_file(entry.path(), made / entry.path().filename(), fs::copy_options::overwrite_existing);
-            }
-        }
+        // Every shipped asset with the files it names (the prepared savegames' folder), so that the
+        // one fuzzed is the only one that can fail.
+        fs::copy(fs::path(CORVALLA_SOURCE_DIR) / "data" / "config", made,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         return made;
     }();
     return directory;
