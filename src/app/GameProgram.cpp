@@ -15,27 +15,25 @@
 #include "app/CompositionRoot.h"
 #include "app/HeadlessStatus.h"
 #include "app/WorldDrawing.h"
-#include "platform/audio/AudioSystem.h"
-#include "presentation/feedback/IFeedbackPanelView.h"
-#include "presentation/panels/IOpenPanelService.h"
-#include "presentation/rate_us/IRateUsPanelView.h"
-#include "presentation/settings/ISettingsPanelView.h"
 #include "economy/cash/ICashProvider.h"
 #include "economy/game_time/IGameTimeProvider.h"
 #include "foundation/savegame/ISavegamePathProvider.h"
+#include "outside/consent/views/GdprConsentPanelFactory.h"
 #include "outside/secrets/Secrets.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/TextExcerpt.h"
 #include "platform/engine/AppDirectories.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/EngineLogForward.h"
 #include "platform/engine/Environment.h"
 #include "platform/engine/InstanceLock.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/ReachabilityProbe.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/WritableDirectory.h"
+#include "platform/engine/XdgOpenLauncher.h"
 #include "platform/notifications/DesktopNotificationCenter.h"
 #include "platform/notifications/DesktopNotificationDisplay.h"
-#include "platform/engine/XdgOpenLauncher.h"
 #include "platform/render/SpriteAtlasLoader.h"
 #include "platform/render/SpriteAtlasRegistry.h"
 #include "platform/render/TextureCache.h"
@@ -46,8 +44,11 @@
 #include "platform/sdl/SdlClipboard.h"
 #include "platform/ui/UiInputBridge.h"
 #include "platform/ui/UiSystem.h"
+#include "presentation/feedback/IFeedbackPanelView.h"
+#include "presentation/panels/IOpenPanelService.h"
+#include "presentation/rate_us/IRateUsPanelView.h"
+#include "presentation/settings/ISettingsPanelView.h"
 #include "shell/services/scenes/SceneIndex.h"
-#include "outside/consent/views/GdprConsentPanelFactory.h"
 
 namespace corvalla::app {
 
@@ -72,27 +73,12 @@ constexpr bool kDebugBuild = true;
 constexpr bool kDebugBuild = false;
 #endif
 
-// The engine's current log, for services made before the game's logger exists: once the project
-// context is built the engine logs through the game's logger, and so do they.
-class EngineLogForward final : public engine::ILogSink {
-public:
-    explicit EngineLogForward(std::weak_ptr<engine::Engine> engine) : engine_(std::move(engine)) {}
-    void Write(engine::LogLevel level, std::string_view message) override {
-        if (auto target = engine_.lock()) {
-            target->Errors()->Log().Write(level, message);
-        }
-    }
-
-private:
-    std::weak_ptr<engine::Engine> engine_;
-};
-
 ProjectEnvironment MakeEnvironment(std::shared_ptr<engine::AppDirectories> directories,
                                    const std::filesystem::path& data,
                                    const std::shared_ptr<engine::Engine>& engine,
                                    std::shared_ptr<platform::ui::UiSystem> ui) {
-    auto preferences = std::make_shared<engine::PreferenceStore>(directories->PreferencesFile(),
-                                                                 std::make_shared<EngineLogForward>(engine));
+    auto preferences = std::make_shared<engine::PreferenceStore>(
+        directories->PreferencesFile(), std::make_shared<engine::EngineLogForward>(engine));
     ProjectEnvironment environment;
     environment.engine = engine;
     environment.directories = std::move(directories);
@@ -103,8 +89,8 @@ ProjectEnvironment MakeEnvironment(std::shared_ptr<engine::AppDirectories> direc
     environment.dataDirectory = data;
     environment.secretsFile = outside::secrets::Secrets::DefaultPath(engine::Environment::Process());
     environment.isDebugBuild = kDebugBuild;
-    environment.urlOpener = std::make_shared<engine::UrlOpener>(std::make_shared<engine::XdgOpenLauncher>(),
-                                                                std::make_shared<EngineLogForward>(engine));
+    environment.urlOpener = std::make_shared<engine::UrlOpener>(
+        std::make_shared<engine::XdgOpenLauncher>(), std::make_shared<engine::EngineLogForward>(engine));
     return environment;
 }
 
@@ -112,7 +98,7 @@ ProjectEnvironment MakeEnvironment(std::shared_ptr<engine::AppDirectories> direc
 // while the game runs minimised in a window.
 std::shared_ptr<platform::notifications::INotificationCenter> MakeNotificationCenter(
     const platform::sdl::GameWindow& window, const std::shared_ptr<engine::Engine>& engine) {
-    auto log = std::make_shared<EngineLogForward>(engine);
+    auto log = std::make_shared<engine::EngineLogForward>(engine);
     std::shared_ptr<platform::notifications::INotificationDisplay> display;
     if (!window.IsHeadless()) {
         display = platform::notifications::DesktopNotificationDisplay::TryCreate("Corvalla", log);
@@ -146,7 +132,8 @@ platform::rx::DisposablePtr QuitAfterFrames(const std::shared_ptr<engine::Engine
 }
 
 // Opens the named panel in every game scene once it runs (--open-panel).
-platform::rx::DisposablePtr OpenPanelInEachGameScene(const std::shared_ptr<engine::Engine>& engine, const std::string& panel) {
+platform::rx::DisposablePtr OpenPanelInEachGameScene(const std::shared_ptr<engine::Engine>& engine,
+                                                     const std::string& panel) {
     std::weak_ptr<engine::Engine> weak = engine;
     auto opened = std::make_shared<std::weak_ptr<platform::di::Context>>();
     return engine->AddHook(engine::FrameHook::Render, [weak, panel, opened] {

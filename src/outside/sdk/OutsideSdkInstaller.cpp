@@ -16,6 +16,7 @@
 #include "platform/engine/AppDirectories.h"
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/EngineLogForward.h"
 #include "platform/engine/Environment.h"
 #include "platform/sdks/CrashReportScrubber.h"
 #include "platform/sdks/DesktopAdvertisingIdSource.h"
@@ -31,23 +32,8 @@ namespace sdks = platform::sdks;
 
 namespace {
 
-// The engine's log as it is at each line: the SDKs are made before the game's logger is the
-// engine's sink and must not hold the logger (which holds the crash reporter).
-class EngineLogForward final : public engine::ILogSink {
-public:
-    explicit EngineLogForward(std::weak_ptr<engine::Engine> engine) : engine_(std::move(engine)) {}
-    void Write(engine::LogLevel level, std::string_view message) override {
-        if (auto target = engine_.lock()) {
-            target->Errors()->Log().Write(level, message);
-        }
-    }
-
-private:
-    std::weak_ptr<engine::Engine> engine_;
-};
-
 std::shared_ptr<engine::ILogSink> EngineLog(di::Context& context) {
-    return std::make_shared<EngineLogForward>(context.Resolve<engine::Engine>());
+    return std::make_shared<engine::EngineLogForward>(context.Resolve<engine::Engine>());
 }
 
 }  // namespace
